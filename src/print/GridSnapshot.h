@@ -1,0 +1,34 @@
+#pragma once
+
+#include "print/PrintSurface.h"
+
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+namespace quorvane::print {
+
+// The texts of a string grid as they stand when printing starts, with its font.
+class GridSnapshot {
+public:
+    GridSnapshot(int colCount, int rowCount, int fixedRows, PrintFont font);
+
+    int colCount() const { return m_colCount; }
+    int rowCount() const { return m_rowCount; }
+    int fixedRows() const { return m_fixedRows; }
+    const PrintFont& font() const { return m_font; }
+
+    const QString& cell(int c, int r) const;
+    void setCell(int c, int r, const QString& text);
+
+private:
+    std::size_t index(int c, int r) const;
+
+    int m_colCount;
+    int m_rowCount;
+    int m_fixedRows;
+    PrintFont m_font;
+    std::vector<QString> m_cells;
+};
+
+} // namespace quorvane::print

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+namespace quorvane::print {
+
+// A font as it is carried to the printer: by face, size in points and style.
+struct PrintFont {
+    QString face;
+    int pointSize = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    friend bool operator==(const PrintFont&, const PrintFont&) = default;
+};
+
+// The drawing surface of a printer whose lengths are device units measured from the top-left
+// corner of the printable area. The Qt adapter draws on a real printer; tests record.
+class PrintSurface {
+public:
+    virtual ~PrintSurface() = default;
+
+    // Starts the document; false when the printer cannot take one.
+    virtual bool beginDoc() = 0;
+    virtual void endDoc() = 0;
+    virtual void newPage() = 0;
+    virtual int pageWidth() const = 0;
+    virtual int pageHeight() const = 0;
+
+    virtual PrintFont font() const = 0;
+    virtual void setFont(const PrintFont& font) = 0;
+    virtual QColor color() const = 0;
+    virtual void setColor(const QColor& color) = 0;
+    virtual int textWidth(const QString& text) const = 0;
+    virtual int textHeight(const QString& text) const = 0;
+    // Draws text with its top-left corner at (x, y).
+    virtual void textOut(int x, int y, const QString& text) = 0;
+
+    virtual QPoint penPos() const = 0;
+    virtual void moveTo(int x, int y) = 0;
+    // Draws a line from the pen to (x, y) and leaves the pen there.
+    virtual void lineTo(int x, int y) = 0;
+};
+
+} // namespace quorvane::print
