@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace quorvane {
+struct EventModel;
+}
+
+namespace quorvane::ui {
+
+// Everything the window says to the director or asks of them goes through here, so tests can
+// script the answers and record what was shown.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // A plain message with an OK button.
+    virtual void showMessage(const QString& text) = 0;
+    // A confirmation with the buttons Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    // The event file dialog, proposing the given name; no value when the director cancels.
+    virtual std::optional<QString> chooseFile(const QString& proposedName) = 0;
+    // A failure of the file system or the printer, shown as an error.
+    virtual void reportError(const QString& text) = 0;
+    // The draw basis dialog, shown modally: 0 for a random draw, k for the standings after
+    // round k. It offers no way to cancel: closing it keeps the selection.
+    virtual int chooseDrawBasis(const EventModel& model) = 0;
+};
+
+} // namespace quorvane::ui

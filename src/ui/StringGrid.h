@@ -1,0 +1,49 @@
+#pragma once
+
+#include "print/GridSnapshot.h"
+
+#include <QTableView>
+
+namespace quorvane::ui {
+
+class StringGridModel;
+
+// The one string grid of every page: a table of cell texts addressed as cell (c, r), column c
+// and row r from 0, whose first fixedRows rows and fixedCols columns are headings that stay in
+// view while the rest scrolls and are never editable. Numbers are right-aligned on screen.
+// Filling is cheap at 1001 rows by 67 columns: setCell emits nothing per cell, the view repaints
+// once when control returns to the event loop.
+class StringGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit StringGrid(QWidget* parent = nullptr);
+    ~StringGrid() override;
+
+    // Changing the size clears every cell: each page rebuilds its grid from the event, and no
+    // text of another round or event may linger in cells the new filling does not write.
+    void setSize(int colCount, int rowCount);
+    int colCount() const;
+    int rowCount() const;
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+    int fixedRows() const;
+    int fixedCols() const;
+
+    void setDefaultColWidth(int pixels);
+    void setDefaultRowHeight(int pixels);
+    void setColWidth(int c, int pixels);
+    int colWidth(int c) const;
+
+    QString cell(int c, int r) const;
+    void setCell(int c, int r, const QString& text);
+
+    // Whether the director may type into the cells that are not fixed (the in-place editor).
+    void setEditable(bool editable);
+    bool isEditable() const;
+
+    // The texts and font as they stand now, for printing.
+    print::GridSnapshot snapshot() const;
+};
+
+} // namespace quorvane::ui
