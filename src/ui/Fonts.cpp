@@ -1,12 +1,14 @@
 #include "ui/Fonts.h"
 
+#include <QStringList>
+
 namespace quorvane::ui {
 
 QFont sansFont(int pixelHeight, int styles) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                                 QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
     font.setPixelSize(pixelHeight);
     font.setBold((styles & Bold) != 0);
     font.setItalic((styles & Italic) != 0);
@@ -14,6 +16,8 @@ QFont sansFont(int pixelHeight, int styles) {
     return font;
 }
 
-QFont sansFontPoints(int points, int styles) { return sansFont(points * 96 / 72, styles); }
+QFont sansFontPoints(int points, int styles) {
+    return sansFont(points * 96 / 72, styles);
+}
 
 } // namespace quorvane::ui
