@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -74,25 +76,8 @@ public:
 
     int pageCount() const { return m_page + 1; }
 
-    std::vector<RecordedText> textsOn(int page) const {
-        std::vector<RecordedText> result;
-        for (const auto& t : texts) {
-            if (t.page == page) {
-                result.push_back(t);
-            }
-        }
-        return result;
-    }
-
-    std::vector<RecordedLine> linesOn(int page) const {
-        std::vector<RecordedLine> result;
-        for (const auto& l : lines) {
-            if (l.page == page) {
-                result.push_back(l);
-            }
-        }
-        return result;
-    }
+    std::vector<RecordedText> textsOn(int page) const { return onPage(texts, page); }
+    std::vector<RecordedLine> linesOn(int page) const { return onPage(lines, page); }
 
     // Begin, end and page breaks in the order they came.
     QStringList log;
@@ -102,6 +87,14 @@ public:
     bool newPageFails = false;
 
 private:
+    template <typename Recorded>
+    static std::vector<Recorded> onPage(const std::vector<Recorded>& recorded, int page) {
+        std::vector<Recorded> result;
+        std::copy_if(recorded.begin(), recorded.end(), std::back_inserter(result),
+                     [page](const Recorded& r) { return r.page == page; });
+        return result;
+    }
+
     int m_pageWidth;
     int m_pageHeight;
     int m_page = 0;

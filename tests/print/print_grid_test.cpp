@@ -58,26 +58,24 @@ QStringList labelsOn(const RecordingSurface& surface, int page) {
     return labels;
 }
 
-QList<int> columnsOn(const RecordingSurface& surface, int page) {
-    QList<int> cols;
+// The distinct rows or columns of the named cells printed on a page, in the order printed.
+QList<int> placesOn(const RecordingSurface& surface, int page, int CellPlace::*part) {
+    QList<int> places;
     for (const auto& t : surface.textsOn(page)) {
-        const int c = placeOf(t.text).col;
-        if (c >= 0 && !cols.contains(c)) {
-            cols.append(c);
+        const int place = placeOf(t.text).*part;
+        if (place >= 0 && !places.contains(place)) {
+            places.append(place);
         }
     }
-    return cols;
+    return places;
+}
+
+QList<int> columnsOn(const RecordingSurface& surface, int page) {
+    return placesOn(surface, page, &CellPlace::col);
 }
 
 QList<int> rowsOn(const RecordingSurface& surface, int page) {
-    QList<int> rows;
-    for (const auto& t : surface.textsOn(page)) {
-        const int r = placeOf(t.text).row;
-        if (r >= 0 && !rows.contains(r)) {
-            rows.append(r);
-        }
-    }
-    return rows;
+    return placesOn(surface, page, &CellPlace::row);
 }
 
 struct Drawn {
