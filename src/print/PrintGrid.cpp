@@ -131,6 +131,7 @@ private:
         case taRightJustify:
             return columnX + room;
         case taCenter:
+            // No print command centres; a centred text sits midway in its column.
             return columnX + room / 2;
         case taLeftJustify:
             break;
@@ -174,6 +175,7 @@ private:
 
 } // namespace
 
+// A grid without rows would have no first row to print in its first band.
 void PrintGrid(PrintSurface& APrinter, const GridSnapshot& Grid,
                const std::vector<TAlignment>& Alignments, int LeftMargin, int TopMargin,
                int ColumnGap) {
