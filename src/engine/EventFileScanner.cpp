@@ -50,7 +50,7 @@ void EventFileScanner::passLineEnd() {
     ++m_line;
 }
 
-std::string_view EventFileScanner::nextToken() {
+void EventFileScanner::skipSeparators() {
     while (m_pos != m_end && isSeparator(*m_pos)) {
         if (isLineEnd(*m_pos)) {
             passLineEnd();
@@ -59,6 +59,10 @@ std::string_view EventFileScanner::nextToken() {
         }
     }
     m_itemLine = m_line;
+}
+
+std::string_view EventFileScanner::nextToken() {
+    skipSeparators();
     const char* start = m_pos;
     while (m_pos != m_end && !isSeparator(*m_pos)) {
         ++m_pos;
@@ -71,17 +75,29 @@ void EventFileScanner::notANumber(std::string_view token) const {
                          quoted(token) + " stands where a number belongs");
 }
 
+// The plain decimal form the writer produces, up to nine digits so that it cannot overflow, is
+// read on the fast road as it is passed over; StrToInt reads what else the file may hold (the
+// sign "+", hexadecimal, ten digits) and refuses what is no number.
 int EventFileScanner::nextInt() {
+    skipSeparators();
+    const char* p = m_pos;
+    const bool negative = p != m_end && *p == '-';
+    if (negative) {
+        ++p;
+    }
+    const char* digits = p;
+    int value = 0;
+    while (p != m_end && *p >= '0' && *p <= '9' && p - digits < 9) {
+        value = value * 10 + (*p - '0');
+        ++p;
+    }
+    if (p != digits && (p == m_end || isSeparator(*p))) {
+        m_pos = p;
+        return negative ? -value : value;
+    }
     const std::string_view token = nextToken();
     if (token.empty()) {
         return 0;
-    }
-    // The plain decimal form the writer produces takes the fast road; StrToInt reads the other
-    // forms, the sign "+" and hexadecimal, and refuses what is no number.
-    int value = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error == std::errc() && end == token.data() + token.size()) {
-        return value;
     }
     const auto converted = StrToInt(token);
     if (!converted) {

@@ -27,6 +27,8 @@ public:
     int itemLine() const { return m_itemLine; }
 
 private:
+    // Passes over the separators before the next item.
+    void skipSeparators();
     // The next run of characters above code 32; empty at the end of the file.
     std::string_view nextToken();
     void passLineEnd();

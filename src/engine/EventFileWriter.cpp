@@ -2,6 +2,7 @@
 
 #include "engine/EventFileLimits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <ostream>
@@ -10,33 +11,32 @@ namespace quorvane {
 
 namespace {
 
-// Builds the file in memory: the largest event is about 40 MB, and one buffer with to_chars is
-// many times faster than formatting through a stream item by item.
+// Builds the file in memory: the largest event is about 40 MB, and one buffer written with
+// to_chars is many times faster than formatting through a stream item by item.
 class LineWriter {
 public:
-    explicit LineWriter(std::size_t expectedSize) { m_out.reserve(expectedSize); }
+    explicit LineWriter(std::size_t expectedSize) : m_out(expectedSize, '\0') {}
 
     // A text fills its line as it stands, except that a line end or Ctrl-Z inside it would split
     // it or end the file on reading and so shift every item after it: those become blanks.
     void text(std::string_view value) {
-        const std::size_t start = m_out.size();
-        m_out.append(value);
-        for (std::size_t i = start; i < m_out.size(); ++i) {
-            if (m_out[i] == '\r' || m_out[i] == '\n' || m_out[i] == '\x1A') {
-                m_out[i] = ' ';
-            }
+        char* out = room(value.size());
+        for (const char c : value) {
+            *out++ = c == '\r' || c == '\n' || c == '\x1A' ? ' ' : c;
         }
+        m_size += value.size();
         endLine();
     }
 
     void bareNumber(int value) {
-        char digits[16];
-        const auto result = std::to_chars(digits, digits + sizeof digits, value);
-        m_out.append(digits, result.ptr);
+        constexpr std::size_t Widest = 11; // -2147483648
+        char* out = room(Widest);
+        m_size += static_cast<std::size_t>(std::to_chars(out, out + Widest, value).ptr - out);
     }
 
     void number(int value) {
-        m_out.push_back(' ');
+        *room(1) = ' ';
+        ++m_size;
         bareNumber(value);
     }
 
@@ -45,22 +45,40 @@ public:
     void place(double value) {
         constexpr std::ptrdiff_t Width = 10;
         char digits[400]; // the widest double in fixed notation has 309 digits before the point
-        const auto result =
-            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3);
-        m_out.push_back(' ');
-        const std::ptrdiff_t length = result.ptr - digits;
-        if (length < Width) {
-            m_out.append(static_cast<std::size_t>(Width - length), ' ');
-        }
-        m_out.append(digits, result.ptr);
+        char* end =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr;
+        const std::ptrdiff_t length = end - digits;
+        const std::size_t padding =
+            1 + static_cast<std::size_t>(std::max<std::ptrdiff_t>(Width - length, 0));
+        char* out = room(padding + static_cast<std::size_t>(length));
+        std::fill_n(out, padding, ' ');
+        std::copy(digits, end, out + padding);
+        m_size += padding + static_cast<std::size_t>(length);
     }
 
-    void endLine() { m_out.append("\r\n"); }
+    void endLine() {
+        char* out = room(2);
+        out[0] = '\r';
+        out[1] = '\n';
+        m_size += 2;
+    }
 
-    std::string take() { return std::move(m_out); }
+    std::string take() {
+        m_out.resize(m_size);
+        return std::move(m_out);
+    }
 
 private:
+    // Where the next n characters go, with room made for them.
+    char* room(std::size_t n) {
+        if (m_size + n > m_out.size()) {
+            m_out.resize(std::max(m_out.size() * 2, m_size + n));
+        }
+        return m_out.data() + m_size;
+    }
+
     std::string m_out;
+    std::size_t m_size = 0;
 };
 
 template <typename... Numbers> void numberLine(LineWriter& writer, Numbers... numbers) {
@@ -125,7 +143,7 @@ std::string eventFileText(const EventModel& model) {
         throw EventFileError(EventFileOperation::Save, "", 0, std::move(*problem));
     }
     // Most lines hold three numbers of a few digits.
-    constexpr std::size_t TypicalLineSize = 20;
+    constexpr std::size_t TypicalLineSize = 16;
     LineWriter writer(lineCount(model) * TypicalLineSize);
     writeHeader(writer, model);
     for (int p = 1; p <= model.NPairs; ++p) {
