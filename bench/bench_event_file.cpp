@@ -82,8 +82,8 @@ void writeWithIostream(const EventModel& m, const std::string& path) {
     std::ofstream out(path, std::ios::binary);
     out << std::fixed << std::setprecision(3);
     out << m.EventNameStr << "\r\n" << m.EventDateStr << "\r\n";
-    out << ' ' << m.NTables << ' ' << m.NPairs << ' ' << m.NBdsPerRound << ' '
-        << m.NRoundsToPlay << ' ' << m.CurrentRound << "\r\n";
+    out << ' ' << m.NTables << ' ' << m.NPairs << ' ' << m.NBdsPerRound << ' ' << m.NRoundsToPlay
+        << ' ' << m.CurrentRound << "\r\n";
     out << ' ' << BoolToInt(m.OddPairs) << ' ' << BoolToInt(m.EventStarted) << ' '
         << BoolToInt(m.Debugging) << "\r\n";
     for (int p = 1; p <= m.NPairs; ++p) {
@@ -189,24 +189,31 @@ std::int64_t fileBytes() {
     return bytes;
 }
 
-void BM_SaveEvent(benchmark::State& state) {
+// A save through the given writer, checked to give the program's own file.
+void BM_Save(benchmark::State& state, void (*save)(const EventModel&, const std::string&)) {
     const std::string path = benchPath("save.sbk");
     for (auto _ : state) {
-        SaveEvent(largestEvent(), path);
+        save(largestEvent(), path);
+    }
+    std::ifstream written(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(written), {}};
+    if (bytes != eventFileText(largestEvent())) {
+        state.SkipWithError("the file written differs from the event's");
     }
     state.SetBytesProcessed(state.iterations() * fileBytes());
     std::filesystem::remove(path);
 }
 
-void BM_LoadEvent(benchmark::State& state) {
+// A load through the given reader, checked to give back the event saved.
+void BM_Load(benchmark::State& state, void (*load)(EventModel&, const std::string&)) {
     const std::string path = benchPath("load.sbk");
     SaveEvent(largestEvent(), path);
     auto model = std::make_unique<EventModel>();
     for (auto _ : state) {
-        LoadEvent(*model, path);
+        load(*model, path);
     }
     if (eventFileText(*model) != eventFileText(largestEvent())) {
-        state.SkipWithError("the loaded event differs from the saved one");
+        state.SkipWithError("the event loaded differs from the one saved");
     }
     state.SetBytesProcessed(state.iterations() * fileBytes());
     std::filesystem::remove(path);
@@ -228,43 +235,19 @@ void BM_ReadEventFromMemory(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fileBytes());
 }
 
-// The baseline writes no temporary file and does not sync, as the plain way does not.
-void BM_BaselineIostreamSave(benchmark::State& state) {
-    const std::string path = benchPath("baseline-save.sbk");
-    for (auto _ : state) {
-        writeWithIostream(largestEvent(), path);
-    }
-    std::ifstream written(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(written), {}};
-    if (bytes != eventFileText(largestEvent())) {
-        state.SkipWithError("the baseline writes another file");
-    }
-    state.SetBytesProcessed(state.iterations() * fileBytes());
-    std::filesystem::remove(path);
-}
-
-void BM_BaselineIostreamLoad(benchmark::State& state) {
-    const std::string path = benchPath("baseline-load.sbk");
-    SaveEvent(largestEvent(), path);
-    auto model = std::make_unique<EventModel>();
-    for (auto _ : state) {
-        readWithIostream(*model, path);
-    }
-    if (eventFileText(*model) != eventFileText(largestEvent())) {
-        state.SkipWithError("the baseline reads another event");
-    }
-    state.SetBytesProcessed(state.iterations() * fileBytes());
-    std::filesystem::remove(path);
-}
-
 } // namespace
 
-// Wall-clock time: a save spends much of its time waiting for the disk to sync.
-BENCHMARK(BM_SaveEvent)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LoadEvent)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Wall-clock time: a save spends part of its time waiting for the disk to sync. The baseline
+// writes no temporary file and does not sync, as the plain way does not.
+BENCHMARK_CAPTURE(BM_Save, SaveEvent, &SaveEvent)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Save, IostreamBaseline, &writeWithIostream)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Load, LoadEvent, &LoadEvent)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Load, IostreamBaseline, &readWithIostream)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_EventFileTextInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadEventFromMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BaselineIostreamSave)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BaselineIostreamLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
