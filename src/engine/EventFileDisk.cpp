@@ -1,5 +1,6 @@
 #include "engine/EventFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -45,22 +46,43 @@ private:
     int m_fd;
 };
 
-std::string readWholeFile(const std::string& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
-        fail(EventFileOperation::Load, path, errno);
-    }
+EventFileError tooLarge(const std::string& path) {
+    return EventFileError(EventFileOperation::Load, path, 0,
+                          "the file is larger than any event file");
+}
+
+// The size of the file open as file. Only an ordinary file is read: a pipe or a device could
+// keep the program waiting forever, and a file larger than any event file could exhaust memory.
+std::size_t ordinaryFileSize(const FileDescriptor& file, const std::string& path) {
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
         fail(EventFileOperation::Load, path, errno);
     }
-    if (status.st_size > LargestFile) {
-        throw EventFileError(EventFileOperation::Load, path, 0,
-                             "the file is larger than any event file");
+    if (S_ISDIR(status.st_mode)) {
+        fail(EventFileOperation::Load, path, EISDIR);
     }
-    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    if (!S_ISREG(status.st_mode)) {
+        throw EventFileError(EventFileOperation::Load, path, 0, "it is not an ordinary file");
+    }
+    if (status.st_size > LargestFile) {
+        throw tooLarge(path);
+    }
+    return static_cast<std::size_t>(status.st_size);
+}
+
+// Reads to the end rather than to the size the file had when it was opened; a file that has
+// grown beyond any event file meanwhile is refused.
+std::string readToEnd(const FileDescriptor& file, std::size_t size, const std::string& path) {
+    const auto largest = static_cast<std::size_t>(LargestFile);
+    std::string text(size + 1, '\0'); // one more, so that the end is seen without growing
     std::size_t filled = 0;
-    while (filled < text.size()) {
+    for (;;) {
+        if (filled == text.size()) {
+            if (filled > largest) {
+                throw tooLarge(path);
+            }
+            text.resize(std::min(text.size() * 2, largest + 1));
+        }
         const ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
         if (got < 0 && errno == EINTR) {
             continue;
@@ -69,12 +91,21 @@ std::string readWholeFile(const std::string& path) {
             fail(EventFileOperation::Load, path, errno);
         }
         if (got == 0) {
-            break; // the file shrank while it was read
+            break;
         }
         filled += static_cast<std::size_t>(got);
     }
     text.resize(filled);
     return text;
+}
+
+std::string readWholeFile(const std::string& path) {
+    // Not blocking, so that opening a pipe does not wait for a writer.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
+        fail(EventFileOperation::Load, path, errno);
+    }
+    return readToEnd(file, ordinaryFileSize(file, path), path);
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -167,6 +198,11 @@ void SaveEvent(const EventModel& model, const std::string& path) {
         text = eventFileText(model);
     } catch (const EventFileError& error) {
         throw error.inFile(path);
+    }
+    // A file the director may not write keeps its contents, as it would if it were rewritten in
+    // place; the rename alone would replace it.
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+        fail(EventFileOperation::Save, path, errno);
     }
     TemporaryFile temporary(path);
     if (!temporary.created()) {

@@ -104,6 +104,9 @@ TEST_F(EventFileDiskTest, ANewFileGetsThePermissionsTheMaskAllows) {
 
 TEST_F(EventFileDiskTest, AFailedLoadNamesTheFileAndChangesNothing) {
     writeBytes("refused.sbk", "Name\r\nDate\r\n 12 1001 8 8 1\r\n");
+    ASSERT_EQ(::mkfifo(path("pipe.sbk").c_str(), 0600), 0);
+    writeBytes("huge.sbk", "");
+    fs::resize_file(path("huge.sbk"), (std::uintmax_t{1} << 30) + 1); // sparse: takes no room
     const auto before = std::make_unique<EventModel>(*m_model);
     struct Case {
         std::string file;
@@ -132,6 +135,17 @@ TEST_F(EventFileDiskTest, ASaveIntoAFolderThatCannotBeWrittenLeavesTheEarlierFil
     fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
     if (::access(m_folder.c_str(), W_OK) == 0) {
         GTEST_SKIP() << "this user may write into any folder";
+    }
+    EXPECT_EQ(failedSave(path("Swiss005.sbk")),
+              "Cannot save the event file " + path("Swiss005.sbk") + ": permission denied.");
+    EXPECT_EQ(readFileBytes(path("Swiss005.sbk")), "an older save\r\n");
+}
+
+TEST_F(EventFileDiskTest, ASaveOverAFileThatMayNotBeWrittenLeavesItWhole) {
+    writeBytes("Swiss005.sbk", "an older save\r\n");
+    fs::permissions(path("Swiss005.sbk"), fs::perms::owner_read);
+    if (::access(path("Swiss005.sbk").c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "this user may write any file";
     }
     EXPECT_EQ(failedSave(path("Swiss005.sbk")),
               "Cannot save the event file " + path("Swiss005.sbk") + ": permission denied.");
