@@ -118,7 +118,7 @@ bool writeAll(int fd, std::string_view text) {
             return false;
         }
         if (written == 0) {
-            errno = EIO; // a regular file never takes nothing without saying why; be safe
+            errno = EIO; // never for a file, but looping on it would never end
             return false;
         }
         text.remove_prefix(static_cast<std::size_t>(written));
@@ -155,6 +155,7 @@ class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target) : m_name(target + ".XXXXXX") {
         m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
+        m_created = m_fd >= 0;
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -162,12 +163,12 @@ public:
         if (m_fd >= 0) {
             ::close(m_fd);
         }
-        if (!m_renamed) {
+        if (m_created && !m_renamed) {
             ::unlink(m_name.c_str());
         }
     }
 
-    bool created() const { return m_fd >= 0; }
+    bool created() const { return m_created; }
 
     // Writes the text, gives the file its permissions, syncs and closes it, and renames it over
     // target; 0 on success, else the error.
@@ -187,6 +188,7 @@ public:
 private:
     std::string m_name;
     int m_fd = -1;
+    bool m_created = false;
     bool m_renamed = false;
 };
 
