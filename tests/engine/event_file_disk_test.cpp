@@ -130,26 +130,22 @@ TEST_F(EventFileDiskTest, AFailedLoadNamesTheFileAndChangesNothing) {
     }
 }
 
-TEST_F(EventFileDiskTest, ASaveIntoAFolderThatCannotBeWrittenLeavesTheEarlierFileWhole) {
+// Neither a folder nor a file that may not be written is changed: the rename alone would replace
+// a read-only file.
+TEST_F(EventFileDiskTest, ASaveWhereWritingIsNotAllowedLeavesTheEarlierFileWhole) {
     writeBytes("Swiss005.sbk", "an older save\r\n");
-    fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(m_folder.c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "this user may write into any folder";
+    const fs::path readOnly[] = {m_folder, path("Swiss005.sbk")};
+    for (const fs::path& protectedPath : readOnly) {
+        const auto permissions = fs::status(protectedPath).permissions();
+        fs::permissions(protectedPath, fs::perms::owner_read | fs::perms::owner_exec);
+        if (::access(protectedPath.c_str(), W_OK) == 0) {
+            GTEST_SKIP() << "this user may write anywhere";
+        }
+        EXPECT_EQ(failedSave(path("Swiss005.sbk")),
+                  "Cannot save the event file " + path("Swiss005.sbk") + ": permission denied.");
+        fs::permissions(protectedPath, permissions);
+        EXPECT_EQ(readFileBytes(path("Swiss005.sbk")), "an older save\r\n") << protectedPath;
     }
-    EXPECT_EQ(failedSave(path("Swiss005.sbk")),
-              "Cannot save the event file " + path("Swiss005.sbk") + ": permission denied.");
-    EXPECT_EQ(readFileBytes(path("Swiss005.sbk")), "an older save\r\n");
-}
-
-TEST_F(EventFileDiskTest, ASaveOverAFileThatMayNotBeWrittenLeavesItWhole) {
-    writeBytes("Swiss005.sbk", "an older save\r\n");
-    fs::permissions(path("Swiss005.sbk"), fs::perms::owner_read);
-    if (::access(path("Swiss005.sbk").c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "this user may write any file";
-    }
-    EXPECT_EQ(failedSave(path("Swiss005.sbk")),
-              "Cannot save the event file " + path("Swiss005.sbk") + ": permission denied.");
-    EXPECT_EQ(readFileBytes(path("Swiss005.sbk")), "an older save\r\n");
 }
 
 // A file size limit stands in for a full disk: the write stops part-way through the file.
