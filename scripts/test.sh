@@ -11,11 +11,6 @@ echo "== Normal build"
 configure_and_build "$repo/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$repo/build/test" --output-on-failure --parallel "$jobs"
 
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
-configure_and_build "$repo/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=ON
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$repo/build/sanitize" --output-on-failure --parallel "$jobs"
-
 # The event file reader takes any bytes a director may open; libFuzzer throws 30 seconds of
 # them at it, under AddressSanitizer and UndefinedBehaviorSanitizer, starting from the golden
 # files. New inputs go to build/fuzz/corpus, never into the source tree.
@@ -28,3 +23,8 @@ if command -v clang++ >/dev/null; then
     (cd "$repo/build/fuzz" && ./fuzz/fuzz_event_file -max_total_time=30 -timeout=10 \
         corpus "$repo/tests/engine/data" "$repo/fuzz/seeds")
 fi
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
+configure_and_build "$repo/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=ON
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$repo/build/sanitize" --output-on-failure --parallel "$jobs"
