@@ -40,9 +40,13 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     buildRoundButtons(central);
 
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
+    // Focus arriving from a message box is no arrival from outside: the box is another window.
+    // The routine runs once the event in hand is done, because Qt moves the focus out of the
+    // tab control and back while it swaps the pages, before it reports the change of page.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (isInPageControl(now) && !isInPageControl(old)) {
-            PageControl1Enter();
+        if (isInPageControl(now) && !isInPageControl(old) &&
+            (old == nullptr || old->window() == this)) {
+            QMetaObject::invokeMethod(this, &TSwissPairs::PageControl1Enter, Qt::QueuedConnection);
         }
     });
 }
@@ -111,9 +115,10 @@ void TSwissPairs::PageControl1Change() {
 // Pages are told apart by their captions; every page whose caption matches is run, so the
 // captions must stay distinct.
 void TSwissPairs::SaveCurrentPage() {
+    const QString left = m_lastPageCaption; // the exit routines' messages may move the focus
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         const Page& page = m_pages[i];
-        if (page.exit && caption(static_cast<int>(i)) == m_lastPageCaption) {
+        if (page.exit && caption(static_cast<int>(i)) == left) {
             for (StringGrid* grid : page.widget->findChildren<StringGrid*>()) {
                 grid->commitEditor();
             }
