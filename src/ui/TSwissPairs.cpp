@@ -43,15 +43,21 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     // Focus arriving from a message box is no arrival from outside: the box is another window.
     // The routine runs once the event in hand is done, because Qt moves the focus out of the
     // tab control and back while it swaps the pages, before it reports the change of page.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (isInPageControl(now) && !isInPageControl(old) &&
-            (old == nullptr || old->window() == this)) {
-            QMetaObject::invokeMethod(this, &TSwissPairs::PageControl1Enter, Qt::QueuedConnection);
-        }
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (isInPageControl(now) && !isInPageControl(old) &&
+                (old == nullptr || old->window() == this)) {
+                QMetaObject::invokeMethod(this, &TSwissPairs::PageControl1Enter,
+                                          Qt::QueuedConnection);
+            }
+        });
 }
 
-TSwissPairs::~TSwissPairs() = default;
+// The pages are destroyed after this window has stopped being one, and their focus moves
+// must not reach it then.
+TSwissPairs::~TSwissPairs() {
+    disconnect(m_focusWatch);
+}
 
 void TSwissPairs::buildMenu() {
     auto* file = menuBar()->addMenu(QStringLiteral("File"));

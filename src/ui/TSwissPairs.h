@@ -69,6 +69,7 @@ private:
     QTabWidget* m_pageControl;
     std::vector<Page> m_pages;
     QString m_lastPageCaption;
+    QMetaObject::Connection m_focusWatch;
     EventPage* m_event = nullptr;
     PairNamesPage* m_pairNames = nullptr;
 };
