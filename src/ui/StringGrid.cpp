@@ -93,8 +93,9 @@ QTableView* StringGrid::makeOverlay() {
 }
 
 void StringGrid::setSize(int colCount, int rowCount) {
+    // The widths first: the views lay themselves out again while the model resets.
+    m_colWidths.resize(static_cast<std::size_t>(std::max(colCount, 0)), m_defaultColWidth);
     m_model->setSize(colCount, rowCount);
-    m_colWidths.resize(static_cast<std::size_t>(m_model->colCount()), m_defaultColWidth);
     applyColWidths();
     applyRowHeight();
     applyFixedCells();
@@ -237,7 +238,7 @@ void StringGrid::applyFixedCells() {
 
 int StringGrid::fixedWidth() const {
     int width = 0;
-    for (int c = 0; c < std::min(fixedCols(), colCount()); ++c) {
+    for (int c = 0; c < std::min(fixedCols(), static_cast<int>(m_colWidths.size())); ++c) {
         width += m_colWidths[static_cast<std::size_t>(c)];
     }
     return width;
