@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 using quorvane::test::WindowHarness;
 using namespace Qt::Literals::StringLiterals;
@@ -43,6 +44,29 @@ private slots:
         }
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(h.window.LastPageCaption(), QString());
+    }
+
+    void frameControlsStandWhereTheLayoutPutsThem() {
+        WindowHarness h;
+        QCOMPARE(h.pageControl()->geometry(), QRect(32, 16, 697, 521));
+        auto* previous = h.find<QPushButton>("PreviousRound");
+        auto* next = h.find<QPushButton>("NextRound");
+        QCOMPARE(previous->geometry(), QRect(424, 8, 89, 25));
+        QCOMPARE(previous->text(), u"Previous Round"_s);
+        QCOMPARE(next->geometry(), QRect(520, 8, 89, 25));
+        QCOMPARE(next->text(), u"Next Round"_s);
+        // Tab order: the tab control, then Next Round, then Previous Round.
+        QWidget* w = h.pageControl();
+        while (w != next && w != previous) {
+            w = w->nextInFocusChain();
+        }
+        QCOMPARE(w, next);
+        QCOMPARE(next->nextInFocusChain(), previous);
+        QStringList menu;
+        for (QAction* action : h.window.findChild<QMenu*>(u"File1"_s)->actions()) {
+            menu << action->objectName() + u'=' + action->text();
+        }
+        QCOMPARE(menu, (QStringList{u"Open=Open"_s, u"Save=Save"_s, u"Quit=Quit"_s}));
     }
 
     void activationNamesTheFirstPage() {
