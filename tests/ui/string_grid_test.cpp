@@ -1,5 +1,7 @@
 #include "ui/StringGrid.h"
 
+#include "support/GridTyping.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QSignalSpy>
@@ -30,12 +32,6 @@ void showActive(QWidget& widget) {
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     widget.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&widget));
-}
-
-void clickCell(StringGrid& grid, int c, int r) {
-    const QRect rect = grid.visualRect(at(grid, c, r));
-    QVERIFY(rect.isValid());
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
 }
 
 // The first key opens the cell's editor, which takes the focus and the keys after it, as it
@@ -150,13 +146,7 @@ private slots:
         grid.setEditable(true);
         showActive(grid);
 
-        clickCell(grid, 2, 3);
-        QTest::keyClick(&grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        QVERIFY(editor != nullptr && editor != &grid);
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, QStringLiteral("-420"));
-        QTest::keyClick(editor, Qt::Key_Return);
+        quorvane::test::typeIntoCell(&grid, 2, 3, QStringLiteral("-420"));
         QTRY_COMPARE(grid.cell(2, 3), QStringLiteral("-420"));
         QCOMPARE(grid.cell(2, 2), QStringLiteral("2002"));
     }
@@ -170,12 +160,7 @@ private slots:
         showActive(grid);
         fillHeadedGrid(grid, 4, 6, 1, 1);
 
-        clickCell(grid, 2, 3);
-        QTest::keyClick(&grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, QStringLiteral("50"));
-        QTest::keyClick(editor, Qt::Key_Return);
+        quorvane::test::typeIntoCell(&grid, 2, 3, QStringLiteral("50"));
         QTRY_COMPARE(grid.cell(2, 3), QStringLiteral("50"));
         QTest::qWait(20);
         QCOMPARE(grid.cell(2, 3), QStringLiteral("50"));
@@ -188,7 +173,7 @@ private slots:
         grid.setEditable(true);
         showActive(grid);
 
-        clickCell(grid, 1, 1);
+        quorvane::test::clickCell(&grid, 1, 1);
         typeOver(grid, QStringLiteral("Smith"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(grid.cell(1, 1), QStringLiteral("Smith"));
@@ -201,7 +186,7 @@ private slots:
         grid.setEditable(true);
         showActive(grid);
 
-        clickCell(grid, 2, 1);
+        quorvane::test::clickCell(&grid, 2, 1);
         QCOMPARE(grid.currentIndex(), at(grid, 2, 1));
         QTest::keyClick(&grid, Qt::Key_Tab);
         QCOMPARE(grid.currentIndex(), at(grid, 3, 1));
@@ -219,7 +204,7 @@ private slots:
         grid.setEditable(true);
         showActive(grid);
 
-        clickCell(grid, 3, 1);
+        quorvane::test::clickCell(&grid, 3, 1);
         typeOver(grid, QStringLiteral("110"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_COMPARE(grid.cell(3, 1), QStringLiteral("110"));

@@ -1,3 +1,4 @@
+#include "support/GridTyping.h"
 #include "support/WindowHarness.h"
 
 #include <QAction>
@@ -14,17 +15,6 @@ const QString NotBeforeRoundOne = u"Cannot go earlier than round 1!"_s;
 
 void setUpEightRounds(WindowHarness& h) {
     h.setUpEvent(u"24"_s, u"8"_s, u"8"_s, u"32"_s);
-}
-
-// Types into a cell of a grid as the director does: click, type, Enter.
-void typeIntoCell(quorvane::ui::StringGrid* grid, int c, int r, const QString& text) {
-    const QRect rect = grid->visualRect(grid->model()->index(r, c));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::keyClick(grid, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 } // namespace
@@ -121,7 +111,7 @@ private slots:
         QVERIFY(h.start());
         setUpEightRounds(h);
         auto* grid = h.grid("PairNameGrid");
-        typeIntoCell(grid, 1, 5, u"Smith - Jones"_s);
+        quorvane::test::typeIntoCell(grid, 1, 5, u"Smith - Jones"_s);
         QTRY_COMPARE(grid->cell(1, 5), u"Smith - Jones"_s);
         h.model().PairList[6].Name = "changed behind the page";
 
@@ -160,12 +150,8 @@ private slots:
         WindowHarness h;
         QVERIFY(h.start());
         setUpEightRounds(h);
-        auto* grid = h.grid("PairNameGrid");
-        const QRect rect = grid->visualRect(grid->model()->index(3, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::keyClick(grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QLineEdit* editor = quorvane::test::openEditor(h.grid("PairNameGrid"), 1, 3);
+        QVERIFY(editor);
         QTest::keyClicks(editor, u"Half typed"_s);
 
         h.window.NextRoundClick();
