@@ -34,6 +34,14 @@ void showActive(QWidget& widget) {
     QVERIFY(QTest::qWaitForWindowActive(&widget));
 }
 
+// A grid the director can type into, shown and active.
+void showEditableGrid(StringGrid& grid, int cols, int rows, int fixedCols, int fixedRows) {
+    grid.resize(400, 300);
+    fillHeadedGrid(grid, cols, rows, fixedCols, fixedRows);
+    grid.setEditable(true);
+    showActive(grid);
+}
+
 // The first key opens the cell's editor, which takes the focus and the keys after it, as it
 // does for a director typing.
 void typeOver(StringGrid& grid, const QString& text) {
@@ -141,10 +149,7 @@ private slots:
 
     void typingIntoACellCommitsOnEnter() {
         StringGrid grid;
-        grid.resize(400, 300);
-        fillHeadedGrid(grid, 4, 6, 1, 1);
-        grid.setEditable(true);
-        showActive(grid);
+        showEditableGrid(grid, 4, 6, 1, 1);
 
         quorvane::test::typeIntoCell(&grid, 2, 3, QStringLiteral("-420"));
         QTRY_COMPARE(grid.cell(2, 3), QStringLiteral("-420"));
@@ -168,10 +173,7 @@ private slots:
 
     void typingOnASelectedCellReplacesItsText() {
         StringGrid grid;
-        grid.resize(400, 300);
-        fillHeadedGrid(grid, 4, 6, 1, 1);
-        grid.setEditable(true);
-        showActive(grid);
+        showEditableGrid(grid, 4, 6, 1, 1);
 
         quorvane::test::clickCell(&grid, 1, 1);
         typeOver(grid, QStringLiteral("Smith"));
@@ -181,10 +183,7 @@ private slots:
 
     void tabMovesCellToCellPastTheFixedColumns() {
         StringGrid grid;
-        grid.resize(400, 300);
-        fillHeadedGrid(grid, 4, 4, 2, 1);
-        grid.setEditable(true);
-        showActive(grid);
+        showEditableGrid(grid, 4, 4, 2, 1);
 
         quorvane::test::clickCell(&grid, 2, 1);
         QCOMPARE(grid.currentIndex(), at(grid, 2, 1));
@@ -199,10 +198,7 @@ private slots:
 
     void tabFromAnEditorCommitsAndMovesOn() {
         StringGrid grid;
-        grid.resize(400, 300);
-        fillHeadedGrid(grid, 4, 4, 1, 1);
-        grid.setEditable(true);
-        showActive(grid);
+        showEditableGrid(grid, 4, 4, 1, 1);
 
         quorvane::test::clickCell(&grid, 3, 1);
         typeOver(grid, QStringLiteral("110"));
