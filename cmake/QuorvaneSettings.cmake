@@ -16,4 +16,5 @@ if(QUORVANE_SANITIZE)
     target_compile_options(quorvane_settings INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(quorvane_settings INTERFACE -fsanitize=address,undefined)
+    target_compile_definitions(quorvane_settings INTERFACE QUORVANE_CHECK_INDEXES)
 endif()

@@ -1,5 +1,8 @@
 #include "engine/Model.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 namespace quorvane {
@@ -43,7 +46,12 @@ int VPsToDate(const Pair& pair, int r) {
     if (r <= 0) {
         return 0;
     }
-    return std::accumulate(pair.RoundVPs.begin() + 1, pair.RoundVPs.begin() + r + 1, 0);
+    // VPs are 0..25 a round, but an event file may hold anything; a sum beyond the int range
+    // is pinned to it rather than wrapped round to a misleading standing.
+    const auto sum =
+        std::accumulate(pair.RoundVPs.begin() + 1, pair.RoundVPs.begin() + r + 1, std::int64_t{0});
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 } // namespace quorvane

@@ -3,11 +3,14 @@
 #include "engine/Model.h"
 #include "engine/Random.h"
 
+#include <cstdint>
+
 namespace quorvane {
 
 // The IMPs of a score difference (a score minus a datum) on the international IMP scale:
-// -24..24 with the sign of the difference.
-int IMPsFor(int difference);
+// -24..24 with the sign of the difference. 64-bit, so that no typed score can overflow the
+// difference.
+int IMPsFor(std::int64_t difference);
 
 // One side's VPs, 0..25, for its IMP margin in a match (positive when it won), on the 25-point
 // scale that the number of boards per round chooses.
