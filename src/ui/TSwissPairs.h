@@ -46,6 +46,10 @@ public:
     void PreviousRoundClick();
     void NextRoundClick();
     void QuitClick();
+    // File, Save: the model as it stands, without reading back the page shown.
+    void SaveClick();
+    // File, Open: replaces the event with the file's and refills the page shown.
+    void OpenClick();
 
 private:
     struct Page {
@@ -62,6 +66,8 @@ private:
     QString caption(int index) const;
     void stepRound(int step);
     bool isInPageControl(const QWidget* widget) const;
+    // Runs an operation on the event file; true when it failed and the failure was shown.
+    bool reportsFailure(const std::function<void()>& fileOperation);
 
     Prompts& m_prompts;
     RandomSource& m_random;
@@ -73,5 +79,9 @@ private:
     EventPage* m_event = nullptr;
     PairNamesPage* m_pairNames = nullptr;
 };
+
+// The name the file dialog proposes: "Swiss", the current round with at least three digits,
+// ".sbk".
+QString DefaultFileName(const EventModel& model);
 
 } // namespace quorvane::ui
