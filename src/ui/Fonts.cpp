@@ -7,8 +7,10 @@ namespace quorvane::ui {
 QFont sansFont(int pixelHeight, int styles) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
-    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                                 QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
+    // Liberation Sans keeps the proportions of the Windows sans-serif faces, so the captions fit
+    // the widths the layout gives them; DejaVu Sans, wider, only where it is missing.
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     font.setPixelSize(pixelHeight);
     font.setBold((styles & Bold) != 0);
     font.setItalic((styles & Italic) != 0);
