@@ -2,6 +2,9 @@
 
 #include "engine/Seating.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace quorvane {
@@ -71,21 +74,25 @@ void chooseSides(EventModel& model, RandomSource& random) {
 
 } // namespace
 
-// A selection sort: a later pair must be strictly lower to displace the one chosen, so level
-// pairs come out in ascending number. The first free pair is always a choice, whatever its place
-// holds, so no value read from a file can leave a position unfilled.
+// Ascending place, and among level pairs ascending number: the order of a selection sort in
+// which a later pair must be strictly lower to displace the one chosen, in n log n steps. A place
+// that is not a number (only a damaged file could hold one) sorts below every other, so the
+// order stays total and every position is filled.
 void SortByPlace(EventModel& model, int r) {
-    clearTaken(model);
-    for (int k = 1; k <= model.NPairs; ++k) {
-        int chosen = 0;
-        for (int p = 1; p <= model.NPairs; ++p) {
-            if (!model.Taken[p] &&
-                (chosen == 0 || model.PairList[p].Place[r] < model.PairList[chosen].Place[r])) {
-                chosen = p;
-            }
+    const auto placeOf = [&](int p) { return model.PairList[p].Place[r]; };
+    const auto before = [&](int p, int q) {
+        const double a = placeOf(p);
+        const double b = placeOf(q);
+        if (std::isnan(a) || std::isnan(b)) {
+            return std::isnan(a) == std::isnan(b) ? p < q : std::isnan(b);
         }
-        model.Taken[chosen] = true;
-        model.SortedPairs[k] = chosen;
+        return a < b || (a == b && p < q);
+    };
+    auto* const first = &model.SortedPairs[1];
+    std::iota(first, first + model.NPairs, 1);
+    std::sort(first, first + model.NPairs, before);
+    for (int p = 1; p <= model.NPairs; ++p) {
+        model.Taken[p] = true;
     }
 }
 

@@ -12,7 +12,8 @@ inline constexpr const char* NoDrawMessage =
     "Error: Could not find a satisfactory set of assignments!";
 
 // Lists pairs 1..NPairs in SortedPairs[1..NPairs] by ascending Place[r], pairs level on places in
-// ascending number, and leaves Taken[1..NPairs] all set. r must be a round index, 0..MaxRounds.
+// ascending number and any place that is not a number last, and leaves Taken[1..NPairs] all set.
+// r must be a round index, 0..MaxRounds.
 void SortByPlace(EventModel& model, int r);
 
 // Puts each run of pairs level on Place[r] in SortedPairs[1..NPairs] into random order, runs

@@ -2,29 +2,20 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace quorvane {
 
 Matching::Matching(int vertexCount)
     : m_vertexCount(vertexCount), m_rowWords(static_cast<std::size_t>(vertexCount + 63) / 64),
       m_edges(m_rowWords * static_cast<std::size_t>(vertexCount)), m_mate(index(vertexCount), None),
-      m_alive(index(vertexCount)), m_slot(index(vertexCount)), m_parent(index(vertexCount)),
-      m_base(index(vertexCount)), m_even(index(vertexCount)), m_queue(index(vertexCount)),
-      m_pathMark(index(vertexCount)), m_blossomMark(index(vertexCount)) {
+      m_alive(index(vertexCount)), m_slot(index(vertexCount)), m_label(index(vertexCount)),
+      m_parent(index(vertexCount)), m_blossom(index(vertexCount)), m_pathMark(index(vertexCount)) {
+    m_queue.reserve(index(vertexCount));
     for (int v = 0; v < vertexCount; ++v) {
         m_alive[index(v)] = v;
         m_slot[index(v)] = v;
     }
-}
-
-void Matching::addEdge(int a, int b) {
-    assert(a != b);
-    m_edges[index(a) * m_rowWords + index(b) / 64] |= std::uint64_t{1} << (index(b) % 64);
-    m_edges[index(b) * m_rowWords + index(a) / 64] |= std::uint64_t{1} << (index(a) % 64);
-}
-
-bool Matching::adjacent(int a, int b) const {
-    return (m_edges[index(a) * m_rowWords + index(b) / 64] >> (index(b) % 64)) & 1U;
 }
 
 bool Matching::matchAll() {
@@ -84,8 +75,8 @@ int Matching::exposeFirstEven(int root, std::span<const int> candidates) {
         return root;
     }
     search(root, first);
-    const auto found =
-        std::find_if(candidates.begin(), candidates.end(), [&](int v) { return m_even[index(v)]; });
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [&](int v) { return m_label[index(v)] == Even; });
     if (found == candidates.end()) {
         return None;
     }
@@ -98,22 +89,23 @@ int Matching::search(int root, int target) {
     while (m_queueHead < m_queue.size()) {
         const int v = m_queue[m_queueHead++];
         for (int w : m_alive) {
-            if (!adjacent(v, w) || m_base[index(v)] == m_base[index(w)] || m_mate[index(v)] == w) {
+            if (!adjacent(v, w) || m_label[index(w)] == Odd || blossomBase(v) == blossomBase(w)) {
                 continue;
             }
-            if (m_even[index(w)]) {
-                contractBlossom(v, w);
-            } else if (m_parent[index(w)] == None) {
+            if (m_label[index(w)] == Even) {
+                const int base = commonBase(v, w);
+                contractPath(v, w, base);
+                contractPath(w, v, base);
+            } else {
+                m_label[index(w)] = Odd;
                 m_parent[index(w)] = v;
                 const int mate = m_mate[index(w)];
                 if (mate == None) {
                     return w;
                 }
                 labelEven(mate);
-            } else {
-                continue; // w is odd: the edge adds nothing
             }
-            if (target != None && m_even[index(target)]) {
+            if (target != None && m_label[index(target)] == Even) {
                 return None;
             }
         }
@@ -123,9 +115,9 @@ int Matching::search(int root, int target) {
 
 void Matching::startSearch(int root) {
     for (int v : m_alive) {
+        m_label[index(v)] = Unlabelled;
         m_parent[index(v)] = None;
-        m_base[index(v)] = v;
-        m_even[index(v)] = false;
+        m_blossom[index(v)] = v;
     }
     m_queue.clear();
     m_queueHead = 0;
@@ -133,55 +125,55 @@ void Matching::startSearch(int root) {
 }
 
 void Matching::labelEven(int v) {
-    m_even[index(v)] = true;
+    m_label[index(v)] = Even;
     m_queue.push_back(v);
 }
 
-// An edge between two even vertices of different blossoms closes an odd cycle through their
-// common base: the cycle becomes one blossom, all of it even, and the parents along both sides
-// are turned so that a walk from any of its vertices to the root alternates properly.
-void Matching::contractBlossom(int v, int w) {
-    const int base = commonBase(v, w);
-    ++m_stamp;
-    markBlossomPath(v, base, w);
-    markBlossomPath(w, base, v);
-    for (int x : m_alive) {
-        if (m_blossomMark[index(m_base[index(x)])] == m_stamp) {
-            m_base[index(x)] = base;
-            if (!m_even[index(x)]) {
-                labelEven(x);
-            }
-        }
+int Matching::blossomBase(int v) {
+    while (m_blossom[index(v)] != v) {
+        m_blossom[index(v)] = m_blossom[index(m_blossom[index(v)])];
+        v = m_blossom[index(v)];
     }
+    return v;
 }
 
+// The base of the smallest blossom holding both even vertices: the two walks towards the root
+// take turns, so the cost is that of the shorter way to the meeting point and back.
 int Matching::commonBase(int v, int w) {
     ++m_stamp;
+    v = blossomBase(v);
+    w = blossomBase(w);
     for (;;) {
-        v = m_base[index(v)];
-        m_pathMark[index(v)] = m_stamp;
-        if (m_mate[index(v)] == None) {
-            break; // the root
+        if (v != None) {
+            if (m_pathMark[index(v)] == m_stamp) {
+                return v;
+            }
+            m_pathMark[index(v)] = m_stamp;
+            const int mate = m_mate[index(v)];
+            v = mate == None ? None : blossomBase(m_parent[index(mate)]);
         }
-        v = m_parent[index(m_mate[index(v)])];
-    }
-    for (;;) {
-        w = m_base[index(w)];
-        if (m_pathMark[index(w)] == m_stamp) {
-            return w;
-        }
-        w = m_parent[index(m_mate[index(w)])];
+        std::swap(v, w);
     }
 }
 
-void Matching::markBlossomPath(int v, int base, int child) {
-    while (m_base[index(v)] != base) {
-        const int mate = m_mate[index(v)];
-        m_blossomMark[index(m_base[index(v)])] = m_stamp;
-        m_blossomMark[index(m_base[index(mate)])] = m_stamp;
-        m_parent[index(v)] = child;
-        child = mate;
-        v = m_parent[index(mate)];
+// An edge between two even vertices of different blossoms closes an odd cycle through their
+// common base. Walking from v up to the base, every odd vertex on the way turns even and joins
+// the base's blossom, and the parents are turned so that a walk from any vertex of the cycle to
+// the root alternates properly, going round the other side through w.
+void Matching::contractPath(int v, int w, int base) {
+    while (blossomBase(v) != base) {
+        m_parent[index(v)] = w;
+        w = m_mate[index(v)];
+        if (m_label[index(w)] == Odd) {
+            labelEven(w);
+        }
+        if (m_blossom[index(v)] == v) {
+            m_blossom[index(v)] = base;
+        }
+        if (m_blossom[index(w)] == w) {
+            m_blossom[index(w)] = base;
+        }
+        v = m_parent[index(w)];
     }
 }
 

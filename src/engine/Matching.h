@@ -17,8 +17,13 @@ public:
 
     explicit Matching(int vertexCount);
 
-    void addEdge(int a, int b);
-    bool adjacent(int a, int b) const;
+    void addEdge(int a, int b) {
+        setBit(a, b);
+        setBit(b, a);
+    }
+    bool adjacent(int a, int b) const {
+        return (m_edges[index(a) * m_rowWords + index(b) / 64] >> (index(b) % 64)) & 1U;
+    }
     // The vertex matched with v, or None when v is exposed.
     int mate(int v) const { return m_mate[index(v)]; }
 
@@ -41,15 +46,18 @@ public:
 
 private:
     std::size_t index(int v) const { return static_cast<std::size_t>(v); }
+    void setBit(int a, int b) {
+        m_edges[index(a) * m_rowWords + index(b) / 64] |= std::uint64_t{1} << (index(b) % 64);
+    }
     void matchGreedily();
     // Runs the alternating search from the exposed root until it reaches another exposed vertex
     // (returned, the end of an augmenting path) or finds target even; None otherwise.
     int search(int root, int target);
     void startSearch(int root);
     void labelEven(int v);
-    void contractBlossom(int v, int w);
+    int blossomBase(int v);
     int commonBase(int v, int w);
-    void markBlossomPath(int v, int base, int child);
+    void contractPath(int v, int w, int base);
     void augment(int exposed);
     void exposeEven(int v);
 
@@ -62,14 +70,15 @@ private:
     std::vector<int> m_slot;  // position of each vertex in m_alive, None once removed
 
     // Work arrays of one search.
-    std::vector<int> m_parent; // an odd vertex's even neighbour towards the root
-    std::vector<int> m_base;   // the base of the blossom holding the vertex
-    std::vector<char> m_even;
+    enum Label : char { Unlabelled, Even, Odd };
+    std::vector<Label> m_label;
+    std::vector<int> m_parent;  // for an odd vertex, or one turned even by a blossom: its
+                                // neighbour on the alternating path towards the root
+    std::vector<int> m_blossom; // union-find forest whose roots are the blossoms' bases
     std::vector<int> m_queue;
     std::size_t m_queueHead = 0;
-    std::vector<std::uint32_t> m_pathMark;    // stamps of commonBase's walk
-    std::vector<std::uint32_t> m_blossomMark; // stamps of the blossom being contracted
-    // One step per blossom: a few million at most in the life of a matching, far from wrapping.
+    std::vector<std::uint32_t> m_pathMark; // stamps of commonBase's walks
+    // One stamp per blossom: at most one per vertex and search, far from wrapping.
     std::uint32_t m_stamp = 0;
 };
 

@@ -19,9 +19,14 @@ public:
 
     bool allows(int first, int second) const;
 
+    // The most pairs that any one pair is kept from by either record: a bound on how many of
+    // the others the rules can refuse it, whichever of the two is placed higher.
+    int mostRefusals() const { return m_mostRefusals; }
+
 private:
     const EventModel& m_model;
     std::vector<char> m_recorded; // [first * (NPairs + 1) + second]
+    int m_mostRefusals = 0;
 };
 
 // The first complete seating in the draw's depth-first order over SortedPairs[1..NPairs]:
@@ -32,8 +37,10 @@ private:
 //
 // Returns the tables 1..NPairs div 2 in order and sets Taken for every pair seated; Taken must
 // be clear for pairs 1..NPairs. When no complete seating exists, returns nothing and Taken stays
-// clear. Polynomial: the pairs still unseated always hold a perfect matching, and one
-// alternating-path search from the mate of the pair being seated decides all its candidates.
+// clear. Polynomial: while many pairs are left, each refused by few, every candidate is sure to
+// leave the rest seatable; after that the pairs still unseated always hold a perfect matching,
+// and one alternating-path search from the mate of the pair being seated decides all its
+// candidates.
 std::optional<std::vector<TableAssignment>> FirstCompleteSeating(EventModel& model);
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -305,7 +306,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {2, 2, 3, 3, 3}},
         OrderCase{"RunAtTheBottom", {0, 1, 1}, {1, 2, 3}, {1, 1}, {1, 3, 2}, {2, 2}},
         OrderCase{"AllLevel", {0, 0, 0, 0}, {1, 2, 3, 4}, {3, 0, 0, 2}, {3, 4, 1, 2}, {4, 4, 4, 4}},
-        OrderCase{"PlaceAboveAnyStandings", {5000, 1, 0}, {3, 2, 1}, {}, {3, 2, 1}, {}}),
+        OrderCase{"PlaceAboveAnyStandings", {5000, 1, 0}, {3, 2, 1}, {}, {3, 2, 1}, {}},
+        OrderCase{"PlacesNotANumber",
+                  {std::nan(""), 1, std::nan(""), 1},
+                  {2, 4, 1, 3},
+                  {1, 1},
+                  {4, 2, 1, 3},
+                  {2, 2}}),
     [](const testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 
 struct PostCase {
