@@ -190,18 +190,16 @@ void Matching::augment(int exposed) {
     }
 }
 
-// Flips the even alternating path from the root to v: the root becomes matched and v exposed,
-// and the matching keeps its size.
+// The even path from the root ends with v's matched edge. Once v gives that edge up, the rest of
+// the path joins two exposed vertices, v's old mate and the root: flipping it matches both and
+// leaves v exposed, with the matching's size unchanged.
 void Matching::exposeEven(int v) {
-    int odd = m_mate[index(v)];
-    m_mate[index(v)] = None;
-    while (odd != None) {
-        const int even = m_parent[index(odd)];
-        const int next = m_mate[index(even)];
-        m_mate[index(odd)] = even;
-        m_mate[index(even)] = odd;
-        odd = next;
+    const int mate = m_mate[index(v)];
+    if (mate == None) {
+        return; // v is the root
     }
+    m_mate[index(v)] = None;
+    augment(mate);
 }
 
 } // namespace quorvane

@@ -72,13 +72,15 @@ private:
     // Work arrays of one search.
     enum Label : char { Unlabelled, Even, Odd };
     std::vector<Label> m_label;
-    std::vector<int> m_parent;  // for an odd vertex, or one turned even by a blossom: its
-                                // neighbour on the alternating path towards the root
+    // An odd vertex's even neighbour towards the root; for an even vertex on a blossom's cycle,
+    // its neighbour round the other side of the cycle.
+    std::vector<int> m_parent;
     std::vector<int> m_blossom; // union-find forest whose roots are the blossoms' bases
     std::vector<int> m_queue;
     std::size_t m_queueHead = 0;
     std::vector<std::uint32_t> m_pathMark; // stamps of commonBase's walks
-    // One stamp per blossom: at most one per vertex and search, far from wrapping.
+    // One stamp per blossom, fewer than n² in the life of a matching: far from wrapping for the
+    // draw's thousand vertices.
     std::uint32_t m_stamp = 0;
 };
 

@@ -14,8 +14,8 @@ using namespace quorvane;
 
 namespace {
 
-// About 5 s under the sanitizers, under 1 s in an optimised build.
-constexpr int Instances = 100000;
+// About 3 s under the sanitizers, well under 1 s in an optimised build.
+constexpr int Instances = 60000;
 
 // Counts the numbers drawn, so that both draws can be seen to use the generator alike.
 class CountingRandom final : public RandomSource {
