@@ -100,16 +100,6 @@ std::unique_ptr<EventModel> blockedEvent(int pairs, int blocks, int rescuers) {
     return model;
 }
 
-// Building a realistic history takes longer than drawing it, so each case is built once.
-EventModel& eventFor(const std::string& name, int pairs, int round, int blocks, int rescuers) {
-    static std::map<std::string, std::unique_ptr<EventModel>> built;
-    auto& model = built[name];
-    if (!model) {
-        model = blocks == 0 ? realisticEvent(pairs, round) : blockedEvent(pairs, blocks, rescuers);
-    }
-    return *model;
-}
-
 struct Case {
     const char* name;
     int pairs;
@@ -119,11 +109,29 @@ struct Case {
     bool drawExists;
 };
 
+// Building a realistic history takes longer than drawing it, so each case is built once. Null,
+// with the benchmark skipped, when an earlier round of the history found no draw.
+EventModel* eventFor(benchmark::State& state, const Case& c) {
+    static std::map<std::string, std::unique_ptr<EventModel>> built;
+    auto& model = built[c.name];
+    if (!model) {
+        model = c.blocks == 0 ? realisticEvent(c.pairs, c.round)
+                              : blockedEvent(c.pairs, c.blocks, c.rescuers);
+    }
+    if (!model) {
+        state.SkipWithError("the event's history could not be drawn");
+    }
+    return model.get();
+}
+
 void BM_MakeDraw(benchmark::State& state, Case c) {
-    EventModel& model = eventFor(c.name, c.pairs, c.round, c.blocks, c.rescuers);
+    EventModel* model = eventFor(state, c);
+    if (model == nullptr) {
+        return;
+    }
     for (auto _ : state) {
         Random random(Seed);
-        const bool drawn = MakeDraw(model, random, [](const std::string&) {});
+        const bool drawn = MakeDraw(*model, random, [](const std::string&) {});
         if (drawn != c.drawExists) {
             state.SkipWithError("the draw's outcome is not the one the case was built for");
             break;
@@ -138,10 +146,13 @@ void BM_NaiveDraw(benchmark::State& state, Case c) {
         state.SkipWithError("naive search hit the 10 s cap");
         return;
     }
-    EventModel& model = eventFor(c.name, c.pairs, c.round, c.blocks, c.rescuers);
+    EventModel* model = eventFor(state, c);
+    if (model == nullptr) {
+        return;
+    }
     for (auto _ : state) {
         Random random(Seed);
-        oracle::NaiveDraw naive(model, oracle::NaiveDraw::Clock::now() + std::chrono::seconds(10));
+        oracle::NaiveDraw naive(*model, oracle::NaiveDraw::Clock::now() + std::chrono::seconds(10));
         const bool drawn = naive.makeDraw(random);
         if (naive.timedOut()) {
             capped.insert(c.name);

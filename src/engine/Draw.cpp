@@ -76,7 +76,7 @@ void chooseSides(EventModel& model, RandomSource& random) {
 
 // Ascending place, and among level pairs ascending number: the order of a selection sort in
 // which a later pair must be strictly lower to displace the one chosen, in n log n steps. A place
-// that is not a number (only a damaged file could hold one) sorts below every other, so the
+// that is not a number (only a damaged file could hold one) comes after every other, so the
 // order stays total and every position is filled.
 void SortByPlace(EventModel& model, int r) {
     const auto placeOf = [&](int p) { return model.PairList[p].Place[r]; };
@@ -116,7 +116,7 @@ bool MakeDraw(EventModel& model, RandomSource& random,
     SortByPlace(model, model.DrawBasisRound);
     ShuffleTies(model, model.DrawBasisRound, random);
     clearTaken(model);
-    const auto seating = FirstCompleteSeating(model);
+    const auto seating = firstCompleteSeating(model);
     if (!seating) {
         showMessage(NoDrawMessage);
         return false;

@@ -157,7 +157,7 @@ private:
 
 } // namespace
 
-std::optional<std::vector<TableAssignment>> FirstCompleteSeating(EventModel& model) {
+std::optional<std::vector<TableAssignment>> firstCompleteSeating(EventModel& model) {
     const int positions = seatablePositions(model);
     if (positions == 0) {
         return std::nullopt; // fewer than two pairs: not even a first table

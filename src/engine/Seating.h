@@ -41,6 +41,6 @@ private:
 // leave the rest seatable; after that the pairs still unseated always hold a perfect matching,
 // and one alternating-path search from the mate of the pair being seated decides all its
 // candidates.
-std::optional<std::vector<TableAssignment>> FirstCompleteSeating(EventModel& model);
+std::optional<std::vector<TableAssignment>> firstCompleteSeating(EventModel& model);
 
 } // namespace quorvane
