@@ -1,0 +1,195 @@
+// MakeDraw on the largest fields, easy and hard, against the naive depth-first search that it
+// replaces. The naive search gets 10 s a case; a case that runs out reports that instead of a
+// time.
+
+#include "../tests/engine/NaiveDraw.h"
+
+#include "engine/Draw.h"
+#include "engine/Scoring.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+using namespace quorvane;
+
+namespace {
+
+constexpr std::uint64_t Seed = 20261220;
+
+std::unique_ptr<EventModel> newEvent(int pairs) {
+    auto model = std::make_unique<EventModel>();
+    model->NPairs = pairs;
+    model->NTables = pairs / 2 + pairs % 2;
+    model->OddPairs = pairs % 2 != 0;
+    model->NBdsPerRound = 4;
+    model->MaxBoardNo = 32;
+    model->NRoundsToPlay = std::min(pairs - 1, MaxRounds);
+    model->CurrentRound = 1;
+    model->EventStarted = true;
+    for (int r = 0; r <= model->NRoundsToPlay; ++r) {
+        InitRound(*model, model->RoundList[r], r);
+    }
+    for (int p = 0; p <= pairs; ++p) {
+        InitPair(model->PairList[p], p);
+    }
+    return model;
+}
+
+// Rounds 1..round-1 played as a director would play them: each drawn on the standings after the
+// round before (the first at random), scored from random scores and posted.
+std::unique_ptr<EventModel> realisticEvent(int pairs, int round) {
+    auto model = newEvent(pairs);
+    Random random(Seed);
+    for (int r = 1; r < round; ++r) {
+        model->CurrentRound = r;
+        model->DrawBasisRound = r - 1;
+        if (!MakeDraw(*model, random, [](const std::string&) {})) {
+            return nullptr;
+        }
+        RoundRec& played = model->RoundList[r];
+        PostDraw(*model, played);
+        FillRandomScores(*model, played, random);
+        ScoreRound(*model, played);
+        PostRoundResults(*model, r);
+    }
+    model->CurrentRound = round;
+    model->DrawBasisRound = round - 1;
+    return model;
+}
+
+// Blocks of six pairs at the bottom of the order, each with the history of six pairs that leaves
+// them no draw among themselves (two triangles of pairs that may still meet), and no block may
+// meet another. Every pair above the blocks has them all on record, except the rescuers at the
+// very top, who alone can seat the blocks. With no rescuers there is no draw at all; with two
+// rescuers a block, the first complete seating puts every rescuer against a block pair, as far
+// down the depth-first order as can be.
+std::unique_ptr<EventModel> blockedEvent(int pairs, int blocks, int rescuers) {
+    auto model = newEvent(pairs);
+    const int firstBlocked = pairs - 6 * blocks + 1;
+    const int withoutDraw[3][3][2] = {
+        {{1, 5}, {2, 6}, {3, 4}}, {{1, 6}, {2, 4}, {3, 5}}, {{1, 4}, {2, 5}, {3, 6}}};
+    for (int b = 0; b < blocks; ++b) {
+        const int base = firstBlocked + 6 * b - 1;
+        for (int q = 0; q < 3; ++q) {
+            for (const auto& [x, y] : withoutDraw[q]) {
+                model->PairList[base + x].Opponent[q + 1] = base + y;
+                model->PairList[base + y].Opponent[q + 1] = base + x;
+            }
+        }
+    }
+    int lastRound = 3;
+    for (int p = rescuers + 1; p <= pairs; ++p) {
+        // A pair's record holds every blocked pair below its own block, from round 4 on.
+        const int below =
+            p < firstBlocked ? firstBlocked : firstBlocked + (p - firstBlocked) / 6 * 6 + 6;
+        int q = 4;
+        for (int other = below; other <= pairs; ++other) {
+            model->PairList[p].Opponent[q++] = other;
+        }
+        lastRound = std::max(lastRound, q - 1);
+    }
+    model->CurrentRound = lastRound;
+    model->DrawBasisRound = 1;
+    for (int p = 1; p <= pairs; ++p) {
+        model->PairList[p].Place[1] = p - 1;
+    }
+    return model;
+}
+
+struct Case {
+    const char* name;
+    int pairs;
+    int round; // for a realistic event: the round drawn
+    int blocks;
+    int rescuers;
+    bool drawExists;
+};
+
+// Building a realistic history takes longer than drawing it, so each case is built once. Null,
+// with the benchmark skipped, when an earlier round of the history found no draw.
+EventModel* eventFor(benchmark::State& state, const Case& c) {
+    static std::map<std::string, std::unique_ptr<EventModel>> built;
+    auto& model = built[c.name];
+    if (!model) {
+        model = c.blocks == 0 ? realisticEvent(c.pairs, c.round)
+                              : blockedEvent(c.pairs, c.blocks, c.rescuers);
+    }
+    if (!model) {
+        state.SkipWithError("the event's history could not be drawn");
+    }
+    return model.get();
+}
+
+void BM_MakeDraw(benchmark::State& state, Case c) {
+    EventModel* model = eventFor(state, c);
+    if (model == nullptr) {
+        return;
+    }
+    for (auto _ : state) {
+        Random random(Seed);
+        const bool drawn = MakeDraw(*model, random, [](const std::string&) {});
+        if (drawn != c.drawExists) {
+            state.SkipWithError("the draw's outcome is not the one the case was built for");
+            break;
+        }
+    }
+}
+
+void BM_NaiveDraw(benchmark::State& state, Case c) {
+    // A case that ran out of time once would again: later repetitions report it without waiting.
+    static std::set<std::string> capped;
+    if (capped.count(c.name) != 0) {
+        state.SkipWithError("naive search hit the 10 s cap");
+        return;
+    }
+    EventModel* model = eventFor(state, c);
+    if (model == nullptr) {
+        return;
+    }
+    for (auto _ : state) {
+        Random random(Seed);
+        oracle::NaiveDraw naive(*model, oracle::NaiveDraw::Clock::now() + std::chrono::seconds(10));
+        const bool drawn = naive.makeDraw(random);
+        if (naive.timedOut()) {
+            capped.insert(c.name);
+            state.SkipWithError("naive search hit the 10 s cap");
+            break;
+        }
+        if (drawn != c.drawExists) {
+            state.SkipWithError("the draw's outcome is not the one the case was built for");
+            break;
+        }
+    }
+}
+
+const Case cases[] = {
+    {"Round1_1000", 1000, 1, 0, 0, true},     {"Round10_1000", 1000, 10, 0, 0, true},
+    {"Round50_1000", 1000, 50, 0, 0, true},   {"Round99_1000", 1000, 99, 0, 0, true},
+    {"NoDraw_200", 200, 0, 1, 0, false},      {"NoDraw_1000", 1000, 0, 1, 0, false},
+    {"LateDraw_200", 200, 0, 1, 2, true},     {"LateDraw_1000", 1000, 0, 1, 2, true},
+    {"ManyBlocks_200", 200, 0, 16, 32, true}, {"ManyBlocks_1000", 1000, 0, 16, 32, true},
+};
+
+int registerCases() {
+    for (const Case& c : cases) {
+        benchmark::RegisterBenchmark((std::string("MakeDraw/") + c.name).c_str(), BM_MakeDraw, c)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark((std::string("NaiveDraw/") + c.name).c_str(), BM_NaiveDraw, c)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    }
+    return 0;
+}
+
+const int registered = registerCases();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,178 @@
+#include "engine/Seating.h"
+
+#include "engine/Matching.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+namespace quorvane {
+
+SeatingRules::SeatingRules(const EventModel& model)
+    : m_model(model), m_recorded(static_cast<std::size_t>(model.NPairs + 1) *
+                                 static_cast<std::size_t>(model.NPairs + 1)) {
+    const int stride = model.NPairs + 1;
+    std::vector<int> refusals(static_cast<std::size_t>(stride));
+    for (int first = 1; first <= model.NPairs; ++first) {
+        for (int q = 1; q <= model.CurrentRound; ++q) {
+            const int opponent = model.PairList[first].Opponent[q];
+            // Anything else in a record (the phantom, a number typed out of range) can never
+            // be the second pair of a table.
+            if (opponent < 1 || opponent > model.NPairs || opponent == first) {
+                continue;
+            }
+            char& recorded = m_recorded[static_cast<std::size_t>(first * stride + opponent)];
+            const bool linked =
+                recorded || m_recorded[static_cast<std::size_t>(opponent * stride + first)];
+            recorded = 1;
+            if (!linked) {
+                m_mostRefusals =
+                    std::max({m_mostRefusals, ++refusals[static_cast<std::size_t>(first)],
+                              ++refusals[static_cast<std::size_t>(opponent)]});
+            }
+        }
+    }
+}
+
+bool SeatingRules::allows(int first, int second) const {
+    const int stride = m_model.NPairs + 1;
+    return first != second && !m_model.Taken[first] && !m_model.Taken[second] &&
+           !m_recorded[static_cast<std::size_t>(first * stride + second)];
+}
+
+namespace {
+
+// The matching's vertex v is position v + 1 of SortedPairs. With an odd number of pairs the last
+// position stays out: a complete seating never seats it.
+int seatablePositions(const EventModel& model) {
+    return model.NPairs - model.NPairs % 2;
+}
+
+int pairAt(const EventModel& model, int vertex) {
+    return model.SortedPairs[vertex + 1];
+}
+
+void seat(EventModel& model, int first, int second, std::vector<TableAssignment>& tables) {
+    model.Taken[first] = true;
+    model.Taken[second] = true;
+    tables.push_back({first, second});
+}
+
+// While at least 2k + 2 pairs would be left after a table, where k is the most pairs that the
+// rules refuse any one pair, each of them may meet at least half of the others, and such a
+// field always holds a Hamiltonian cycle (Dirac), so its pairs can all be seated. Every table
+// until then takes its first candidate, as the depth-first search would. Returns the positions
+// left unseated, in draw order.
+std::vector<int> seatWhileSurelySeatable(EventModel& model, const SeatingRules& rules,
+                                         int positions, std::vector<TableAssignment>& tables) {
+    const int sure = 2 * rules.mostRefusals() + 2;
+    int left = positions;
+    for (int u = 0; left - 2 >= sure; ++u) {
+        const int first = pairAt(model, u);
+        if (model.Taken[first]) {
+            continue;
+        }
+        int v = u + 1;
+        while (v < positions && !rules.allows(first, pairAt(model, v))) {
+            ++v;
+        }
+        assert(v < positions);
+        seat(model, first, pairAt(model, v), tables);
+        left -= 2;
+    }
+    std::vector<int> unseated;
+    unseated.reserve(static_cast<std::size_t>(left));
+    for (int position = 0; position < positions; ++position) {
+        if (!model.Taken[pairAt(model, position)]) {
+            unseated.push_back(position);
+        }
+    }
+    return unseated;
+}
+
+class TailSeater {
+public:
+    TailSeater(EventModel& model, const SeatingRules& rules, std::vector<int> unseated)
+        : m_model(model), m_rules(rules), m_positions(std::move(unseated)),
+          m_matching(static_cast<int>(m_positions.size())) {
+        m_candidates.reserve(m_positions.size());
+        // The rules are asked with the pair placed higher first, as the depth-first search
+        // asks them.
+        for (int a = 0; a < vertexCount(); ++a) {
+            for (int b = a + 1; b < vertexCount(); ++b) {
+                if (m_rules.allows(pairOf(a), pairOf(b))) {
+                    m_matching.addEdge(a, b);
+                }
+            }
+        }
+    }
+
+    // Seats every pair of the tail table by table, or returns false, seating none, when they
+    // cannot all be seated.
+    bool seatAll(std::vector<TableAssignment>& tables) {
+        if (!m_matching.matchAll()) {
+            return false;
+        }
+        for (int u = 0; u < vertexCount(); ++u) {
+            if (!m_model.Taken[pairOf(u)]) {
+                seat(m_model, pairOf(u), pairOf(partnerOf(u)), tables);
+            }
+        }
+        return true;
+    }
+
+private:
+    int vertexCount() const { return static_cast<int>(m_positions.size()); }
+    int pairOf(int vertex) const {
+        return pairAt(m_model, m_positions[static_cast<std::size_t>(vertex)]);
+    }
+
+    // The pairs still unseated hold a perfect matching, so u's mate is one candidate and some
+    // candidate always leaves the rest seatable; most often it is the first, and the mate
+    // already, which needs no search.
+    int partnerOf(int u) {
+        const int mate = m_matching.mate(u);
+        m_matching.remove(u);
+        m_candidates.clear();
+        for (int v = u + 1; v < vertexCount(); ++v) {
+            if (m_rules.allows(pairOf(u), pairOf(v))) {
+                m_candidates.push_back(v);
+                if (v == mate && m_candidates.size() == 1) {
+                    break;
+                }
+            }
+        }
+        const int partner = m_matching.exposeFirstEven(mate, m_candidates);
+        assert(partner != Matching::None);
+        m_matching.remove(partner);
+        return partner;
+    }
+
+    EventModel& m_model;
+    const SeatingRules& m_rules;
+    std::vector<int> m_positions; // of the matching's vertices, in draw order
+    Matching m_matching;
+    std::vector<int> m_candidates;
+};
+
+} // namespace
+
+std::optional<std::vector<TableAssignment>> firstCompleteSeating(EventModel& model) {
+    const int positions = seatablePositions(model);
+    if (positions == 0) {
+        return std::nullopt; // fewer than two pairs: not even a first table
+    }
+    const SeatingRules rules(model);
+    std::vector<TableAssignment> tables;
+    tables.reserve(static_cast<std::size_t>(positions / 2));
+    TailSeater tail(model, rules, seatWhileSurelySeatable(model, rules, positions, tables));
+    if (!tail.seatAll(tables)) {
+        // Only a field that was not surely seatable from the start can fail, and then no table
+        // was seated before the tail.
+        assert(tables.empty());
+        return std::nullopt;
+    }
+    return tables;
+}
+
+} // namespace quorvane
