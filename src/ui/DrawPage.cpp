@@ -1,0 +1,207 @@
+#include "ui/DrawPage.h"
+
+#include "engine/Draw.h"
+#include "engine/IntConv.h"
+#include "engine/Model.h"
+#include "ui/EventPage.h"
+#include "ui/Fonts.h"
+#include "ui/PageWidgets.h"
+#include "ui/Prompts.h"
+#include "ui/StringGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace quorvane::ui {
+
+namespace {
+
+constexpr int TableColumn = 0;
+constexpr int NSColumn = 1;
+constexpr int EWColumn = 2;
+
+// Storing a draw indexes the pair records by its numbers, so a typed number must name one of
+// them; the phantom's 0 is allowed, as is a pair above the event's own count.
+bool isPairRecord(int number) {
+    return number >= 0 && number <= MaxPairs;
+}
+
+QString tableFault(int t) {
+    return QStringLiteral("Error in pair numbers for Table ") + number(t);
+}
+
+} // namespace
+
+DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QWidget* parent)
+    : QWidget(parent), m_model(model), m_prompts(prompts), m_random(random) {
+    setObjectName(QStringLiteral("Draw"));
+    m_title = addLabel(this, QStringLiteral("DrawPageTitle"), {104, 0, 0, 29}, sansFontPoints(18));
+    m_eventName =
+        addLabel(this, QStringLiteral("DrawEventName"), {464, 8, 0, 16}, sansFontPoints(10));
+    m_eventDate =
+        addLabel(this, QStringLiteral("DrawEventDate"), {464, 32, 0, 16}, sansFontPoints(10));
+    m_grid = addGrid(this, QStringLiteral("DrawGrid"), {16, 32, 417, 441}, sansFontPoints(12),
+                     QStringLiteral("Draw"));
+    m_grid->setDefaultColWidth(60);
+    m_grid->setDefaultRowHeight(20);
+    m_grid->setFixedRows(1);
+    m_grid->setFixedCols(1);
+
+    auto* setup = addButton(this, QStringLiteral("SetupDraw"), QStringLiteral("Set up the Draw"),
+                            {464, 64, 121, 41});
+    auto* check = addButton(this, QStringLiteral("CheckButton"), QStringLiteral("Check the Draw"),
+                            {464, 112, 121, 41});
+    auto* numView = addButton(this, QStringLiteral("NumViewButton"),
+                              QStringLiteral("View/Edit with Numbers"), {464, 160, 121, 41});
+    auto* nameView = addButton(this, QStringLiteral("ViewNameButton"),
+                               QStringLiteral("View with Names"), {464, 208, 121, 41});
+    m_print = addButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print"),
+                        {464, 256, 121, 41});
+    connect(setup, &QPushButton::clicked, this, &DrawPage::SetupDrawClick);
+    connect(check, &QPushButton::clicked, this, &DrawPage::CheckButtonClick);
+    connect(numView, &QPushButton::clicked, this, &DrawPage::NumViewButtonClick);
+    connect(nameView, &QPushButton::clicked, this, &DrawPage::ViewNameButtonClick);
+}
+
+void DrawPage::DrawEnter() {
+    setFittedText(m_title, QStringLiteral("Draw For Round ") + number(m_model.CurrentRound));
+    setFittedText(m_eventName, text(m_model.EventNameStr));
+    setFittedText(m_eventDate, text(m_model.EventDateStr));
+
+    m_grid->setSize(3, m_model.NTables + 1);
+    m_grid->setColWidth(NSColumn, 160);
+    m_grid->setColWidth(EWColumn, m_grid->colWidth(NSColumn));
+    m_grid->setCell(TableColumn, 0, QStringLiteral("Table"));
+    m_grid->setCell(NSColumn, 0, QStringLiteral("NS Pair"));
+    m_grid->setCell(EWColumn, 0, QStringLiteral("EW Pair"));
+
+    // setSize left every pair cell empty, which is what a round without a draw shows.
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        m_grid->setCell(TableColumn, t, number(t));
+        if (round.DrawDone) {
+            m_grid->setCell(NSColumn, t, number(round.NSPair[t]));
+            m_grid->setCell(EWColumn, t, number(round.EWPair[t]));
+        }
+    }
+    DrawShowsNames = false;
+    m_grid->setEditable(true);
+}
+
+std::optional<int> DrawPage::pairNumberIn(int column, int table) const {
+    const auto value = StrToInt(m_grid->cell(column, table).toStdString());
+    if (!value || !isPairRecord(*value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool DrawPage::DrawIsOK() {
+    if (DrawShowsNames) {
+        DrawEnter();
+    }
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        const auto ns = pairNumberIn(NSColumn, t);
+        if (!ns) {
+            m_prompts.showMessage(tableFault(t));
+            return false;
+        }
+        m_model.Assignments[t].NS = *ns;
+        const auto ew = pairNumberIn(EWColumn, t);
+        if (!ew) {
+            m_prompts.showMessage(tableFault(t));
+            return false;
+        }
+        m_model.Assignments[t].EW = *ew;
+    }
+    return drawSeatsEveryPairOnce();
+}
+
+// The last table is not tested for a pair playing itself: a draw of one table never is.
+bool DrawPage::drawSeatsEveryPairOnce() {
+    const auto& tables = m_model.Assignments;
+    const auto twice = [this](int pair, int t, int u) {
+        m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(pair) +
+                              QStringLiteral(" is playing at tables ") + number(t) +
+                              QStringLiteral(" & ") + number(u) + QStringLiteral(" !"));
+        return false;
+    };
+    for (int t = 1; t <= m_model.NTables - 1; ++t) {
+        if (tables[t].EW == tables[t].NS) {
+            m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(tables[t].NS) +
+                                  QStringLiteral(" is playing itself at Table ") + number(t) +
+                                  QStringLiteral(" !"));
+            return false;
+        }
+        for (int u = t + 1; u <= m_model.NTables; ++u) {
+            for (const int pair : {tables[t].NS, tables[t].EW}) {
+                if (pair == tables[u].NS || pair == tables[u].EW) {
+                    return twice(pair, t, u);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void DrawPage::DrawExit() {
+    if (DrawIsOK()) {
+        PostDraw(m_model, m_model.RoundList[m_model.CurrentRound]);
+    }
+}
+
+void DrawPage::SetupDrawClick() {
+    if (!EventReady(m_model, m_prompts)) {
+        return;
+    }
+    for (int r = 1; r < m_model.CurrentRound; ++r) {
+        if (!m_model.RoundList[r].DrawDone) {
+            m_prompts.showMessage(QStringLiteral("Must set up draw for round ") + number(r) +
+                                  QStringLiteral(" first."));
+            return;
+        }
+    }
+    RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    if (round.DrawDone &&
+        !m_prompts.askYesNo(QStringLiteral("Warning: You are about to replace the previous draw "
+                                           "for this round!  Do you really want to do that?"))) {
+        return;
+    }
+    m_model.DrawBasisRound = m_prompts.chooseDrawBasis(m_model);
+    const auto showMessage = [this](const std::string& message) {
+        m_prompts.showMessage(text(message));
+    };
+    if (MakeDraw(m_model, m_random, showMessage)) {
+        PostDraw(m_model, round);
+    }
+    DrawEnter();
+}
+
+void DrawPage::CheckButtonClick() {
+    if (DrawIsOK()) {
+        m_prompts.showMessage(QStringLiteral("The draw is OK."));
+    }
+}
+
+void DrawPage::ViewNameButtonClick() {
+    if (DrawIsOK()) {
+        PostDraw(m_model, m_model.RoundList[m_model.CurrentRound]);
+        showNames();
+    }
+    DrawShowsNames = true;
+}
+
+void DrawPage::showNames() {
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        m_grid->setCell(NSColumn, t, text(m_model.PairList[round.NSPair[t]].Name));
+        m_grid->setCell(EWColumn, t, text(m_model.PairList[round.EWPair[t]].Name));
+    }
+    m_grid->setEditable(false);
+}
+
+void DrawPage::NumViewButtonClick() {
+    DrawEnter();
+}
+
+} // namespace quorvane::ui
