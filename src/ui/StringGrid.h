@@ -3,10 +3,12 @@
 #include "print/GridSnapshot.h"
 
 #include <QTableView>
+#include <vector>
 
 namespace quorvane::ui {
 
 class StringGridModel;
+class BandHeader;
 
 // The one string grid of every page: a table of cell texts addressed as cell (c, r), column c
 // and row r from 0, whose first fixedRows rows and fixedCols columns are headings that stay in
@@ -44,6 +46,33 @@ public:
 
     // The texts and font as they stand now, for printing.
     print::GridSnapshot snapshot() const;
+
+protected:
+    void updateGeometries() override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QTableView* makeOverlay();
+    void applyFixedCells();
+    void applyColWidths();
+    void applyRowHeight();
+    int fixedWidth() const;
+    int fixedHeight() const;
+
+    StringGridModel* m_model;
+    BandHeader* m_topBand;
+    BandHeader* m_leftBand;
+    // The fixed cells are drawn by three views laid over the bands beside the scrolling cells:
+    // the corner never scrolls, the top rows follow the horizontal scroll, the left columns the
+    // vertical one. This view itself hides the fixed rows and columns, so its cursor, Tab and
+    // scrolling only ever meet cells that can be typed into.
+    QTableView* m_corner = nullptr;
+    QTableView* m_top = nullptr;
+    QTableView* m_left = nullptr;
+    std::vector<int> m_colWidths;
+    int m_defaultColWidth = 64;
+    int m_rowHeight = 24;
+    int m_hiddenRows = 0;
 };
 
 } // namespace quorvane::ui

@@ -1,0 +1,245 @@
+#include "ui/StringGrid.h"
+
+#include "ui/BandHeader.h"
+#include "ui/StringGridModel.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace quorvane::ui {
+
+namespace {
+
+void useFixedSections(QHeaderView* header) {
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void scrollTogether(QScrollBar* leader, QScrollBar* follower) {
+    QObject::connect(leader, &QScrollBar::valueChanged, follower, &QScrollBar::setValue);
+}
+
+// Qt gives a pixel height where the window asked for one; the printer takes points at 96 dpi.
+int pointSizeOf(const QFont& font) {
+    return font.pointSize() > 0 ? font.pointSize() : (font.pixelSize() * 72 + 48) / 96;
+}
+
+} // namespace
+
+StringGrid::StringGrid(QWidget* parent)
+    : QTableView(parent), m_model(new StringGridModel(this)),
+      m_topBand(new BandHeader(Qt::Horizontal, this)),
+      m_leftBand(new BandHeader(Qt::Vertical, this)) {
+    setHorizontalHeader(m_topBand);
+    setVerticalHeader(m_leftBand);
+    setCornerButtonEnabled(false);
+    setModel(m_model);
+    m_model->setFixedBackground(palette().color(QPalette::Button));
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setSelectionMode(ContiguousSelection);
+    setTabKeyNavigation(true);
+    setEditable(false);
+    useFixedSections(m_topBand);
+    useFixedSections(m_leftBand);
+
+    m_corner = makeOverlay();
+    m_top = makeOverlay();
+    m_left = makeOverlay();
+    scrollTogether(horizontalScrollBar(), m_top->horizontalScrollBar());
+    scrollTogether(verticalScrollBar(), m_left->verticalScrollBar());
+    applyRowHeight();
+}
+
+StringGrid::~StringGrid() = default;
+
+QTableView* StringGrid::makeOverlay() {
+    auto* view = new QTableView(this);
+    view->setModel(m_model);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    useFixedSections(view->horizontalHeader());
+    useFixedSections(view->verticalHeader());
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollMode(ScrollPerPixel);
+    view->setVerticalScrollMode(ScrollPerPixel);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setSelectionMode(NoSelection);
+    view->setEditTriggers(NoEditTriggers);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return view;
+}
+
+void StringGrid::setSize(int colCount, int rowCount) {
+    m_model->setSize(colCount, rowCount);
+    m_colWidths.resize(static_cast<std::size_t>(m_model->colCount()), m_defaultColWidth);
+    applyColWidths();
+    applyRowHeight();
+    applyFixedCells();
+}
+
+int StringGrid::colCount() const {
+    return m_model->colCount();
+}
+
+int StringGrid::rowCount() const {
+    return m_model->gridRowCount();
+}
+
+void StringGrid::setFixedRows(int n) {
+    m_model->setFixed(m_model->fixedCols(), n);
+    applyFixedCells();
+}
+
+void StringGrid::setFixedCols(int n) {
+    m_model->setFixed(n, m_model->fixedRows());
+    applyFixedCells();
+}
+
+int StringGrid::fixedRows() const {
+    return m_model->fixedRows();
+}
+
+int StringGrid::fixedCols() const {
+    return m_model->fixedCols();
+}
+
+void StringGrid::setDefaultColWidth(int pixels) {
+    m_defaultColWidth = pixels;
+    m_colWidths.assign(m_colWidths.size(), pixels);
+    applyColWidths();
+}
+
+void StringGrid::setDefaultRowHeight(int pixels) {
+    m_rowHeight = pixels;
+    applyRowHeight();
+}
+
+void StringGrid::setColWidth(int c, int pixels) {
+    if (c < 0 || c >= colCount()) {
+        return;
+    }
+    m_colWidths[static_cast<std::size_t>(c)] = pixels;
+    for (QTableView* view : {static_cast<QTableView*>(this), m_corner, m_top, m_left}) {
+        view->horizontalHeader()->resizeSection(c, pixels);
+    }
+    updateGeometries();
+}
+
+int StringGrid::colWidth(int c) const {
+    return c >= 0 && c < colCount() ? m_colWidths[static_cast<std::size_t>(c)] : 0;
+}
+
+QString StringGrid::cell(int c, int r) const {
+    return m_model->text(c, r);
+}
+
+void StringGrid::setCell(int c, int r, const QString& text) {
+    m_model->setText(c, r, text);
+}
+
+void StringGrid::setEditable(bool editable) {
+    m_model->setEditable(editable);
+    setEditTriggers(editable ? DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed
+                             : NoEditTriggers);
+}
+
+bool StringGrid::isEditable() const {
+    return m_model->isEditable();
+}
+
+print::GridSnapshot StringGrid::snapshot() const {
+    const QFont& f = font();
+    print::GridSnapshot result(
+        colCount(), rowCount(), fixedRows(),
+        print::PrintFont{f.family(), pointSizeOf(f), f.bold(), f.italic(), f.underline()});
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < colCount(); ++c) {
+            result.setCell(c, r, cell(c, r));
+        }
+    }
+    return result;
+}
+
+void StringGrid::applyColWidths() {
+    for (QTableView* view : {static_cast<QTableView*>(this), m_corner, m_top, m_left}) {
+        for (int c = 0; c < colCount(); ++c) {
+            view->horizontalHeader()->resizeSection(c, m_colWidths[static_cast<std::size_t>(c)]);
+        }
+    }
+    updateGeometries();
+}
+
+void StringGrid::applyRowHeight() {
+    for (QTableView* view : {static_cast<QTableView*>(this), m_corner, m_top, m_left}) {
+        view->verticalHeader()->setDefaultSectionSize(m_rowHeight);
+    }
+    updateGeometries();
+}
+
+// Which view shows which cells; redone after every reset of the model, which forgets it.
+void StringGrid::applyFixedCells() {
+    const int fixedC = fixedCols();
+    const int fixedR = fixedRows();
+    for (int c = 0; c < colCount(); ++c) {
+        const bool fixed = c < fixedC;
+        setColumnHidden(c, fixed);
+        m_top->setColumnHidden(c, fixed);
+        m_left->setColumnHidden(c, !fixed);
+        m_corner->setColumnHidden(c, !fixed);
+    }
+    // Only the rows that were or become fixed change: touching every one of a thousand rows
+    // is needless work.
+    const int rowsToTouch = std::min(rowCount(), std::max(fixedR, m_hiddenRows));
+    for (int r = 0; r < rowsToTouch; ++r) {
+        const bool fixed = r < fixedR;
+        setRowHidden(r, fixed);
+        m_left->setRowHidden(r, fixed);
+    }
+    m_hiddenRows = fixedR;
+    updateGeometries();
+}
+
+int StringGrid::fixedWidth() const {
+    int width = 0;
+    for (int c = 0; c < std::min(fixedCols(), colCount()); ++c) {
+        width += m_colWidths[static_cast<std::size_t>(c)];
+    }
+    return width;
+}
+
+int StringGrid::fixedHeight() const {
+    return std::min(fixedRows(), rowCount()) * m_rowHeight;
+}
+
+void StringGrid::updateGeometries() {
+    if (m_corner == nullptr) { // the base class lays out before the overlays exist
+        QTableView::updateGeometries();
+        return;
+    }
+    m_topBand->setExtent(fixedHeight());
+    m_leftBand->setExtent(fixedWidth());
+    QTableView::updateGeometries();
+    const QRect top = m_topBand->geometry();
+    const QRect left = m_leftBand->geometry();
+    m_top->setGeometry(top);
+    m_left->setGeometry(left);
+    m_corner->setGeometry(left.x(), top.y(), left.width(), top.height());
+    for (QTableView* overlay : {m_corner, m_top, m_left}) {
+        overlay->raise();
+    }
+    m_top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_left->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        m_model->setFixedBackground(palette().color(QPalette::Button));
+    }
+}
+
+} // namespace quorvane::ui

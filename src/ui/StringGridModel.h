@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+#include <vector>
+
+namespace quorvane::ui {
+
+// The cell texts of one string grid, row after row in one flat vector. Writing a cell emits
+// nothing: a page fills tens of thousands of cells at once, and the views learn of the change
+// in one signal once control returns to the event loop.
+class StringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit StringGridModel(QObject* parent = nullptr);
+
+    // Clears every cell, in one reset of the model.
+    void setSize(int colCount, int rowCount);
+    int colCount() const { return m_colCount; }
+    int gridRowCount() const { return m_rowCount; }
+
+    void setFixed(int fixedCols, int fixedRows);
+    int fixedCols() const { return m_fixedCols; }
+    int fixedRows() const { return m_fixedRows; }
+    bool isFixed(int c, int r) const { return c < m_fixedCols || r < m_fixedRows; }
+
+    void setEditable(bool editable);
+    bool isEditable() const { return m_editable; }
+
+    void setFixedBackground(const QColor& color);
+
+    const QString& text(int c, int r) const;
+    void setText(int c, int r, const QString& text);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    bool contains(int c, int r) const;
+    std::size_t offset(int c, int r) const;
+    void announceChangeLater();
+    void announceChange();
+
+    int m_colCount = 0;
+    int m_rowCount = 0;
+    int m_fixedCols = 0;
+    int m_fixedRows = 0;
+    bool m_editable = false;
+    bool m_changePending = false;
+    QColor m_fixedBackground;
+    std::vector<QString> m_cells;
+};
+
+} // namespace quorvane::ui

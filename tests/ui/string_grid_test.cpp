@@ -1,0 +1,265 @@
+#include "ui/StringGrid.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+using quorvane::ui::StringGrid;
+
+namespace {
+
+QModelIndex at(const StringGrid& grid, int c, int r) {
+    return grid.model()->index(r, c);
+}
+
+// A grid laid out as the score pages lay theirs: headings in fixed rows and columns.
+void fillHeadedGrid(StringGrid& grid, int cols, int rows, int fixedCols, int fixedRows) {
+    grid.setSize(cols, rows);
+    grid.setFixedCols(fixedCols);
+    grid.setFixedRows(fixedRows);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            grid.setCell(c, r, QString::number(c * 1000 + r));
+        }
+    }
+}
+
+void showActive(QWidget& widget) {
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&widget));
+}
+
+void clickCell(StringGrid& grid, int c, int r) {
+    const QRect rect = grid.visualRect(at(grid, c, r));
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// The first key opens the cell's editor, which takes the focus and the keys after it, as it
+// does for a director typing.
+void typeOver(StringGrid& grid, const QString& text) {
+    QTest::keyClick(&grid, text.at(0).toLatin1());
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+}
+
+QColor colourAt(QWidget& widget, QPoint point) {
+    return widget.grab().toImage().pixelColor(point);
+}
+
+} // namespace
+
+class StringGridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizeSetsCountsAndClearsEveryCell() {
+        StringGrid grid;
+        fillHeadedGrid(grid, 3, 5, 1, 1);
+        QCOMPARE(grid.colCount(), 3);
+        QCOMPARE(grid.rowCount(), 5);
+        QCOMPARE(grid.cell(2, 4), QStringLiteral("2004"));
+
+        grid.setSize(3, 5);
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(grid.cell(c, r), QString());
+            }
+        }
+        grid.setSize(2, 7);
+        QCOMPARE(grid.colCount(), 2);
+        QCOMPARE(grid.rowCount(), 7);
+        QCOMPARE(grid.fixedRows(), 1);
+        QCOMPARE(grid.fixedCols(), 1);
+    }
+
+    void cellsOutsideTheGridAreEmptyAndIgnored() {
+        StringGrid grid;
+        grid.setSize(2, 2);
+        grid.setCell(2, 0, QStringLiteral("x"));
+        grid.setCell(0, -1, QStringLiteral("x"));
+        QCOMPARE(grid.cell(2, 0), QString());
+        QCOMPARE(grid.cell(-1, 0), QString());
+        grid.setSize(0, 0);
+        QCOMPARE(grid.cell(0, 0), QString());
+    }
+
+    void columnWidthsKeepThroughResizeAndDefaultForNewColumns() {
+        StringGrid grid;
+        grid.setDefaultColWidth(40);
+        grid.setSize(2, 2);
+        grid.setColWidth(1, 140);
+        grid.setSize(4, 2);
+        QCOMPARE(grid.colWidth(0), 40);
+        QCOMPARE(grid.colWidth(1), 140);
+        QCOMPARE(grid.colWidth(3), 40);
+        QCOMPARE(grid.columnWidth(1), 140);
+        QCOMPARE(grid.colWidth(4), 0);
+    }
+
+    void onlyCellsBeyondTheFixedOnesAreEditable_data() {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<bool>("typable");
+        QTest::newRow("corner") << true << 0 << 0 << false;
+        QTest::newRow("fixed column") << true << 2 << 5 << false;
+        QTest::newRow("fixed row") << true << 5 << 2 << false;
+        QTest::newRow("first free cell") << true << 3 << 3 << true;
+        QTest::newRow("last cell") << true << 6 << 9 << true;
+        QTest::newRow("read-only grid") << false << 3 << 3 << false;
+    }
+    void onlyCellsBeyondTheFixedOnesAreEditable() {
+        QFETCH(bool, editable);
+        QFETCH(int, c);
+        QFETCH(int, r);
+        QFETCH(bool, typable);
+        StringGrid grid;
+        fillHeadedGrid(grid, 7, 10, 3, 3);
+        grid.setEditable(editable);
+        QCOMPARE(grid.isEditable(), editable);
+        const bool isEditable = grid.model()->flags(at(grid, c, r)).testFlag(Qt::ItemIsEditable);
+        QCOMPARE(isEditable, typable);
+        QCOMPARE(grid.model()->setData(at(grid, c, r), QStringLiteral("7"), Qt::EditRole), typable);
+    }
+
+    void typingIntoACellCommitsOnEnter() {
+        StringGrid grid;
+        grid.resize(400, 300);
+        fillHeadedGrid(grid, 4, 6, 1, 1);
+        grid.setEditable(true);
+        showActive(grid);
+
+        clickCell(grid, 2, 3);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor != nullptr && editor != &grid);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("-420"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(grid.cell(2, 3), QStringLiteral("-420"));
+        QCOMPARE(grid.cell(2, 2), QStringLiteral("2002"));
+    }
+
+    void typingOnASelectedCellReplacesItsText() {
+        StringGrid grid;
+        grid.resize(400, 300);
+        fillHeadedGrid(grid, 4, 6, 1, 1);
+        grid.setEditable(true);
+        showActive(grid);
+
+        clickCell(grid, 1, 1);
+        typeOver(grid, QStringLiteral("Smith"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(grid.cell(1, 1), QStringLiteral("Smith"));
+    }
+
+    void tabMovesCellToCellPastTheFixedColumns() {
+        StringGrid grid;
+        grid.resize(400, 300);
+        fillHeadedGrid(grid, 4, 4, 2, 1);
+        grid.setEditable(true);
+        showActive(grid);
+
+        clickCell(grid, 2, 1);
+        QCOMPARE(grid.currentIndex(), at(grid, 2, 1));
+        QTest::keyClick(&grid, Qt::Key_Tab);
+        QCOMPARE(grid.currentIndex(), at(grid, 3, 1));
+        QTest::keyClick(&grid, Qt::Key_Tab);
+        QCOMPARE(grid.currentIndex(), at(grid, 2, 2));
+        QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(grid.currentIndex(), at(grid, 3, 1));
+        QVERIFY(grid.hasFocus());
+    }
+
+    void tabFromAnEditorCommitsAndMovesOn() {
+        StringGrid grid;
+        grid.resize(400, 300);
+        fillHeadedGrid(grid, 4, 4, 1, 1);
+        grid.setEditable(true);
+        showActive(grid);
+
+        clickCell(grid, 3, 1);
+        typeOver(grid, QStringLiteral("110"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(grid.cell(3, 1), QStringLiteral("110"));
+        QCOMPARE(grid.currentIndex(), at(grid, 1, 2));
+    }
+
+    void numbersAreRightAligned_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("positive") << QStringLiteral("420") << true;
+        QTest::newRow("negative") << QStringLiteral("-1430") << true;
+        QTest::newRow("name") << QStringLiteral("Pair 7") << false;
+        QTest::newRow("heading") << QStringLiteral("Datum:") << false;
+        QTest::newRow("minus alone") << QStringLiteral("-") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void numbersAreRightAligned() {
+        QFETCH(QString, text);
+        QFETCH(bool, right);
+        StringGrid grid;
+        grid.setSize(1, 1);
+        grid.setCell(0, 0, text);
+        const auto alignment =
+            grid.model()->data(at(grid, 0, 0), Qt::TextAlignmentRole).value<Qt::Alignment>();
+        QCOMPARE(alignment.testFlag(Qt::AlignRight), right);
+    }
+
+    void fillingTheLargestGridSignalsOnceLater() {
+        StringGrid grid;
+        fillHeadedGrid(grid, 67, 1001, 3, 3);
+        QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
+        for (int r = 0; r < 1001; ++r) {
+            for (int c = 0; c < 67; ++c) {
+                grid.setCell(c, r, QStringLiteral("x"));
+            }
+        }
+        QCOMPARE(changes.count(), 0);
+        QTRY_COMPARE(changes.count(), 1);
+        QCOMPARE(grid.cell(66, 1000), QStringLiteral("x"));
+    }
+
+    void fixedCellsStayInViewWhileScrolling() {
+        StringGrid grid;
+        grid.resize(300, 200);
+        grid.setDefaultRowHeight(20);
+        grid.setDefaultColWidth(60);
+        grid.setSize(67, 1001);
+        grid.setFixedCols(1);
+        grid.setFixedRows(1);
+        showActive(grid);
+        const QColor button = grid.palette().color(QPalette::Button);
+        const QColor base = grid.palette().color(QPalette::Base);
+        QVERIFY(button != base);
+        const QPoint inTopBand = grid.viewport()->geometry().topLeft() + QPoint(150, -10);
+        const QPoint inLeftBand = grid.viewport()->geometry().topLeft() + QPoint(-30, 100);
+        const QPoint inCells = grid.viewport()->geometry().topLeft() + QPoint(150, 100);
+
+        grid.scrollTo(at(grid, 66, 1000));
+        QTRY_VERIFY(grid.indexAt(QPoint(1, 1)).row() > 900);
+        QVERIFY(grid.indexAt(QPoint(1, 1)).column() > 55);
+        QCOMPARE(colourAt(grid, inTopBand), button);
+        QCOMPARE(colourAt(grid, inLeftBand), button);
+        QCOMPARE(colourAt(grid, inCells), base);
+    }
+
+    void snapshotCarriesTextsFixedRowsAndFont() {
+        StringGrid grid;
+        grid.setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
+        fillHeadedGrid(grid, 3, 4, 1, 2);
+        const auto snapshot = grid.snapshot();
+        QCOMPARE(snapshot.colCount(), 3);
+        QCOMPARE(snapshot.rowCount(), 4);
+        QCOMPARE(snapshot.fixedRows(), 2);
+        QCOMPARE(snapshot.cell(2, 3), QStringLiteral("2003"));
+        QCOMPARE(snapshot.font().pointSize, 12);
+        QCOMPARE(snapshot.font().face, QStringLiteral("MS Sans Serif"));
+    }
+};
+
+QTEST_MAIN(StringGridTest)
+#include "string_grid_test.moc"

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ui/Prompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace quorvane::test {
+
+// Prompts for window tests: every message, question, error and file request is recorded in the
+// order shown, and questions, file dialogs and the draw basis are answered from queues filled
+// beforehand. A question with no answer left is recorded as unscripted and answered No (no
+// file, a random draw); a test checks unscripted() is empty, e.g.
+//     QVERIFY2(prompts.unscripted().isEmpty(), qPrintable(prompts.unscripted()));
+class ScriptedPrompts final : public ui::Prompts {
+public:
+    enum class Kind { Message, Question, FileRequest, Error, DrawBasis };
+    struct Shown {
+        Kind kind;
+        QString text; // the message or question, the proposed file name, empty for the draw
+    };
+
+    void answerYesNo(bool yes) { m_yesNo.push_back(yes); }
+    void answerFile(std::optional<QString> path) { m_files.push_back(std::move(path)); }
+    void answerDrawBasis(int basis) { m_drawBases.push_back(basis); }
+
+    const std::vector<Shown>& shown() const { return m_shown; }
+    // The texts shown of one kind, in order.
+    QStringList texts(Kind kind) const {
+        QStringList result;
+        for (const Shown& s : m_shown) {
+            if (s.kind == kind) {
+                result << s.text;
+            }
+        }
+        return result;
+    }
+    QStringList messages() const { return texts(Kind::Message); }
+    QStringList questions() const { return texts(Kind::Question); }
+    QStringList errors() const { return texts(Kind::Error); }
+    QStringList fileRequests() const { return texts(Kind::FileRequest); }
+    int drawBasisRequests() const { return static_cast<int>(texts(Kind::DrawBasis).size()); }
+
+    // What was asked without a scripted answer, one line each; empty when all went as planned.
+    const QString& unscripted() const { return m_unscripted; }
+    // Whether every scripted answer has been taken.
+    bool allAnswersUsed() const {
+        return m_yesNo.empty() && m_files.empty() && m_drawBases.empty();
+    }
+    // Forgets what was shown, to look only at what a later step shows.
+    void clearShown() { m_shown.clear(); }
+
+    void showMessage(const QString& text) override { m_shown.push_back({Kind::Message, text}); }
+    void reportError(const QString& text) override { m_shown.push_back({Kind::Error, text}); }
+
+    bool askYesNo(const QString& text) override {
+        m_shown.push_back({Kind::Question, text});
+        return take(m_yesNo, false, QStringLiteral("question \"%1\"").arg(text));
+    }
+
+    std::optional<QString> chooseFile(const QString& proposedName) override {
+        m_shown.push_back({Kind::FileRequest, proposedName});
+        return take(m_files, std::optional<QString>(),
+                    QStringLiteral("file dialog proposing \"%1\"").arg(proposedName));
+    }
+
+    int chooseDrawBasis(const EventModel&) override {
+        m_shown.push_back({Kind::DrawBasis, QString()});
+        return take(m_drawBases, 0, QStringLiteral("draw basis dialog"));
+    }
+
+private:
+    template <typename T> T take(std::deque<T>& queue, T fallback, const QString& what) {
+        if (queue.empty()) {
+            m_unscripted += QStringLiteral("unscripted %1\n").arg(what);
+            return fallback;
+        }
+        T answer = std::move(queue.front());
+        queue.pop_front();
+        return answer;
+    }
+
+    std::vector<Shown> m_shown;
+    std::deque<bool> m_yesNo;
+    std::deque<std::optional<QString>> m_files;
+    std::deque<int> m_drawBases;
+    QString m_unscripted;
+};
+
+} // namespace quorvane::test
