@@ -74,8 +74,9 @@ QTableView* StringGrid::makeOverlay() {
 }
 
 void StringGrid::setSize(int colCount, int rowCount) {
+    // The widths must cover the new columns before the model's reset lays the view out.
+    m_colWidths.resize(static_cast<std::size_t>(std::max(colCount, 0)), m_defaultColWidth);
     m_model->setSize(colCount, rowCount);
-    m_colWidths.resize(static_cast<std::size_t>(m_model->colCount()), m_defaultColWidth);
     applyColWidths();
     applyRowHeight();
     applyFixedCells();
