@@ -5,9 +5,27 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace quorvane::ui {
+
+// Keeps hold of the in-place editor it opens, so the grid can commit what it holds.
+class GridEditorDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        m_editor = QStyledItemDelegate::createEditor(parent, option, index);
+        return m_editor;
+    }
+    QWidget* editor() const { return m_editor; }
+
+private:
+    mutable QPointer<QWidget> m_editor;
+};
 
 namespace {
 
@@ -29,12 +47,13 @@ int pointSizeOf(const QFont& font) {
 
 StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), m_model(new StringGridModel(this)),
-      m_topBand(new BandHeader(Qt::Horizontal, this)),
+      m_delegate(new GridEditorDelegate(this)), m_topBand(new BandHeader(Qt::Horizontal, this)),
       m_leftBand(new BandHeader(Qt::Vertical, this)) {
     setHorizontalHeader(m_topBand);
     setVerticalHeader(m_leftBand);
     setCornerButtonEnabled(false);
     setModel(m_model);
+    setItemDelegate(m_delegate);
     m_model->setFixedBackground(palette().color(QPalette::Button));
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
@@ -150,6 +169,14 @@ void StringGrid::setEditable(bool editable) {
 
 bool StringGrid::isEditable() const {
     return m_model->isEditable();
+}
+
+void StringGrid::commitEditor() {
+    QWidget* editor = m_delegate->editor();
+    if (editor != nullptr && state() == EditingState) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 print::GridSnapshot StringGrid::snapshot() const {

@@ -9,6 +9,7 @@ namespace quorvane::ui {
 
 class StringGridModel;
 class BandHeader;
+class GridEditorDelegate;
 
 // The one string grid of every page: a table of cell texts addressed as cell (c, r), column c
 // and row r from 0, whose first fixedRows rows and fixedCols columns are headings that stay in
@@ -43,6 +44,10 @@ public:
     // Whether the director may type into the cells that are not fixed (the in-place editor).
     void setEditable(bool editable);
     bool isEditable() const;
+    // Writes the text of an open in-place editor into its cell and closes the editor. The page
+    // protocol calls it before an exit routine reads the grid, so a page left by other means
+    // than the keyboard or mouse (a menu, the accessibility bus) loses nothing typed.
+    void commitEditor();
 
     // The texts and font as they stand now, for printing.
     print::GridSnapshot snapshot() const;
@@ -60,6 +65,7 @@ private:
     int fixedHeight() const;
 
     StringGridModel* m_model;
+    GridEditorDelegate* m_delegate;
     BandHeader* m_topBand;
     BandHeader* m_leftBand;
     // The fixed cells are drawn by three views laid over the bands beside the scrolling cells:

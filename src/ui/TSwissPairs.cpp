@@ -1,15 +1,55 @@
 #include "ui/TSwissPairs.h"
 
+#include "engine/Model.h"
+#include "engine/Random.h"
+#include "ui/Controls.h"
+#include "ui/EventPage.h"
+#include "ui/Fonts.h"
+#include "ui/PairNamesPage.h"
+#include "ui/Prompts.h"
+#include "ui/StringGrid.h"
+
+#include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace quorvane::ui {
 
-TSwissPairs::TSwissPairs(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+constexpr qsizetype MaxCaptionLength = 255;
+
+} // namespace
+
+TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), m_prompts(prompts), m_random(random),
+      m_model(std::make_unique<EventModel>()) {
     setObjectName(QStringLiteral("SwissPairs"));
     setWindowTitle(QStringLiteral("Quorvane Scoring Program"));
     setGeometry(118, 117, 772, 589);
+    setFont(sansFont(11));
+    buildMenu();
 
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    m_pageControl = new QTabWidget(central);
+    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
+    m_pageControl->setGeometry(32, 16, 697, 521);
+    buildPages();
+    buildRoundButtons(central);
+
+    connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (isInPageControl(now) && !isInPageControl(old)) {
+            PageControl1Enter();
+        }
+    });
+}
+
+TSwissPairs::~TSwissPairs() = default;
+
+void TSwissPairs::buildMenu() {
     auto* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File1"));
     file->addAction(QStringLiteral("Open"))->setObjectName(QStringLiteral("Open"));
@@ -17,12 +57,104 @@ TSwissPairs::TSwissPairs(QWidget* parent) : QMainWindow(parent) {
     auto* quit = file->addAction(QStringLiteral("Quit"));
     quit->setObjectName(QStringLiteral("Quit"));
     connect(quit, &QAction::triggered, this, &TSwissPairs::QuitClick);
+}
 
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    m_pageControl = new QTabWidget(central);
-    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
-    m_pageControl->setGeometry(32, 16, 697, 521);
+void TSwissPairs::buildRoundButtons(QWidget* central) {
+    // Made after the tab control so they lie over its row of tabs; in the window's tab order
+    // Next Round comes before Previous Round.
+    auto* previous = makeButton(central, QStringLiteral("PreviousRound"),
+                                QStringLiteral("Previous Round"), QRect(424, 8, 89, 25));
+    auto* next = makeButton(central, QStringLiteral("NextRound"), QStringLiteral("Next Round"),
+                            QRect(520, 8, 89, 25));
+    setTabOrder(m_pageControl, next);
+    setTabOrder(next, previous);
+    connect(previous, &QPushButton::clicked, this, &TSwissPairs::PreviousRoundClick);
+    connect(next, &QPushButton::clicked, this, &TSwissPairs::NextRoundClick);
+}
+
+// The pages in their order on the tab control, each with its entry and exit routine.
+void TSwissPairs::buildPages() {
+    m_event = new EventPage(*m_model, m_prompts, m_pageControl);
+    addPage(
+        m_event, QStringLiteral("Event Setup"), [this] { m_event->EventEnter(); },
+        [this] { m_event->EventExit(); });
+    m_pairNames = new PairNamesPage(*m_model, m_pageControl);
+    addPage(
+        m_pairNames, QStringLiteral("Pair Names"), [this] { m_pairNames->PairNamesEnter(); },
+        [this] { m_pairNames->PairNamesExit(); });
+}
+
+void TSwissPairs::addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
+                          std::function<void()> exit) {
+    m_pageControl->addTab(widget, caption);
+    m_pages.push_back(Page{widget, std::move(enter), std::move(exit)});
+}
+
+QString TSwissPairs::caption(int index) const {
+    return m_pageControl->tabText(index);
+}
+
+bool TSwissPairs::isInPageControl(const QWidget* widget) const {
+    return widget != nullptr && (widget == m_pageControl || m_pageControl->isAncestorOf(widget));
+}
+
+void TSwissPairs::PageControl1Enter() {
+    m_lastPageCaption = caption(m_pageControl->currentIndex()).left(MaxCaptionLength);
+}
+
+void TSwissPairs::PageControl1Change() {
+    SaveCurrentPage();
+    ShowCurrentPage();
+    m_lastPageCaption = caption(m_pageControl->currentIndex()).left(MaxCaptionLength);
+}
+
+// Pages are told apart by their captions; every page whose caption matches is run, so the
+// captions must stay distinct.
+void TSwissPairs::SaveCurrentPage() {
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        const Page& page = m_pages[i];
+        if (page.exit && caption(static_cast<int>(i)) == m_lastPageCaption) {
+            for (StringGrid* grid : page.widget->findChildren<StringGrid*>()) {
+                grid->commitEditor();
+            }
+            page.exit();
+        }
+    }
+}
+
+void TSwissPairs::ShowCurrentPage() {
+    const QString shown = caption(m_pageControl->currentIndex());
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (caption(static_cast<int>(i)) == shown) {
+            m_pages[i].enter();
+        }
+    }
+}
+
+void TSwissPairs::PreviousRoundClick() {
+    if (m_model->CurrentRound <= 1) {
+        m_prompts.showMessage(QStringLiteral("Cannot go earlier than round 1!"));
+        return;
+    }
+    stepRound(-1);
+}
+
+void TSwissPairs::NextRoundClick() {
+    if (m_model->CurrentRound >= m_model->NRoundsToPlay) {
+        m_prompts.showMessage(QStringLiteral("No more rounds left to play!"));
+        return;
+    }
+    stepRound(+1);
+}
+
+// The exit routine may move the round itself (leaving the Event Setup page puts it back to 1),
+// so the step starts from where it left the round and is kept within the event's rounds:
+// Previous Round never lands on round 0, Next Round never passes the last round.
+void TSwissPairs::stepRound(int step) {
+    SaveCurrentPage();
+    const int stepped = std::min(m_model->CurrentRound + step, m_model->NRoundsToPlay);
+    m_model->CurrentRound = std::max(stepped, 1);
+    ShowCurrentPage();
 }
 
 void TSwissPairs::QuitClick() {

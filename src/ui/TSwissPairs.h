@@ -1,23 +1,76 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
 
 class QTabWidget;
 
+namespace quorvane {
+struct EventModel;
+class RandomSource;
+} // namespace quorvane
+
 namespace quorvane::ui {
 
+class EventPage;
+class PairNamesPage;
+class Prompts;
+
 // The program's one working window: the File menu, the round buttons and the tab control that
-// holds the pages of the event.
+// holds the pages of the event. Each page has an entry routine that fills it from the event for
+// the current round and, where the director types, an exit routine that reads it back; the
+// window runs the exit routine of the page left, then the entry routine of the page shown.
 class TSwissPairs : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TSwissPairs(QWidget* parent = nullptr);
+    TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent = nullptr);
+    ~TSwissPairs() override;
 
-private:
+    EventModel& model() { return *m_model; }
+    // The caption of the page whose exit routine is due at the next change of page or round.
+    const QString& LastPageCaption() const { return m_lastPageCaption; }
+    PairNamesPage& pairNamesPage() { return *m_pairNames; }
+
+    // The tab control gained the focus from outside it.
+    void PageControl1Enter();
+    // The director chose another page, which is already the active one.
+    void PageControl1Change();
+    // Runs the exit routine of the page named by LastPageCaption, if it has one.
+    void SaveCurrentPage();
+    // Runs the entry routine of the active page.
+    void ShowCurrentPage();
+    void PreviousRoundClick();
+    void NextRoundClick();
     void QuitClick();
 
+private:
+    struct Page {
+        QWidget* widget;
+        std::function<void()> enter;
+        std::function<void()> exit; // empty for the pages that only show
+    };
+
+    void buildMenu();
+    void buildRoundButtons(QWidget* central);
+    void buildPages();
+    void addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
+                 std::function<void()> exit = {});
+    QString caption(int index) const;
+    void stepRound(int step);
+    bool isInPageControl(const QWidget* widget) const;
+
+    Prompts& m_prompts;
+    RandomSource& m_random;
+    std::unique_ptr<EventModel> m_model;
     QTabWidget* m_pageControl;
+    std::vector<Page> m_pages;
+    QString m_lastPageCaption;
+    EventPage* m_event = nullptr;
+    PairNamesPage* m_pairNames = nullptr;
 };
 
 } // namespace quorvane::ui

@@ -1,3 +1,5 @@
+#include "engine/Random.h"
+#include "support/ScriptedPrompts.h"
 #include "ui/TSwissPairs.h"
 
 #include <QAction>
@@ -11,7 +13,9 @@ class SmokeTest : public QObject {
 
 private slots:
     void startsShowsItsCaptionAndQuits() {
-        TSwissPairs window;
+        quorvane::test::ScriptedPrompts prompts;
+        quorvane::Random random(1);
+        TSwissPairs window(prompts, random);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane Scoring Program"));
@@ -21,6 +25,7 @@ private slots:
         QVERIFY(quit);
         quit->trigger();
         QVERIFY(!window.isVisible());
+        QVERIFY(prompts.shown().empty());
     }
 };
 

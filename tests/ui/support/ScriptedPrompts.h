@@ -24,7 +24,10 @@ public:
     };
 
     void answerYesNo(bool yes) { m_yesNo.push_back(yes); }
-    void answerFile(std::optional<QString> path) { m_files.push_back(std::move(path)); }
+    // No value cancels the dialog.
+    void answerFile(const std::optional<QString>& path) {
+        m_files.push_back(path.value_or(QString()));
+    }
     void answerDrawBasis(int basis) { m_drawBases.push_back(basis); }
 
     const std::vector<Shown>& shown() const { return m_shown; }
@@ -63,8 +66,9 @@ public:
 
     std::optional<QString> chooseFile(const QString& proposedName) override {
         m_shown.push_back({Kind::FileRequest, proposedName});
-        return take(m_files, std::optional<QString>(),
-                    QStringLiteral("file dialog proposing \"%1\"").arg(proposedName));
+        const QString path = take(m_files, QString(),
+                                  QStringLiteral("file dialog proposing \"%1\"").arg(proposedName));
+        return path.isNull() ? std::nullopt : std::optional<QString>(path);
     }
 
     int chooseDrawBasis(const EventModel&) override {
@@ -85,7 +89,7 @@ private:
 
     std::vector<Shown> m_shown;
     std::deque<bool> m_yesNo;
-    std::deque<std::optional<QString>> m_files;
+    std::deque<QString> m_files; // a null text for a cancelled dialog
     std::deque<int> m_drawBases;
     QString m_unscripted;
 };

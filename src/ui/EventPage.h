@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace quorvane {
+struct EventModel;
+}
+
+namespace quorvane::ui {
+
+class Prompts;
+
+// The Event Setup page: the event's name, date and sizes. Leaving it checks what was typed and,
+// when all of it is sound, sets the event up.
+class EventPage : public QWidget {
+    Q_OBJECT
+
+public:
+    EventPage(EventModel& model, Prompts& prompts, QWidget* parent = nullptr);
+
+    // Shows the model's settings; the board-set size keeps what was last typed, as the model
+    // keeps no copy of it that could be shown back.
+    void EventEnter();
+    // Sets the current round to 1, checks the four numbers (each failing test shows its own
+    // message) and, when all pass, applies the setup, initialising the event on the first
+    // setup or when the director confirms a restart. A rejected setup changes nothing else.
+    void EventExit();
+
+private:
+    struct Extent {
+        int pairs;
+        int rounds;
+        int tables;
+        int boards;
+    };
+
+    void applySetup(int pairs, int rounds, int boards, int setSize);
+    void restartEvent();
+    void initialiseGrowth(const Extent& before);
+
+    EventModel& m_model;
+    Prompts& m_prompts;
+    QLineEdit* m_eventName;
+    QLineEdit* m_eventDate;
+    QLineEdit* m_numberOfPairs;
+    QLineEdit* m_nRoundsString;
+    QLineEdit* m_numberOfBoards;
+    QLineEdit* m_highNumberEdit;
+    QCheckBox* m_debugBox;
+};
+
+// True when an event has been set up and the current round is one of its rounds; otherwise
+// shows "Please start the event first." and gives false.
+bool EventReady(const EventModel& model, Prompts& prompts);
+
+} // namespace quorvane::ui

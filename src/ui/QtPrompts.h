@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/Prompts.h"
+
+#include <QPointer>
+
+class QFileDialog;
+class QWidget;
+
+namespace quorvane::ui {
+
+class TRoundSelect;
+
+// The prompts of the running program: message boxes, the event file dialog and the draw basis
+// dialog, all modal over the main window.
+class QtPrompts final : public Prompts {
+public:
+    // The window the boxes and dialogs belong to and centre over; it also creates the file
+    // dialog and the draw basis dialog, hidden, which then live as long as the window.
+    void setWindow(QWidget* window);
+
+    void showMessage(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> chooseFile(const QString& proposedName) override;
+    void reportError(const QString& text) override;
+    int chooseDrawBasis(const EventModel& model) override;
+
+private:
+    QString title() const;
+    QFileDialog& openDialog();
+    TRoundSelect& roundSelect();
+
+    QPointer<QWidget> m_window;
+    QPointer<QFileDialog> m_openDialog;
+    QPointer<TRoundSelect> m_roundSelect;
+};
+
+} // namespace quorvane::ui
