@@ -3,6 +3,7 @@
 #include "engine/Draw.h"
 #include "engine/IntConv.h"
 #include "engine/Model.h"
+#include "ui/Controls.h"
 #include "ui/EventPage.h"
 #include "ui/Fonts.h"
 #include "ui/PageWidgets.h"
@@ -35,28 +36,29 @@ QString tableFault(int t) {
 DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QWidget* parent)
     : QWidget(parent), m_model(model), m_prompts(prompts), m_random(random) {
     setObjectName(QStringLiteral("Draw"));
-    m_title = addLabel(this, QStringLiteral("DrawPageTitle"), {104, 0, 0, 29}, sansFontPoints(18));
-    m_eventName =
-        addLabel(this, QStringLiteral("DrawEventName"), {464, 8, 0, 16}, sansFontPoints(10));
-    m_eventDate =
-        addLabel(this, QStringLiteral("DrawEventDate"), {464, 32, 0, 16}, sansFontPoints(10));
-    m_grid = addGrid(this, QStringLiteral("DrawGrid"), {16, 32, 417, 441}, sansFontPoints(12),
-                     QStringLiteral("Draw"));
+    m_title = makeLabel(this, QStringLiteral("DrawPageTitle"), QString(), QRect(104, 0, 0, 0),
+                        sansFontPoints(18));
+    m_eventName = makeLabel(this, QStringLiteral("DrawEventName"), QString(), QRect(464, 8, 0, 0),
+                            sansFontPoints(10));
+    m_eventDate = makeLabel(this, QStringLiteral("DrawEventDate"), QString(), QRect(464, 32, 0, 0),
+                            sansFontPoints(10));
+    m_grid = makeGrid(this, QStringLiteral("DrawGrid"), QRect(16, 32, 417, 441), sansFontPoints(12),
+                      QStringLiteral("Draw"));
     m_grid->setDefaultColWidth(60);
     m_grid->setDefaultRowHeight(20);
     m_grid->setFixedRows(1);
     m_grid->setFixedCols(1);
 
-    auto* setup = addButton(this, QStringLiteral("SetupDraw"), QStringLiteral("Set up the Draw"),
-                            {464, 64, 121, 41});
-    auto* check = addButton(this, QStringLiteral("CheckButton"), QStringLiteral("Check the Draw"),
-                            {464, 112, 121, 41});
-    auto* numView = addButton(this, QStringLiteral("NumViewButton"),
-                              QStringLiteral("View/Edit with Numbers"), {464, 160, 121, 41});
-    auto* nameView = addButton(this, QStringLiteral("ViewNameButton"),
-                               QStringLiteral("View with Names"), {464, 208, 121, 41});
-    m_print = addButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print"),
-                        {464, 256, 121, 41});
+    auto* setup = makeButton(this, QStringLiteral("SetupDraw"), QStringLiteral("Set up the Draw"),
+                             QRect(464, 64, 121, 41));
+    auto* check = makeButton(this, QStringLiteral("CheckButton"), QStringLiteral("Check the Draw"),
+                             QRect(464, 112, 121, 41));
+    auto* numView = makeButton(this, QStringLiteral("NumViewButton"),
+                               QStringLiteral("View/Edit with Numbers"), QRect(464, 160, 121, 41));
+    auto* nameView = makeButton(this, QStringLiteral("ViewNameButton"),
+                                QStringLiteral("View with Names"), QRect(464, 208, 121, 41));
+    m_print = makeButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print"),
+                         QRect(464, 256, 121, 41));
     connect(setup, &QPushButton::clicked, this, &DrawPage::SetupDrawClick);
     connect(check, &QPushButton::clicked, this, &DrawPage::CheckButtonClick);
     connect(numView, &QPushButton::clicked, this, &DrawPage::NumViewButtonClick);

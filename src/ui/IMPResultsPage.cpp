@@ -1,6 +1,7 @@
 #include "ui/IMPResultsPage.h"
 
 #include "engine/Model.h"
+#include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PageWidgets.h"
 #include "ui/StringGrid.h"
@@ -21,18 +22,21 @@ constexpr int DatumRow = 1;
 IMPResultsPage::IMPResultsPage(const EventModel& model, QWidget* parent)
     : QWidget(parent), m_model(model) {
     setObjectName(QStringLiteral("IMPResults"));
-    m_title = addLabel(this, QStringLiteral("ImpPageTitle"), {8, 0, 381, 29}, sansFont(24));
-    m_eventName = addLabel(this, QStringLiteral("ImpEventName"), {578, 0, 71, 16}, sansFont(13));
-    m_eventDate = addLabel(this, QStringLiteral("ImpEventDate"), {580, 24, 29, 16}, sansFont(13));
-    m_grid = addGrid(this, QStringLiteral("IMPGrid"), {6, 40, 611, 441}, sansFont(13),
-                     QStringLiteral("IMP Results"));
+    m_title =
+        makeLabel(this, QStringLiteral("ImpPageTitle"), QString(), QRect(8, 0, 0, 0), sansFont(24));
+    m_eventName = makeLabel(this, QStringLiteral("ImpEventName"), QString(), QRect(578, 0, 0, 0),
+                            sansFont(13));
+    m_eventDate = makeLabel(this, QStringLiteral("ImpEventDate"), QString(), QRect(580, 24, 0, 0),
+                            sansFont(13));
+    m_grid = makeGrid(this, QStringLiteral("IMPGrid"), QRect(6, 40, 611, 441), sansFont(13),
+                      QStringLiteral("IMP Results"));
     m_grid->setDefaultColWidth(40);
     m_grid->setDefaultRowHeight(20);
     m_grid->setFixedRows(2);
     m_grid->setFixedCols(0);
     m_grid->setEditable(false);
-    m_print = addButton(this, QStringLiteral("ImpsPrintButton"), QStringLiteral("Print"),
-                        {624, 72, 59, 33});
+    m_print = makeButton(this, QStringLiteral("ImpsPrintButton"), QStringLiteral("Print"),
+                         QRect(624, 72, 59, 33));
     m_print->setFont(sansFont(16));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/IntConv.h"
 #include "engine/Model.h"
 #include "engine/Scoring.h"
+#include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PageWidgets.h"
 #include "ui/Prompts.h"
@@ -27,23 +28,26 @@ RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& 
                              QWidget* parent)
     : QWidget(parent), m_model(model), m_prompts(prompts), m_random(random) {
     setObjectName(QStringLiteral("RawScores"));
-    m_title = addLabel(this, QStringLiteral("RawScorePageTitle"), {16, 0, 423, 29}, sansFont(24));
-    m_eventName = addLabel(this, QStringLiteral("RawEventName"), {544, 8, 71, 16}, sansFont(13));
-    m_eventDate = addLabel(this, QStringLiteral("RawEventDate"), {544, 24, 29, 16}, sansFont(13));
-    m_grid = addGrid(this, QStringLiteral("PairNScoreGrid"), {8, 32, 521, 433}, sansFont(13),
-                     QStringLiteral("Raw Scores"));
+    m_title = makeLabel(this, QStringLiteral("RawScorePageTitle"), QString(), QRect(16, 0, 0, 0),
+                        sansFont(24));
+    m_eventName = makeLabel(this, QStringLiteral("RawEventName"), QString(), QRect(544, 8, 0, 0),
+                            sansFont(13));
+    m_eventDate = makeLabel(this, QStringLiteral("RawEventDate"), QString(), QRect(544, 24, 0, 0),
+                            sansFont(13));
+    m_grid = makeGrid(this, QStringLiteral("PairNScoreGrid"), QRect(8, 32, 521, 433), sansFont(13),
+                      QStringLiteral("Raw Scores"));
     m_grid->setDefaultColWidth(40);
     m_grid->setDefaultRowHeight(24);
     m_grid->setFixedRows(HeadingCount);
     m_grid->setFixedCols(HeadingCount);
     m_grid->setEditable(true);
 
-    auto* datums = addButton(this, QStringLiteral("RawScoresDatumButton"),
-                             QStringLiteral("Compute Datums"), {544, 72, 121, 41});
-    m_print = addButton(this, QStringLiteral("RawPrintButton"), QStringLiteral("Print"),
-                        {544, 120, 121, 41});
-    m_randomScores = addButton(this, QStringLiteral("RandomScores"),
-                               QStringLiteral("Random Scores"), {544, 272, 121, 41});
+    auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"),
+                              QStringLiteral("Compute Datums"), QRect(544, 72, 121, 41));
+    m_print = makeButton(this, QStringLiteral("RawPrintButton"), QStringLiteral("Print"),
+                         QRect(544, 120, 121, 41));
+    m_randomScores = makeButton(this, QStringLiteral("RandomScores"),
+                                QStringLiteral("Random Scores"), QRect(544, 272, 121, 41));
     m_randomScores->setVisible(false);
     connect(datums, &QPushButton::clicked, this, &RawScoresPage::RawScoresDatumButtonClick);
     connect(m_randomScores, &QPushButton::clicked, this, &RawScoresPage::RandomScoresClick);

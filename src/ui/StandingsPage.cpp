@@ -2,6 +2,7 @@
 
 #include "engine/Draw.h"
 #include "engine/Model.h"
+#include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PageWidgets.h"
 #include "ui/StringGrid.h"
@@ -13,18 +14,19 @@ namespace quorvane::ui {
 
 StandingsPage::StandingsPage(EventModel& model, QWidget* parent) : QWidget(parent), m_model(model) {
     setObjectName(QStringLiteral("Standings"));
-    m_title = addLabel(this, QStringLiteral("StandingsPageTitle"), {33, 0, 277, 29}, sansFont(24));
-    m_eventName =
-        addLabel(this, QStringLiteral("StandingsEventName"), {560, 16, 74, 16}, sansFont(13));
-    m_eventDate =
-        addLabel(this, QStringLiteral("StandingsEventDate"), {560, 40, 66, 16}, sansFont(13));
-    m_grid = addGrid(this, QStringLiteral("VPGrid"), {0, 32, 561, 473}, sansFont(16),
-                     QStringLiteral("Standings"));
+    m_title = makeLabel(this, QStringLiteral("StandingsPageTitle"), QString(), QRect(33, 0, 0, 0),
+                        sansFont(24));
+    m_eventName = makeLabel(this, QStringLiteral("StandingsEventName"), QString(),
+                            QRect(560, 16, 0, 0), sansFont(13));
+    m_eventDate = makeLabel(this, QStringLiteral("StandingsEventDate"), QString(),
+                            QRect(560, 40, 0, 0), sansFont(13));
+    m_grid = makeGrid(this, QStringLiteral("VPGrid"), QRect(0, 32, 561, 473), sansFont(16),
+                      QStringLiteral("Standings"));
     m_grid->setDefaultColWidth(40);
     m_grid->setDefaultRowHeight(21);
     m_grid->setEditable(false);
-    m_print = addButton(this, QStringLiteral("StandingsPrintButton"), QStringLiteral("Print"),
-                        {560, 72, 121, 41});
+    m_print = makeButton(this, QStringLiteral("StandingsPrintButton"), QStringLiteral("Print"),
+                         QRect(560, 72, 121, 41));
 }
 
 void StandingsPage::StandingsEnter() {
