@@ -44,8 +44,13 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     buildRoundButtons(central);
 
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
+    // Switching pages hides the page that held the focus, and Qt passes the focus out of the
+    // tab control and back in to the new page before the change is reported. That is no arrival
+    // from outside: taken as one, it would name the new page as the one left, and the exit
+    // routine of the page really left would never run.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (isInPageControl(now) && !isInPageControl(old)) {
+        const bool changing = m_pageControl->currentIndex() != m_pageShown;
+        if (isInPageControl(now) && !isInPageControl(old) && !changing) {
             PageControl1Enter();
         }
     });
@@ -121,7 +126,8 @@ void TSwissPairs::PageControl1Enter() {
 void TSwissPairs::PageControl1Change() {
     SaveCurrentPage();
     ShowCurrentPage();
-    m_lastPageCaption = caption(m_pageControl->currentIndex()).left(MaxCaptionLength);
+    m_pageShown = m_pageControl->currentIndex();
+    m_lastPageCaption = caption(m_pageShown).left(MaxCaptionLength);
 }
 
 // Pages are told apart by their captions; every page whose caption matches is run, so the

@@ -77,6 +77,7 @@ private:
     QTabWidget* m_pageControl;
     std::vector<Page> m_pages;
     QString m_lastPageCaption;
+    int m_pageShown = 0; // the page whose change was last reported
     EventPage* m_event = nullptr;
     PairNamesPage* m_pairNames = nullptr;
     DrawPage* m_draw = nullptr;
