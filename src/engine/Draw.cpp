@@ -1,0 +1,135 @@
+#include "engine/Draw.h"
+
+#include "engine/Seating.h"
+
+#include <utility>
+
+namespace quorvane {
+
+namespace {
+
+double placeAt(const EventModel& model, int position, int r) {
+    return model.PairList[model.SortedPairs[position]].Place[r];
+}
+
+void clearTaken(EventModel& model) {
+    for (int p = 1; p <= model.NPairs; ++p) {
+        model.Taken[p] = false;
+    }
+}
+
+// The last position of the run of pairs level with the pair at start; start itself when it is
+// alone at its place.
+int endOfRun(const EventModel& model, int start, int r) {
+    const double place = placeAt(model, start, r);
+    int end = start + 1;
+    while (placeAt(model, end, r) == place && end < model.NPairs) {
+        ++end;
+    }
+    if (placeAt(model, end, r) != place) {
+        --end;
+    }
+    return end;
+}
+
+void shuffleRun(EventModel& model, int start, int end, RandomSource& random) {
+    const int len = end - start + 1;
+    for (int j = 0; j < len; ++j) {
+        const int f = random.below(len);
+        std::swap(model.SortedPairs[start + j], model.SortedPairs[start + f]);
+    }
+}
+
+// Setup and the event file keep the settings within the model's limits; a draw that finds them
+// otherwise refuses rather than reach outside its arrays.
+bool settingsWithinLimits(const EventModel& model) {
+    return model.NPairs >= 0 && model.NPairs <= MaxPairs &&
+           model.NTables == model.NPairs / 2 + model.NPairs % 2 && model.CurrentRound >= 0 &&
+           model.CurrentRound <= MaxRounds && model.DrawBasisRound >= 0 &&
+           model.DrawBasisRound <= MaxRounds;
+}
+
+void storeSeating(EventModel& model, const std::vector<TableAssignment>& tables) {
+    int table = 1;
+    for (const TableAssignment& seated : tables) {
+        model.Assignments[table++] = seated;
+    }
+    // The search seats no one at the last table of an odd field; the pair it leaves over is the
+    // last in draw order, and sitting against the phantom is what gives it its bye.
+    if (model.NPairs % 2 != 0) {
+        model.Assignments[model.NTables] = {model.SortedPairs[model.NPairs], 0};
+    }
+}
+
+void chooseSides(EventModel& model, RandomSource& random) {
+    for (int t = 1; t <= model.NTables; ++t) {
+        if (random.below(1000) > 500) {
+            std::swap(model.Assignments[t].NS, model.Assignments[t].EW);
+        }
+    }
+}
+
+} // namespace
+
+// A selection sort: a later pair must be strictly lower to displace the one chosen, so level
+// pairs come out in ascending number. The first free pair is always a choice, whatever its place
+// holds, so no value read from a file can leave a position unfilled.
+void SortByPlace(EventModel& model, int r) {
+    clearTaken(model);
+    for (int k = 1; k <= model.NPairs; ++k) {
+        int chosen = 0;
+        for (int p = 1; p <= model.NPairs; ++p) {
+            if (!model.Taken[p] &&
+                (chosen == 0 || model.PairList[p].Place[r] < model.PairList[chosen].Place[r])) {
+                chosen = p;
+            }
+        }
+        model.Taken[chosen] = true;
+        model.SortedPairs[k] = chosen;
+    }
+}
+
+void ShuffleTies(EventModel& model, int r, RandomSource& random) {
+    int start = 1;
+    while (start < model.NPairs) {
+        const int end = endOfRun(model, start, r);
+        if (end > start) {
+            shuffleRun(model, start, end, random);
+        }
+        start = end + 1;
+    }
+}
+
+bool MakeDraw(EventModel& model, RandomSource& random,
+              const std::function<void(const std::string&)>& showMessage) {
+    if (!settingsWithinLimits(model)) {
+        showMessage(NoDrawMessage);
+        return false;
+    }
+    SortByPlace(model, model.DrawBasisRound);
+    ShuffleTies(model, model.DrawBasisRound, random);
+    clearTaken(model);
+    const auto seating = FirstCompleteSeating(model);
+    if (!seating) {
+        showMessage(NoDrawMessage);
+        return false;
+    }
+    storeSeating(model, *seating);
+    chooseSides(model, random);
+    return true;
+}
+
+void PostDraw(EventModel& model, RoundRec& round) {
+    const int n = round.Number;
+    for (int t = 1; t <= model.NTables; ++t) {
+        const int ns = model.Assignments[t].NS;
+        const int ew = model.Assignments[t].EW;
+        round.NSPair[t] = ns;
+        round.EWPair[t] = ew;
+        model.PairList[ns].Opponent[n] = ew;
+        model.PairList[ew].Opponent[n] = ns;
+    }
+    round.DrawDone = true;
+}
+
+} // namespace quorvane

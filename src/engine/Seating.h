@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Model.h"
+
+#include <optional>
+#include <vector>
+
+namespace quorvane {
+
+// TryPair's refusals, the one test of who may sit against whom: a pair never sits against
+// itself, a pair already placed (Taken) is not placed again, and first may not meet a pair that
+// its own record gives as its opponent in any of rounds 1..CurrentRound. Only first's record is
+// read; in the draw first is always the pair placed higher in SortedPairs.
+class SeatingRules {
+public:
+    // Looks up every pair's opponents of rounds 1..CurrentRound once. The model must outlive
+    // the rules, and its NPairs and CurrentRound lie within the model's limits.
+    explicit SeatingRules(const EventModel& model);
+
+    bool allows(int first, int second) const;
+
+private:
+    const EventModel& m_model;
+    std::vector<char> m_recorded; // [first * (NPairs + 1) + second]
+};
+
+// The first complete seating in the draw's depth-first order over SortedPairs[1..NPairs]:
+// table by table, the first pair not yet seated sits against the first pair after it that the
+// rules allow and for which the pairs still unseated can all be seated among themselves. With an
+// odd number of pairs, a seating is complete only when the one pair left without a table is the
+// last in draw order, SortedPairs[NPairs].
+//
+// Returns the tables 1..NPairs div 2 in order and sets Taken for every pair seated; Taken must
+// be clear for pairs 1..NPairs. When no complete seating exists, returns nothing and Taken stays
+// clear. Polynomial: the pairs still unseated always hold a perfect matching, and one
+// alternating-path search from the mate of the pair being seated decides all its candidates.
+std::optional<std::vector<TableAssignment>> FirstCompleteSeating(EventModel& model);
+
+} // namespace quorvane
