@@ -48,15 +48,20 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     // tab control and back in to the new page before the change is reported. That is no arrival
     // from outside: taken as one, it would name the new page as the one left, and the exit
     // routine of the page really left would never run.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const bool changing = m_pageControl->currentIndex() != m_pageShown;
-        if (isInPageControl(now) && !isInPageControl(old) && !changing) {
-            PageControl1Enter();
-        }
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            const bool changing = m_pageControl->currentIndex() != m_pageShown;
+            if (isInPageControl(now) && !isInPageControl(old) && !changing) {
+                PageControl1Enter();
+            }
+        });
 }
 
-TSwissPairs::~TSwissPairs() = default;
+// Closing the window as it is destroyed moves the focus once more, after this part of the
+// object is gone and before the connection would end by itself.
+TSwissPairs::~TSwissPairs() {
+    disconnect(m_focusWatch);
+}
 
 void TSwissPairs::buildMenu() {
     auto* file = menuBar()->addMenu(QStringLiteral("File"));
