@@ -171,6 +171,11 @@ bool StringGrid::isEditable() const {
     return m_model->isEditable();
 }
 
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    m_model->announceChange();
+    return QTableView::edit(index, trigger, event);
+}
+
 void StringGrid::commitEditor() {
     QWidget* editor = m_delegate->editor();
     if (editor != nullptr && state() == EditingState) {

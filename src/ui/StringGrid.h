@@ -53,6 +53,7 @@ public:
     print::GridSnapshot snapshot() const;
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
     void changeEvent(QEvent* event) override;
 

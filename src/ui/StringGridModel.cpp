@@ -83,6 +83,9 @@ void StringGridModel::announceChangeLater() {
 }
 
 void StringGridModel::announceChange() {
+    if (!m_changePending) {
+        return;
+    }
     m_changePending = false;
     if (m_colCount > 0 && m_rowCount > 0) {
         emit dataChanged(index(0, 0), index(m_rowCount - 1, m_colCount - 1));

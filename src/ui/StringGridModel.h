@@ -34,6 +34,10 @@ public:
     const QString& text(int c, int r) const;
     void setText(int c, int r, const QString& text);
 
+    // Tells the views now of cells written since they last heard; an editor about to open
+    // must not be refreshed later from a change that came before it.
+    void announceChange();
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -44,7 +48,6 @@ private:
     bool contains(int c, int r) const;
     std::size_t offset(int c, int r) const;
     void announceChangeLater();
-    void announceChange();
 
     int m_colCount = 0;
     int m_rowCount = 0;

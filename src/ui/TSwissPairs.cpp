@@ -44,15 +44,15 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     buildRoundButtons(central);
 
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
-    // Switching pages hides the page that held the focus, and Qt passes the focus out of the
-    // tab control and back in to the new page before the change is reported. That is no arrival
-    // from outside: taken as one, it would name the new page as the one left, and the exit
-    // routine of the page really left would never run.
+    // Focus arriving from a message box is no arrival from outside: the box is another window.
+    // The routine runs once the event in hand is done, because Qt moves the focus out of the
+    // tab control and back while it swaps the pages, before it reports the change of page.
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            const bool changing = m_pageControl->currentIndex() != m_pageShown;
-            if (isInPageControl(now) && !isInPageControl(old) && !changing) {
-                PageControl1Enter();
+            if (isInPageControl(now) && !isInPageControl(old) &&
+                (old == nullptr || old->window() == this)) {
+                QMetaObject::invokeMethod(this, &TSwissPairs::PageControl1Enter,
+                                          Qt::QueuedConnection);
             }
         });
 }
@@ -131,16 +131,16 @@ void TSwissPairs::PageControl1Enter() {
 void TSwissPairs::PageControl1Change() {
     SaveCurrentPage();
     ShowCurrentPage();
-    m_pageShown = m_pageControl->currentIndex();
-    m_lastPageCaption = caption(m_pageShown).left(MaxCaptionLength);
+    m_lastPageCaption = caption(m_pageControl->currentIndex()).left(MaxCaptionLength);
 }
 
 // Pages are told apart by their captions; every page whose caption matches is run, so the
 // captions must stay distinct.
 void TSwissPairs::SaveCurrentPage() {
+    const QString left = m_lastPageCaption; // the exit routines' messages may move the focus
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         const Page& page = m_pages[i];
-        if (page.exit && caption(static_cast<int>(i)) == m_lastPageCaption) {
+        if (page.exit && caption(static_cast<int>(i)) == left) {
             for (StringGrid* grid : page.widget->findChildren<StringGrid*>()) {
                 grid->commitEditor();
             }

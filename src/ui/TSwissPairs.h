@@ -77,7 +77,6 @@ private:
     QTabWidget* m_pageControl;
     std::vector<Page> m_pages;
     QString m_lastPageCaption;
-    int m_pageShown = 0; // the page whose change was last reported
     QMetaObject::Connection m_focusWatch;
     EventPage* m_event = nullptr;
     PairNamesPage* m_pairNames = nullptr;

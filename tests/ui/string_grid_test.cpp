@@ -143,6 +143,26 @@ private slots:
         QCOMPARE(grid.cell(2, 2), QStringLiteral("2002"));
     }
 
+    // The views hear of filled cells only later; an editor opened before then must still
+    // commit what is typed into it, not the text the cell had.
+    void typingRightAfterFillingKeepsTheTypedText() {
+        StringGrid grid;
+        grid.resize(400, 300);
+        grid.setEditable(true);
+        showActive(grid);
+        fillHeadedGrid(grid, 4, 6, 1, 1);
+
+        clickCell(grid, 2, 3);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("50"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(grid.cell(2, 3), QStringLiteral("50"));
+        QTest::qWait(20);
+        QCOMPARE(grid.cell(2, 3), QStringLiteral("50"));
+    }
+
     void typingOnASelectedCellReplacesItsText() {
         StringGrid grid;
         grid.resize(400, 300);

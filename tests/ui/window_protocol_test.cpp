@@ -1,0 +1,200 @@
+#include "support/WindowHarness.h"
+
+#include <QAction>
+#include <QApplication>
+
+using quorvane::test::WindowHarness;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString NoMoreRounds = u"No more rounds left to play!"_s;
+const QString NotBeforeRoundOne = u"Cannot go earlier than round 1!"_s;
+
+void setUpEightRounds(WindowHarness& h) {
+    h.setUpEvent(u"24"_s, u"8"_s, u"8"_s, u"32"_s);
+}
+
+// Types into a cell of a grid as the director does: click, type, Enter.
+void typeIntoCell(quorvane::ui::StringGrid* grid, int c, int r, const QString& text) {
+    const QRect rect = grid->visualRect(grid->model()->index(r, c));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+} // namespace
+
+class WindowProtocolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pagesStandInTheirOrder() {
+        WindowHarness h;
+        const QStringList order{u"Event Setup"_s, u"Pair Names"_s,  u"Draw"_s,
+                                u"Raw Scores"_s,  u"IMP Results"_s, u"Standings"_s};
+        QTabWidget* tabs = h.pageControl();
+        QVERIFY(tabs->count() >= 2);
+        for (int i = 0; i < tabs->count(); ++i) {
+            QCOMPARE(tabs->tabText(i), order.at(i));
+        }
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(h.window.LastPageCaption(), QString());
+    }
+
+    void activationNamesTheFirstPage() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        QCOMPARE(h.window.LastPageCaption(), u"Event Setup"_s);
+    }
+
+    void atStartTheRoundButtonsOnlyReport() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.click("NextRound");
+        h.click("PreviousRound");
+        QCOMPARE(h.prompts.messages(), (QStringList{NoMoreRounds, NotBeforeRoundOne}));
+        QCOMPARE(h.model().CurrentRound, 0);
+        QVERIFY(!h.model().EventStarted);
+        QCOMPARE(h.find<QLineEdit>("NumberOfPairs")->text(), u"24"_s); // no entry routine ran
+    }
+
+    void theFirstChangeOfPageSetsTheEventUpFromTheTextsShown() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        QVERIFY(h.showPage(u"Pair Names"_s));
+        QVERIFY(h.prompts.shown().empty());
+        QCOMPARE(h.model().NTables, 12);
+        QCOMPARE(h.model().CurrentRound, 1);
+        QCOMPARE(h.grid("PairNameGrid")->rowCount(), 25);
+        QCOMPARE(h.window.LastPageCaption(), u"Pair Names"_s);
+    }
+
+    void roundButtonsAtTheLimitsRunNoExitRoutine() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        setUpEightRounds(h);
+        auto* grid = h.grid("PairNameGrid");
+        grid->setCell(1, 2, u"typed, not stored"_s);
+        h.click("PreviousRound");
+        QCOMPARE(h.prompts.messages(), QStringList{NotBeforeRoundOne});
+        QCOMPARE(h.model().PairList[2].Name, std::string("Pair 2"));
+        QCOMPARE(h.model().CurrentRound, 1);
+
+        h.model().CurrentRound = 8;
+        h.prompts.clearShown();
+        h.click("NextRound");
+        QCOMPARE(h.prompts.messages(), QStringList{NoMoreRounds});
+        QCOMPARE(h.model().PairList[2].Name, std::string("Pair 2"));
+        QCOMPARE(h.model().CurrentRound, 8);
+    }
+
+    void steppingTheRoundRunsTheExitThenTheEntryRoutine() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        setUpEightRounds(h);
+        auto* grid = h.grid("PairNameGrid");
+        typeIntoCell(grid, 1, 5, u"Smith - Jones"_s);
+        QTRY_COMPARE(grid->cell(1, 5), u"Smith - Jones"_s);
+        h.model().PairList[6].Name = "changed behind the page";
+
+        h.click("NextRound");
+        QCOMPARE(h.model().CurrentRound, 2);
+        QCOMPARE(h.model().PairList[5].Name, std::string("Smith - Jones"));
+        // The exit routine stored the grid's name for pair 6 before the entry routine ran.
+        QCOMPARE(grid->cell(1, 6), u"Pair 6"_s);
+        h.click("PreviousRound");
+        QCOMPARE(h.model().CurrentRound, 1);
+        QCOMPARE(h.window.LastPageCaption(), u"Pair Names"_s);
+        QCOMPARE(h.pageShown(), u"Pair Names"_s);
+        QVERIFY(h.prompts.shown().empty());
+    }
+
+    void changingThePageRunsTheExitOfThePageLeft() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        setUpEightRounds(h);
+        h.grid("PairNameGrid")->setCell(1, 1, u"Ann - Bob"_s);
+        h.showPage(u"Event Setup"_s);
+        QCOMPARE(h.model().PairList[1].Name, std::string("Ann - Bob"));
+        QCOMPARE(h.window.LastPageCaption(), u"Event Setup"_s);
+
+        h.prompts.answerYesNo(false);
+        h.setText("NRoundsString", u"6"_s);
+        h.showPage(u"Pair Names"_s);
+        QCOMPARE(h.model().NRoundsToPlay, 6);
+        QCOMPARE(h.grid("PairNameGrid")->cell(1, 1), u"Ann - Bob"_s);
+        QVERIFY(h.prompts.allAnswersUsed());
+    }
+
+    // A page may be left without the focus leaving the grid (through a menu or the
+    // accessibility bus): what the open editor holds is stored all the same.
+    void anOpenEditorIsCommittedBeforeTheExitRoutine() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        setUpEightRounds(h);
+        auto* grid = h.grid("PairNameGrid");
+        const QRect rect = grid->visualRect(grid->model()->index(3, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, u"Half typed"_s);
+
+        h.window.NextRoundClick();
+        QCOMPARE(h.model().PairList[3].Name, std::string("Half typed"));
+    }
+
+    // Stepping the round with the Event Setup page shown: its exit routine puts the round back
+    // to 1 before the step, and the step stays within the event's rounds.
+    void roundStepFromTheSetupPageStaysInTheEvent_data() {
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<QString>("rounds");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("previous from round 3") << false << u"8"_s << 1;
+        QTest::newRow("next from round 3") << true << u"8"_s << 2;
+        QTest::newRow("next after cutting the event to 1 round") << true << u"1"_s << 1;
+        QTest::newRow("next after a rejected setup") << true << u"99"_s << 2;
+    }
+    void roundStepFromTheSetupPageStaysInTheEvent() {
+        QFETCH(bool, next);
+        QFETCH(QString, rounds);
+        WindowHarness h;
+        QVERIFY(h.start());
+        setUpEightRounds(h);
+        h.click("NextRound");
+        h.click("NextRound");
+        h.showPage(u"Event Setup"_s);
+        QCOMPARE(h.model().CurrentRound, 3);
+        const bool accepted = rounds != u"99"_s;
+        if (accepted) {
+            h.prompts.answerYesNo(false);
+        }
+
+        h.setText("NRoundsString", rounds);
+        h.click(next ? "NextRound" : "PreviousRound");
+        QTEST(h.model().CurrentRound, "expected");
+        QCOMPARE(h.prompts.messages(),
+                 accepted ? QStringList()
+                          : QStringList{u"Please re-enter the number of rounds."_s});
+        QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
+        QCOMPARE(h.pageShown(), u"Event Setup"_s);
+    }
+
+    void quitAsksNothingAndSavesNothing() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        setUpEightRounds(h);
+        h.grid("PairNameGrid")->setCell(1, 1, u"unsaved"_s);
+        h.find<QAction>("Quit")->trigger();
+        QVERIFY(!h.window.isVisible());
+        QVERIFY(h.prompts.shown().empty());
+        QCOMPARE(h.model().PairList[1].Name, std::string("Pair 1"));
+    }
+};
+
+QTEST_MAIN(WindowProtocolTest)
+#include "window_protocol_test.moc"
