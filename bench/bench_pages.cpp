@@ -1,10 +1,10 @@
 // The pages of the window on the largest event: 1000 pairs at 500 tables, 64 boards a round,
 // 100 rounds, every round drawn and scored, the current round the last.
 //
-// BM_Enter times a page's entry routine alone; BM_EnterAndPaint adds the repaint that shows the
-// page filled, which is what the director waits for; BM_PageChange times a change of page
-// through the tab control, the exit routine of the page left included; BM_TypeScore commits one
-// typed score into the Raw Scores grid and repaints.
+// BM_Enter times a page's entry routine, alone and with the repaint that shows the page filled,
+// which is what the director waits for; BM_PageChange times a change of page through the tab
+// control, the exit routine of the page left included; BM_TypeScore commits one typed score into
+// the Raw Scores grid and repaints it.
 
 #include "engine/Draw.h"
 #include "engine/Model.h"
@@ -119,27 +119,21 @@ Fixture& fixture() {
     return f;
 }
 
+// The second argument 1 adds the repaint that shows the page filled.
 void BM_Enter(benchmark::State& state) {
     Fixture& f = fixture();
     const int page = static_cast<int>(state.range(0));
+    const bool paint = state.range(1) != 0;
     f.show(page);
     const auto enter = f.enter(page);
     for (auto _ : state) {
         enter();
+        if (paint) {
+            f.window.repaint();
+        }
     }
-    state.SetLabel(f.tabs->tabText(page).toStdString());
-}
-
-void BM_EnterAndPaint(benchmark::State& state) {
-    Fixture& f = fixture();
-    const int page = static_cast<int>(state.range(0));
-    f.show(page);
-    const auto enter = f.enter(page);
-    for (auto _ : state) {
-        enter();
-        f.window.repaint();
-    }
-    state.SetLabel(f.tabs->tabText(page).toStdString());
+    state.SetLabel(
+        (f.tabs->tabText(page) + (paint ? QStringLiteral(", painted") : QString())).toStdString());
 }
 
 void BM_PageChange(benchmark::State& state) {
@@ -152,8 +146,8 @@ void BM_PageChange(benchmark::State& state) {
         state.ResumeTiming();
         f.show(to);
     }
-    state.SetLabel((f.tabs->tabText(from) + QStringLiteral(" -> ") + f.tabs->tabText(to))
-                       .toStdString());
+    state.SetLabel(
+        (f.tabs->tabText(from) + QStringLiteral(" -> ") + f.tabs->tabText(to)).toStdString());
 }
 
 void BM_TypeScore(benchmark::State& state) {
@@ -169,8 +163,7 @@ void BM_TypeScore(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Enter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EnterAndPaint)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Enter)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageChange)
     ->Args({0, 1})
     ->Args({1, 2})

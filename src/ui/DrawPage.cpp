@@ -10,7 +10,6 @@
 #include "ui/Prompts.h"
 #include "ui/StringGrid.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace quorvane::ui {
@@ -34,20 +33,26 @@ QString tableFault(int t) {
 } // namespace
 
 DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QWidget* parent)
-    : QWidget(parent), m_model(model), m_prompts(prompts), m_random(random) {
-    setObjectName(QStringLiteral("Draw"));
-    m_title = makeLabel(this, QStringLiteral("DrawPageTitle"), QString(), QRect(104, 0, 0, 0),
-                        sansFontPoints(18));
-    m_eventName = makeLabel(this, QStringLiteral("DrawEventName"), QString(), QRect(464, 8, 0, 0),
-                            sansFontPoints(10));
-    m_eventDate = makeLabel(this, QStringLiteral("DrawEventDate"), QString(), QRect(464, 32, 0, 0),
-                            sansFontPoints(10));
-    m_grid = makeGrid(this, QStringLiteral("DrawGrid"), QRect(16, 32, 417, 441), sansFontPoints(12),
-                      QStringLiteral("Draw"));
-    m_grid->setDefaultColWidth(60);
-    m_grid->setDefaultRowHeight(20);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(1);
+    : GridPage(QStringLiteral("Draw"), QStringLiteral("Draw"),
+               {.title = QStringLiteral("DrawPageTitle"),
+                .titleAt = {104, 0},
+                .titleFont = sansFontPoints(18),
+                .eventName = QStringLiteral("DrawEventName"),
+                .eventNameAt = {464, 8},
+                .eventDate = QStringLiteral("DrawEventDate"),
+                .eventDateAt = {464, 32},
+                .eventFont = sansFontPoints(10),
+                .grid = QStringLiteral("DrawGrid"),
+                .gridPlace = {16, 32, 417, 441},
+                .gridFont = sansFontPoints(12),
+                .print = QStringLiteral("PrintButton"),
+                .printPlace = {464, 256, 121, 41}},
+               parent),
+      m_model(model), m_prompts(prompts), m_random(random) {
+    grid()->setDefaultColWidth(60);
+    grid()->setDefaultRowHeight(20);
+    grid()->setFixedRows(1);
+    grid()->setFixedCols(1);
 
     auto* setup = makeButton(this, QStringLiteral("SetupDraw"), QStringLiteral("Set up the Draw"),
                              QRect(464, 64, 121, 41));
@@ -57,8 +62,6 @@ DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QW
                                QStringLiteral("View/Edit with Numbers"), QRect(464, 160, 121, 41));
     auto* nameView = makeButton(this, QStringLiteral("ViewNameButton"),
                                 QStringLiteral("View with Names"), QRect(464, 208, 121, 41));
-    m_print = makeButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print"),
-                         QRect(464, 256, 121, 41));
     connect(setup, &QPushButton::clicked, this, &DrawPage::SetupDrawClick);
     connect(check, &QPushButton::clicked, this, &DrawPage::CheckButtonClick);
     connect(numView, &QPushButton::clicked, this, &DrawPage::NumViewButtonClick);
@@ -66,32 +69,30 @@ DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QW
 }
 
 void DrawPage::DrawEnter() {
-    setFittedText(m_title, QStringLiteral("Draw For Round ") + number(m_model.CurrentRound));
-    setFittedText(m_eventName, text(m_model.EventNameStr));
-    setFittedText(m_eventDate, text(m_model.EventDateStr));
+    showHeading(QStringLiteral("Draw For Round ") + number(m_model.CurrentRound), m_model);
 
-    m_grid->setSize(3, m_model.NTables + 1);
-    m_grid->setColWidth(NSColumn, 160);
-    m_grid->setColWidth(EWColumn, m_grid->colWidth(NSColumn));
-    m_grid->setCell(TableColumn, 0, QStringLiteral("Table"));
-    m_grid->setCell(NSColumn, 0, QStringLiteral("NS Pair"));
-    m_grid->setCell(EWColumn, 0, QStringLiteral("EW Pair"));
+    grid()->setSize(3, m_model.NTables + 1);
+    grid()->setColWidth(NSColumn, 160);
+    grid()->setColWidth(EWColumn, grid()->colWidth(NSColumn));
+    grid()->setCell(TableColumn, 0, QStringLiteral("Table"));
+    grid()->setCell(NSColumn, 0, QStringLiteral("NS Pair"));
+    grid()->setCell(EWColumn, 0, QStringLiteral("EW Pair"));
 
     // setSize left every pair cell empty, which is what a round without a draw shows.
     const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     for (int t = 1; t <= m_model.NTables; ++t) {
-        m_grid->setCell(TableColumn, t, number(t));
+        grid()->setCell(TableColumn, t, number(t));
         if (round.DrawDone) {
-            m_grid->setCell(NSColumn, t, number(round.NSPair[t]));
-            m_grid->setCell(EWColumn, t, number(round.EWPair[t]));
+            grid()->setCell(NSColumn, t, number(round.NSPair[t]));
+            grid()->setCell(EWColumn, t, number(round.EWPair[t]));
         }
     }
     DrawShowsNames = false;
-    m_grid->setEditable(true);
+    grid()->setEditable(true);
 }
 
 std::optional<int> DrawPage::pairNumberIn(int column, int table) const {
-    const auto value = StrToInt(m_grid->cell(column, table).toStdString());
+    const auto value = StrToInt(grid()->cell(column, table).toStdString());
     if (!value || !isPairRecord(*value)) {
         return std::nullopt;
     }
@@ -196,10 +197,10 @@ void DrawPage::ViewNameButtonClick() {
 void DrawPage::showNames() {
     const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     for (int t = 1; t <= m_model.NTables; ++t) {
-        m_grid->setCell(NSColumn, t, text(m_model.PairList[round.NSPair[t]].Name));
-        m_grid->setCell(EWColumn, t, text(m_model.PairList[round.EWPair[t]].Name));
+        grid()->setCell(NSColumn, t, text(m_model.PairList[round.NSPair[t]].Name));
+        grid()->setCell(EWColumn, t, text(m_model.PairList[round.EWPair[t]].Name));
     }
-    m_grid->setEditable(false);
+    grid()->setEditable(false);
 }
 
 void DrawPage::NumViewButtonClick() {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/GridPage.h"
 #include <optional>
-
-class QLabel;
-class QPushButton;
 
 namespace quorvane {
 struct EventModel;
@@ -14,12 +11,10 @@ class RandomSource;
 namespace quorvane::ui {
 
 class Prompts;
-class StringGrid;
-
 // The "Draw" page: the tables of the current round with their North-South and East-West pairs.
 // The director sets up a draw, edits the numbers, checks them and views them by names; an
 // edited draw reaches the round only through a passing check.
-class DrawPage : public QWidget {
+class DrawPage : public GridPage {
     Q_OBJECT
 
 public:
@@ -39,9 +34,6 @@ public:
 
     // The page shows pair names rather than numbers; printing aligns the columns by it.
     bool drawShowsNames() const { return DrawShowsNames; }
-    QLabel* titleLabel() const { return m_title; }
-    StringGrid* grid() const { return m_grid; }
-    QPushButton* printButton() const { return m_print; }
 
 private:
     std::optional<int> pairNumberIn(int column, int table) const;
@@ -52,12 +44,6 @@ private:
     Prompts& m_prompts;
     RandomSource& m_random;
     bool DrawShowsNames = false;
-
-    QLabel* m_title;
-    QLabel* m_eventName;
-    QLabel* m_eventDate;
-    StringGrid* m_grid;
-    QPushButton* m_print;
 };
 
 } // namespace quorvane::ui

@@ -1,12 +1,10 @@
 #include "ui/IMPResultsPage.h"
 
 #include "engine/Model.h"
-#include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PageWidgets.h"
 #include "ui/StringGrid.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace quorvane::ui {
@@ -20,53 +18,56 @@ constexpr int DatumRow = 1;
 } // namespace
 
 IMPResultsPage::IMPResultsPage(const EventModel& model, QWidget* parent)
-    : QWidget(parent), m_model(model) {
-    setObjectName(QStringLiteral("IMPResults"));
-    m_title =
-        makeLabel(this, QStringLiteral("ImpPageTitle"), QString(), QRect(8, 0, 0, 0), sansFont(24));
-    m_eventName = makeLabel(this, QStringLiteral("ImpEventName"), QString(), QRect(578, 0, 0, 0),
-                            sansFont(13));
-    m_eventDate = makeLabel(this, QStringLiteral("ImpEventDate"), QString(), QRect(580, 24, 0, 0),
-                            sansFont(13));
-    m_grid = makeGrid(this, QStringLiteral("IMPGrid"), QRect(6, 40, 611, 441), sansFont(13),
-                      QStringLiteral("IMP Results"));
-    m_grid->setDefaultColWidth(40);
-    m_grid->setDefaultRowHeight(20);
-    m_grid->setFixedRows(2);
-    m_grid->setFixedCols(0);
-    m_grid->setEditable(false);
-    m_print = makeButton(this, QStringLiteral("ImpsPrintButton"), QStringLiteral("Print"),
-                         QRect(624, 72, 59, 33));
-    m_print->setFont(sansFont(16));
+    : GridPage(QStringLiteral("IMPResults"), QStringLiteral("IMP Results"),
+               {.title = QStringLiteral("ImpPageTitle"),
+                .titleAt = {8, 0},
+                .titleFont = sansFont(24),
+                .eventName = QStringLiteral("ImpEventName"),
+                .eventNameAt = {578, 0},
+                .eventDate = QStringLiteral("ImpEventDate"),
+                .eventDateAt = {580, 24},
+                .eventFont = sansFont(13),
+                .grid = QStringLiteral("IMPGrid"),
+                .gridPlace = {6, 40, 611, 441},
+                .gridFont = sansFont(13),
+                .print = QStringLiteral("ImpsPrintButton"),
+                .printPlace = {624, 72, 59, 33}},
+               parent),
+      m_model(model) {
+    grid()->setDefaultColWidth(40);
+    grid()->setDefaultRowHeight(20);
+    grid()->setFixedRows(2);
+    grid()->setFixedCols(0);
+    grid()->setEditable(false);
+    // Its own font: the page's other buttons and labels say theirs.
+    printButton()->setFont(sansFont(16));
 }
 
 void IMPResultsPage::IMPEnter() {
     const int round = m_model.CurrentRound;
     const int boards = m_model.NBdsPerRound;
     const RoundRec& r = m_model.RoundList[round];
-    setFittedText(m_title, QStringLiteral("IMP Results For Round ") + number(round));
-    setFittedText(m_eventName, text(m_model.EventNameStr));
-    setFittedText(m_eventDate, text(m_model.EventDateStr));
+    showHeading(QStringLiteral("IMP Results For Round ") + number(round), m_model);
 
-    m_grid->setSize(boards + 3, m_model.NPairs + 2);
-    m_grid->setColWidth(0, m_model.NameColWidth);
-    m_grid->setColWidth(boards + 1, 80);
-    m_grid->setCell(0, BoardRow, QStringLiteral("Board:"));
-    m_grid->setCell(0, DatumRow, QStringLiteral("Datum:"));
+    grid()->setSize(boards + 3, m_model.NPairs + 2);
+    grid()->setColWidth(0, m_model.NameColWidth);
+    grid()->setColWidth(boards + 1, 80);
+    grid()->setCell(0, BoardRow, QStringLiteral("Board:"));
+    grid()->setCell(0, DatumRow, QStringLiteral("Datum:"));
     for (int b = 1; b <= boards; ++b) {
-        m_grid->setCell(b, BoardRow, number(r.FirstBoard + b - 1));
-        m_grid->setCell(b, DatumRow, number(r.Datum[b]));
+        grid()->setCell(b, BoardRow, number(r.FirstBoard + b - 1));
+        grid()->setCell(b, DatumRow, number(r.Datum[b]));
     }
     for (int t = 1; t <= m_model.NTables; ++t) {
         showSide(r.NSPair[t], t, 1);
         showSide(r.EWPair[t], t, -1);
     }
-    m_grid->setCell(boards + 1, DatumRow, QStringLiteral("Total IMPs"));
-    m_grid->setCell(boards + 2, DatumRow, QStringLiteral("VPs"));
+    grid()->setCell(boards + 1, DatumRow, QStringLiteral("Total IMPs"));
+    grid()->setCell(boards + 2, DatumRow, QStringLiteral("VPs"));
     for (int p = 1; p <= m_model.NPairs; ++p) {
         const Pair& pair = m_model.PairList[p];
-        m_grid->setCell(boards + 1, p + 1, number(pair.RoundIMPs[round]));
-        m_grid->setCell(boards + 2, p + 1, number(pair.RoundVPs[round]));
+        grid()->setCell(boards + 1, p + 1, number(pair.RoundIMPs[round]));
+        grid()->setCell(boards + 2, p + 1, number(pair.RoundVPs[round]));
     }
 }
 
@@ -78,9 +79,9 @@ void IMPResultsPage::showSide(int pair, int t, int sign) {
         return;
     }
     const RoundRec& r = m_model.RoundList[m_model.CurrentRound];
-    m_grid->setCell(0, pair + 1, text(m_model.PairList[pair].Name));
+    grid()->setCell(0, pair + 1, text(m_model.PairList[pair].Name));
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-        m_grid->setCell(b, pair + 1, number(sign * r.NSImps[t][b]));
+        grid()->setCell(b, pair + 1, number(sign * r.NSImps[t][b]));
     }
 }
 

@@ -1,22 +1,11 @@
 #pragma once
 
-#include <QFont>
-#include <QRect>
 #include <QString>
 #include <string>
 
 class QLabel;
-class QWidget;
 
 namespace quorvane::ui {
-
-class StringGrid;
-
-// A page's grid at its place, named for tests and automation to find it. Its accessible name
-// is the page's caption, so a screen reader or an automation tool finds "the Raw Scores grid"
-// by role and name.
-StringGrid* makeGrid(QWidget* page, const QString& name, const QRect& place, const QFont& font,
-                     const QString& caption);
 
 // Titles and event labels grow to fit the text they are given, from their left edge.
 void setFittedText(QLabel* label, const QString& text);

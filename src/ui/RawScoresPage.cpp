@@ -9,7 +9,6 @@
 #include "ui/Prompts.h"
 #include "ui/StringGrid.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace quorvane::ui {
@@ -26,26 +25,30 @@ constexpr int DatumRow = 1;
 
 RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& random,
                              QWidget* parent)
-    : QWidget(parent), m_model(model), m_prompts(prompts), m_random(random) {
-    setObjectName(QStringLiteral("RawScores"));
-    m_title = makeLabel(this, QStringLiteral("RawScorePageTitle"), QString(), QRect(16, 0, 0, 0),
-                        sansFont(24));
-    m_eventName = makeLabel(this, QStringLiteral("RawEventName"), QString(), QRect(544, 8, 0, 0),
-                            sansFont(13));
-    m_eventDate = makeLabel(this, QStringLiteral("RawEventDate"), QString(), QRect(544, 24, 0, 0),
-                            sansFont(13));
-    m_grid = makeGrid(this, QStringLiteral("PairNScoreGrid"), QRect(8, 32, 521, 433), sansFont(13),
-                      QStringLiteral("Raw Scores"));
-    m_grid->setDefaultColWidth(40);
-    m_grid->setDefaultRowHeight(24);
-    m_grid->setFixedRows(HeadingCount);
-    m_grid->setFixedCols(HeadingCount);
-    m_grid->setEditable(true);
+    : GridPage(QStringLiteral("RawScores"), QStringLiteral("Raw Scores"),
+               {.title = QStringLiteral("RawScorePageTitle"),
+                .titleAt = {16, 0},
+                .titleFont = sansFont(24),
+                .eventName = QStringLiteral("RawEventName"),
+                .eventNameAt = {544, 8},
+                .eventDate = QStringLiteral("RawEventDate"),
+                .eventDateAt = {544, 24},
+                .eventFont = sansFont(13),
+                .grid = QStringLiteral("PairNScoreGrid"),
+                .gridPlace = {8, 32, 521, 433},
+                .gridFont = sansFont(13),
+                .print = QStringLiteral("RawPrintButton"),
+                .printPlace = {544, 120, 121, 41}},
+               parent),
+      m_model(model), m_prompts(prompts), m_random(random) {
+    grid()->setDefaultColWidth(40);
+    grid()->setDefaultRowHeight(24);
+    grid()->setFixedRows(HeadingCount);
+    grid()->setFixedCols(HeadingCount);
+    grid()->setEditable(true);
 
     auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"),
                               QStringLiteral("Compute Datums"), QRect(544, 72, 121, 41));
-    m_print = makeButton(this, QStringLiteral("RawPrintButton"), QStringLiteral("Print"),
-                         QRect(544, 120, 121, 41));
     m_randomScores = makeButton(this, QStringLiteral("RandomScores"),
                                 QStringLiteral("Random Scores"), QRect(544, 272, 121, 41));
     m_randomScores->setVisible(false);
@@ -54,40 +57,39 @@ RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& 
 }
 
 void RawScoresPage::RawEnter() {
-    setFittedText(m_title, QStringLiteral("NS Raw Scores and Datums For Round ") +
-                               number(m_model.CurrentRound));
-    setFittedText(m_eventName, text(m_model.EventNameStr));
-    setFittedText(m_eventDate, text(m_model.EventDateStr));
+    showHeading(QStringLiteral("NS Raw Scores and Datums For Round ") +
+                    number(m_model.CurrentRound),
+                m_model);
     m_randomScores->setVisible(m_model.Debugging);
 
-    m_grid->setSize(m_model.NBdsPerRound + HeadingCount, m_model.NTables + HeadingCount);
+    grid()->setSize(m_model.NBdsPerRound + HeadingCount, m_model.NTables + HeadingCount);
     LoadRawFromRoundList();
-    m_grid->setCell(2, BoardRow, QStringLiteral("Board:"));
-    m_grid->setCell(2, DatumRow, QStringLiteral("Datum:"));
-    m_grid->setCell(0, 2, QStringLiteral("Table"));
-    m_grid->setCell(1, 2, QStringLiteral("NS Pair"));
-    m_grid->setCell(2, 2, QStringLiteral("EW Pair"));
+    grid()->setCell(2, BoardRow, QStringLiteral("Board:"));
+    grid()->setCell(2, DatumRow, QStringLiteral("Datum:"));
+    grid()->setCell(0, 2, QStringLiteral("Table"));
+    grid()->setCell(1, 2, QStringLiteral("NS Pair"));
+    grid()->setCell(2, 2, QStringLiteral("EW Pair"));
 }
 
 void RawScoresPage::LoadRawFromRoundList() {
     const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     for (int c = 0; c < HeadingCount; ++c) {
-        m_grid->setColWidth(c, 60);
+        grid()->setColWidth(c, 60);
     }
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-        m_grid->setCell(b + 2, BoardRow, number(round.FirstBoard + b - 1));
+        grid()->setCell(b + 2, BoardRow, number(round.FirstBoard + b - 1));
     }
     for (int t = 1; t <= m_model.NTables; ++t) {
-        m_grid->setCell(0, t + 2, number(t));
-        m_grid->setCell(1, t + 2, number(round.NSPair[t]));
-        m_grid->setCell(2, t + 2, number(round.EWPair[t]));
+        grid()->setCell(0, t + 2, number(t));
+        grid()->setCell(1, t + 2, number(round.NSPair[t]));
+        grid()->setCell(2, t + 2, number(round.EWPair[t]));
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
             const int score = round.RawScore[t][b];
-            m_grid->setCell(b + 2, t + 2, score == MissingScore ? QString() : number(score));
+            grid()->setCell(b + 2, t + 2, score == MissingScore ? QString() : number(score));
         }
     }
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-        m_grid->setCell(b + 2, DatumRow, round.DatumsDone ? number(round.Datum[b]) : QString());
+        grid()->setCell(b + 2, DatumRow, round.DatumsDone ? number(round.Datum[b]) : QString());
     }
 }
 
@@ -96,7 +98,7 @@ bool RawScoresPage::RawAllScoresEntered() {
     bool warned = false;
     for (int t = 1; t <= m_model.NTables; ++t) {
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-            const auto score = StrToInt(m_grid->cell(b + 2, t + 2).toStdString());
+            const auto score = StrToInt(grid()->cell(b + 2, t + 2).toStdString());
             round.RawScore[t][b] = score.value_or(MissingScore);
             if (!score && !warned) {
                 m_prompts.showMessage(QStringLiteral("Warning: Still need score for board ") +
@@ -137,14 +139,14 @@ bool RawScoresPage::scoreCompleteRound() {
 void RawScoresPage::showDatums() {
     const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-        m_grid->setCell(b + 2, DatumRow, number(round.Datum[b]));
+        grid()->setCell(b + 2, DatumRow, number(round.Datum[b]));
     }
 }
 
 void RawScoresPage::RandomScoresClick() {
     FillRandomScores(m_model, m_model.RoundList[m_model.CurrentRound], m_random);
     LoadRawFromRoundList();
-    m_grid->viewport()->update();
+    grid()->viewport()->update();
 }
 
 } // namespace quorvane::ui

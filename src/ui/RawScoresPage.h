@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/GridPage.h"
 
-class QLabel;
 class QPushButton;
 
 namespace quorvane {
@@ -13,12 +12,10 @@ class RandomSource;
 namespace quorvane::ui {
 
 class Prompts;
-class StringGrid;
-
 // The "Raw Scores" page: the North-South score of every board at every table of the current
 // round, under the board numbers and datums. Leaving it with every score typed scores the round
 // and posts its results to the pairs.
-class RawScoresPage : public QWidget {
+class RawScoresPage : public GridPage {
     Q_OBJECT
 
 public:
@@ -36,10 +33,6 @@ public:
     void RawScoresDatumButtonClick();
     void RandomScoresClick();
 
-    QLabel* titleLabel() const { return m_title; }
-    StringGrid* grid() const { return m_grid; }
-    QPushButton* printButton() const { return m_print; }
-
 private:
     bool scoreCompleteRound();
     void showDatums();
@@ -48,11 +41,6 @@ private:
     Prompts& m_prompts;
     RandomSource& m_random;
 
-    QLabel* m_title;
-    QLabel* m_eventName;
-    QLabel* m_eventDate;
-    StringGrid* m_grid;
-    QPushButton* m_print;
     QPushButton* m_randomScores;
 };
 

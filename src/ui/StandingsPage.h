@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
-class QPushButton;
+#include "ui/GridPage.h"
 
 namespace quorvane {
 struct EventModel;
@@ -11,11 +8,9 @@ struct EventModel;
 
 namespace quorvane::ui {
 
-class StringGrid;
-
 // The "Standings" page: the pairs in standing order after the current round, each with its VPs
 // to date and its VPs in every round so far. It only shows; nothing on it is read back.
-class StandingsPage : public QWidget {
+class StandingsPage : public GridPage {
     Q_OBJECT
 
 public:
@@ -24,18 +19,8 @@ public:
 
     void StandingsEnter();
 
-    QLabel* titleLabel() const { return m_title; }
-    StringGrid* grid() const { return m_grid; }
-    QPushButton* printButton() const { return m_print; }
-
 private:
     EventModel& m_model;
-
-    QLabel* m_title;
-    QLabel* m_eventName;
-    QLabel* m_eventDate;
-    StringGrid* m_grid;
-    QPushButton* m_print;
 };
 
 } // namespace quorvane::ui

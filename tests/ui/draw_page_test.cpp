@@ -1,6 +1,5 @@
 #include "engine/Model.h"
-#include "support/ScriptedPrompts.h"
-#include "support/ScriptedRandom.h"
+#include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
 #include "ui/DrawPage.h"
 #include "ui/StringGrid.h"
@@ -13,7 +12,8 @@
 #include <set>
 
 using namespace quorvane;
-using quorvane::test::ScriptedPrompts;
+using quorvane::test::PageUnderTest;
+using quorvane::test::rowOf;
 using quorvane::ui::DrawPage;
 using quorvane::ui::StringGrid;
 
@@ -27,22 +27,15 @@ const QString NoDraw = QStringLiteral("Error: Could not find a satisfactory set 
 class DrawPageTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<EventModel> m_model;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<ScriptedRandom> m_random;
-    std::unique_ptr<DrawPage> m_page;
+    std::unique_ptr<PageUnderTest<DrawPage>> m;
 
     void open(std::unique_ptr<EventModel> model) {
-        m_model = std::move(model);
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        m_random = std::make_unique<ScriptedRandom>();
-        m_page = std::make_unique<DrawPage>(*m_model, *m_prompts, *m_random);
-        m_page->show();
-        m_page->DrawEnter();
+        m = std::make_unique<PageUnderTest<DrawPage>>(std::move(model));
+        m->page->DrawEnter();
     }
-    StringGrid* grid() const { return m_page->findChild<StringGrid*>(QStringLiteral("DrawGrid")); }
+    StringGrid* grid() const { return m->page->findChild<StringGrid*>(QStringLiteral("DrawGrid")); }
     void click(const char* button) {
-        auto* b = m_page->findChild<QPushButton*>(QString::fromLatin1(button));
+        auto* b = m->page->findChild<QPushButton*>(QString::fromLatin1(button));
         QVERIFY2(b, button);
         QTest::mouseClick(b, Qt::LeftButton);
     }
@@ -63,9 +56,9 @@ class DrawPageTest : public QObject {
     }
     QStringList stored(int r) const {
         QStringList tables;
-        for (int t = 1; t <= m_model->NTables; ++t) {
-            tables << QString::number(m_model->RoundList[r].NSPair[t]) + QLatin1Char(',') +
-                          QString::number(m_model->RoundList[r].EWPair[t]);
+        for (int t = 1; t <= m->model->NTables; ++t) {
+            tables << QString::number(m->model->RoundList[r].NSPair[t]) + QLatin1Char(',') +
+                          QString::number(m->model->RoundList[r].EWPair[t]);
         }
         return tables;
     }
@@ -86,8 +79,8 @@ private slots:
         QCOMPARE(shown(),
                  QStringList({QStringLiteral(","), QStringLiteral(","), QStringLiteral(",")}));
         QVERIFY(grid()->isEditable());
-        QCOMPARE(m_page->titleLabel()->text(), QStringLiteral("Draw For Round 1"));
-        QCOMPARE(m_page->findChild<QLabel*>(QStringLiteral("DrawEventName"))->text(),
+        QCOMPARE(m->page->titleLabel()->text(), QStringLiteral("Draw For Round 1"));
+        QCOMPARE(m->page->findChild<QLabel*>(QStringLiteral("DrawEventName"))->text(),
                  QStringLiteral("Merriton Swiss Pairs"));
     }
 
@@ -97,7 +90,7 @@ private slots:
         QCOMPARE(grid()->rowCount(), 1);
         QCOMPARE(grid()->colCount(), 3);
         QCOMPARE(grid()->cell(2, 0), QStringLiteral("EW Pair"));
-        QCOMPARE(m_page->titleLabel()->text(), QStringLiteral("Draw For Round 0"));
+        QCOMPARE(m->page->titleLabel()->text(), QStringLiteral("Draw For Round 0"));
     }
 
     void checkReportsTheFirstFault_data() {
@@ -137,8 +130,8 @@ private slots:
         open(smallEvent(pairs, 1, 4, 12));
         type(tables);
         click("CheckButton");
-        QCOMPARE(m_prompts->messages(), QStringList{message});
-        QVERIFY(!m_model->RoundList[1].DrawDone);
+        QCOMPARE(m->prompts.messages(), QStringList{message});
+        QVERIFY(!m->model->RoundList[1].DrawDone);
     }
 
     // A number that names no pair record must never reach the round or the draw's work area:
@@ -154,12 +147,12 @@ private slots:
         QFETCH(QStringList, tables);
         open(smallEvent(4, 1, 4, 12));
         type(tables);
-        m_page->DrawExit();
-        QCOMPARE(m_prompts->messages().size(), 1);
-        QVERIFY(m_prompts->messages()[0].startsWith(
+        m->page->DrawExit();
+        QCOMPARE(m->prompts.messages().size(), 1);
+        QVERIFY(m->prompts.messages()[0].startsWith(
             QStringLiteral("Error in pair numbers for Table ")));
-        QVERIFY(!m_model->RoundList[1].DrawDone);
-        for (const auto& table : m_model->Assignments) {
+        QVERIFY(!m->model->RoundList[1].DrawDone);
+        for (const auto& table : m->model->Assignments) {
             QVERIFY(table.NS >= 0 && table.NS <= MaxPairs);
             QVERIFY(table.EW >= 0 && table.EW <= MaxPairs);
         }
@@ -168,31 +161,31 @@ private slots:
     void leavingWithAGoodDrawStoresItInTheRoundAndThePairs() {
         open(smallEvent(4, 2, 4, 12));
         type({QStringLiteral("3,1"), QStringLiteral("2,4")});
-        m_page->DrawExit();
-        QVERIFY(m_prompts->messages().isEmpty());
-        QVERIFY(m_model->RoundList[1].DrawDone);
+        m->page->DrawExit();
+        QVERIFY(m->prompts.messages().isEmpty());
+        QVERIFY(m->model->RoundList[1].DrawDone);
         QCOMPARE(stored(1), QStringList({QStringLiteral("3,1"), QStringLiteral("2,4")}));
-        QCOMPARE(m_model->PairList[3].Opponent[1], 1);
-        QCOMPARE(m_model->PairList[1].Opponent[1], 3);
-        QCOMPARE(m_model->PairList[4].Opponent[1], 2);
-        m_page->DrawEnter();
+        QCOMPARE(m->model->PairList[3].Opponent[1], 1);
+        QCOMPARE(m->model->PairList[1].Opponent[1], 3);
+        QCOMPARE(m->model->PairList[4].Opponent[1], 2);
+        m->page->DrawEnter();
         QCOMPARE(shown(), QStringList({QStringLiteral("3,1"), QStringLiteral("2,4")}));
     }
 
     void namesViewStoresTheDrawAndShowsNames() {
         open(smallEvent(3, 2, 4, 12));
-        m_model->PairList[2].Name = "Ann & Bob";
+        m->model->PairList[2].Name = "Ann & Bob";
         type({QStringLiteral("2,3"), QStringLiteral("1,0")});
         click("ViewNameButton");
-        QVERIFY(m_prompts->messages().isEmpty());
-        QVERIFY(m_page->drawShowsNames());
+        QVERIFY(m->prompts.messages().isEmpty());
+        QVERIFY(m->page->drawShowsNames());
         QVERIFY(!grid()->isEditable());
         QCOMPARE(shown(), QStringList({QStringLiteral("Ann & Bob,Pair 3"),
                                        QStringLiteral("Pair 1,Phantom")}));
         QCOMPARE(stored(1), QStringList({QStringLiteral("2,3"), QStringLiteral("1,0")}));
 
         click("NumViewButton");
-        QVERIFY(!m_page->drawShowsNames());
+        QVERIFY(!m->page->drawShowsNames());
         QVERIFY(grid()->isEditable());
         QCOMPARE(shown(), QStringList({QStringLiteral("2,3"), QStringLiteral("1,0")}));
     }
@@ -201,20 +194,20 @@ private slots:
     // counts as the names view: the next check reloads the stored draw and the typing is lost.
     void namesViewOfAFaultyGridLosesTheTypingAtTheNextCheck() {
         open(smallEvent(4, 2, 4, 12));
-        seat(*m_model, 1, {{1, 2}, {3, 4}});
-        m_page->DrawEnter();
+        seat(*m->model, 1, {{1, 2}, {3, 4}});
+        m->page->DrawEnter();
         type({QStringLiteral("1,2"), QStringLiteral("3,1")});
         click("ViewNameButton");
-        QCOMPARE(m_prompts->messages(),
+        QCOMPARE(m->prompts.messages(),
                  QStringList{QStringLiteral("Error: Pair 1 is playing at tables 1 & 2 !")});
-        QVERIFY(m_page->drawShowsNames());
+        QVERIFY(m->page->drawShowsNames());
         QCOMPARE(shown(), QStringList({QStringLiteral("1,2"), QStringLiteral("3,1")}));
         QCOMPARE(stored(1), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
 
-        m_prompts->clearShown();
+        m->prompts.clearShown();
         click("CheckButton");
-        QCOMPARE(m_prompts->messages(), QStringList{QStringLiteral("The draw is OK.")});
-        QVERIFY(!m_page->drawShowsNames());
+        QCOMPARE(m->prompts.messages(), QStringList{QStringLiteral("The draw is OK.")});
+        QVERIFY(!m->page->drawShowsNames());
         QVERIFY(grid()->isEditable());
         QCOMPARE(shown(), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
     }
@@ -222,21 +215,21 @@ private slots:
     void setupNeedsAStartedEvent() {
         open(std::make_unique<EventModel>());
         click("SetupDraw");
-        QCOMPARE(m_prompts->messages(),
+        QCOMPARE(m->prompts.messages(),
                  QStringList{QStringLiteral("Please start the event first.")});
-        QVERIFY(!m_model->RoundList[0].DrawDone);
+        QVERIFY(!m->model->RoundList[0].DrawDone);
     }
 
     void setupNeedsTheDrawsOfEarlierRounds() {
         open(smallEvent(4, 3, 4, 12));
-        seat(*m_model, 1, {{1, 2}, {3, 4}});
-        m_model->CurrentRound = 3;
-        m_page->DrawEnter();
+        seat(*m->model, 1, {{1, 2}, {3, 4}});
+        m->model->CurrentRound = 3;
+        m->page->DrawEnter();
         click("SetupDraw");
-        QCOMPARE(m_prompts->messages(),
+        QCOMPARE(m->prompts.messages(),
                  QStringList{QStringLiteral("Must set up draw for round 2 first.")});
-        QVERIFY(!m_model->RoundList[3].DrawDone);
-        QVERIFY(m_random->usedUp());
+        QVERIFY(!m->model->RoundList[3].DrawDone);
+        QVERIFY(m->random.usedUp());
     }
 
     // Four pairs all level: the tie shuffle's draws 1, 1, 2, 3 swap the first two positions
@@ -244,43 +237,43 @@ private slots:
     // table round.
     void setupMakesARandomDrawOfTheFirstRound() {
         open(smallEvent(4, 2, 4, 12));
-        m_prompts->answerDrawBasis(0);
-        m_random->push({1, 1, 2, 3, 500, 501});
+        m->prompts.answerDrawBasis(0);
+        m->random.push({1, 1, 2, 3, 500, 501});
         click("SetupDraw");
-        QVERIFY(m_prompts->messages().isEmpty());
-        QVERIFY(m_prompts->questions().isEmpty());
-        QVERIFY(m_random->usedUp());
-        QCOMPARE(m_model->DrawBasisRound, 0);
+        QVERIFY(m->prompts.messages().isEmpty());
+        QVERIFY(m->prompts.questions().isEmpty());
+        QVERIFY(m->random.usedUp());
+        QCOMPARE(m->model->DrawBasisRound, 0);
         QCOMPARE(stored(1), QStringList({QStringLiteral("2,1"), QStringLiteral("4,3")}));
         QCOMPARE(shown(), stored(1));
     }
 
     void answeringNoToTheReplacementLeavesDrawAndGridAlone() {
         open(smallEvent(4, 2, 4, 12));
-        seat(*m_model, 1, {{1, 2}, {3, 4}});
-        m_page->DrawEnter();
+        seat(*m->model, 1, {{1, 2}, {3, 4}});
+        m->page->DrawEnter();
         grid()->setCell(1, 2, QStringLiteral("7"));
-        m_prompts->answerYesNo(false);
+        m->prompts.answerYesNo(false);
         click("SetupDraw");
-        QCOMPARE(m_prompts->questions(), QStringList{Replace});
+        QCOMPARE(m->prompts.questions(), QStringList{Replace});
         QCOMPARE(shown(), QStringList({QStringLiteral("1,2"), QStringLiteral("7,4")}));
         QCOMPARE(stored(1), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
-        QVERIFY(m_random->usedUp());
+        QVERIFY(m->random.usedUp());
     }
 
     // With two pairs the only pairing is this round's own, which the search refuses.
     void aDrawThatCannotBeMadeKeepsTheRoundsDraw() {
         open(smallEvent(2, 1, 4, 12));
-        seat(*m_model, 1, {{2, 1}});
-        m_page->DrawEnter();
+        seat(*m->model, 1, {{2, 1}});
+        m->page->DrawEnter();
         grid()->setCell(1, 1, QStringLiteral("9"));
-        m_prompts->answerYesNo(true);
-        m_prompts->answerDrawBasis(0);
-        m_random->push({0, 1});
+        m->prompts.answerYesNo(true);
+        m->prompts.answerDrawBasis(0);
+        m->random.push({0, 1});
         click("SetupDraw");
-        QCOMPARE(m_prompts->questions(), QStringList{Replace});
-        QCOMPARE(m_prompts->messages(), QStringList{NoDraw});
-        QVERIFY(m_random->usedUp());
+        QCOMPARE(m->prompts.questions(), QStringList{Replace});
+        QCOMPARE(m->prompts.messages(), QStringList{NoDraw});
+        QVERIFY(m->random.usedUp());
         QCOMPARE(stored(1), QStringList{QStringLiteral("2,1")});
         QCOMPARE(shown(), QStringList{QStringLiteral("2,1")});
     }
@@ -289,15 +282,15 @@ private slots:
     // 5, last in draw order, has no table; it sits at the last table against the phantom.
     void anOddFieldSeatsTheLeftoverPairAgainstThePhantom() {
         open(smallEvent(5, 2, 4, 12));
-        m_prompts->answerDrawBasis(0);
-        m_random->push({0, 1, 2, 3, 4, 0, 0, 0});
+        m->prompts.answerDrawBasis(0);
+        m->random.push({0, 1, 2, 3, 4, 0, 0, 0});
         click("SetupDraw");
-        QVERIFY(m_prompts->messages().isEmpty());
-        QVERIFY(m_random->usedUp());
-        const RoundRec& round = m_model->RoundList[1];
+        QVERIFY(m->prompts.messages().isEmpty());
+        QVERIFY(m->random.usedUp());
+        const RoundRec& round = m->model->RoundList[1];
         QCOMPARE(stored(1).mid(0, 2), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
         QCOMPARE((std::set<int>{round.NSPair[3], round.EWPair[3]}), (std::set<int>{0, 5}));
-        QCOMPARE(m_model->PairList[5].Opponent[1], 0);
+        QCOMPARE(m->model->PairList[5].Opponent[1], 0);
     }
 };
 

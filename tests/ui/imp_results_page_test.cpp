@@ -1,4 +1,5 @@
 #include "engine/Model.h"
+#include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
 #include "ui/IMPResultsPage.h"
 #include "ui/StringGrid.h"
@@ -8,29 +9,22 @@
 #include <memory>
 
 using namespace quorvane;
+using quorvane::test::PageUnderTest;
+using quorvane::test::rowOf;
 using quorvane::ui::IMPResultsPage;
 using quorvane::ui::StringGrid;
 
 class IMPResultsPageTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<EventModel> m_model;
-    std::unique_ptr<IMPResultsPage> m_page;
+    std::unique_ptr<PageUnderTest<IMPResultsPage>> m;
 
     void open(std::unique_ptr<EventModel> model) {
-        m_model = std::move(model);
-        m_page = std::make_unique<IMPResultsPage>(*m_model);
-        m_page->show();
-        m_page->IMPEnter();
+        m = std::make_unique<PageUnderTest<IMPResultsPage>>(std::move(model));
+        m->page->IMPEnter();
     }
-    StringGrid* grid() const { return m_page->findChild<StringGrid*>(QStringLiteral("IMPGrid")); }
-    QStringList row(int r) const {
-        QStringList cells;
-        for (int c = 0; c < grid()->colCount(); ++c) {
-            cells << grid()->cell(c, r);
-        }
-        return cells;
-    }
+    StringGrid* grid() const { return m->page->findChild<StringGrid*>(QStringLiteral("IMPGrid")); }
+    QStringList row(int r) const { return rowOf(grid(), r); }
 
 private slots:
     void laysOutBoardsDatumsAndHeadings() {
@@ -60,7 +54,7 @@ private slots:
                                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                                       QStringLiteral("0"), QStringLiteral("0"),
                                       QStringLiteral("Total IMPs"), QStringLiteral("VPs")}));
-        QCOMPARE(m_page->titleLabel()->text(), QStringLiteral("IMP Results For Round 2"));
+        QCOMPARE(m->page->titleLabel()->text(), QStringLiteral("IMP Results For Round 2"));
     }
 
     // Table 2 seats pair 3 North-South and pair 8 East-West; pairs stand in pair-number order,

@@ -1,6 +1,5 @@
 #include "engine/Model.h"
-#include "support/ScriptedPrompts.h"
-#include "support/ScriptedRandom.h"
+#include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
 #include "ui/RawScoresPage.h"
 #include "ui/StringGrid.h"
@@ -11,39 +10,27 @@
 #include <memory>
 
 using namespace quorvane;
-using quorvane::test::ScriptedPrompts;
+using quorvane::test::PageUnderTest;
+using quorvane::test::rowOf;
 using quorvane::ui::RawScoresPage;
 using quorvane::ui::StringGrid;
 
 class RawScoresPageTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<EventModel> m_model;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<ScriptedRandom> m_random;
-    std::unique_ptr<RawScoresPage> m_page;
+    std::unique_ptr<PageUnderTest<RawScoresPage>> m;
 
     void open(std::unique_ptr<EventModel> model) {
-        m_model = std::move(model);
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        m_random = std::make_unique<ScriptedRandom>();
-        m_page = std::make_unique<RawScoresPage>(*m_model, *m_prompts, *m_random);
-        m_page->show();
-        m_page->RawEnter();
+        m = std::make_unique<PageUnderTest<RawScoresPage>>(std::move(model));
+        m->page->RawEnter();
     }
     StringGrid* grid() const {
-        return m_page->findChild<StringGrid*>(QStringLiteral("PairNScoreGrid"));
+        return m->page->findChild<StringGrid*>(QStringLiteral("PairNScoreGrid"));
     }
     QPushButton* button(const char* name) const {
-        return m_page->findChild<QPushButton*>(QString::fromLatin1(name));
+        return m->page->findChild<QPushButton*>(QString::fromLatin1(name));
     }
-    QStringList row(int r) const {
-        QStringList cells;
-        for (int c = 0; c < grid()->colCount(); ++c) {
-            cells << grid()->cell(c, r);
-        }
-        return cells;
-    }
+    QStringList row(int r) const { return rowOf(grid(), r); }
     // Board position b at table t, as the director types it.
     void type(int t, int b, const QString& score) { grid()->setCell(b + 2, t + 2, score); }
     // The four tables of one board from the scoring examples: 620 and -50 are left out and the
@@ -91,7 +78,7 @@ private slots:
             QCOMPARE(grid()->colWidth(c), 60);
         }
         QCOMPARE(grid()->colWidth(3), 40);
-        QCOMPARE(m_page->titleLabel()->text(),
+        QCOMPARE(m->page->titleLabel()->text(),
                  QStringLiteral("NS Raw Scores and Datums For Round 3"));
         QVERIFY(!button("RandomScores")->isVisible());
         QVERIFY(grid()->isEditable());
@@ -119,10 +106,10 @@ private slots:
         type(1, 5, QString());
         type(2, 6, QStringLiteral("abc"));
         type(1, 2, QStringLiteral("-420"));
-        m_page->RawExit();
-        QCOMPARE(m_prompts->messages(),
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
                  QStringList{QStringLiteral("Warning: Still need score for board 5 at table 1!")});
-        const RoundRec& round = m_model->RoundList[1];
+        const RoundRec& round = m->model->RoundList[1];
         QCOMPARE(round.RawScore[2][3], MissingScore);
         QCOMPARE(round.RawScore[1][5], MissingScore);
         QCOMPARE(round.RawScore[2][6], MissingScore);
@@ -137,53 +124,53 @@ private slots:
         auto model = smallEvent(2, 2, 4, 8);
         model->CurrentRound = 2;
         open(std::move(model));
-        m_page->RawExit();
-        QCOMPARE(m_prompts->messages(),
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
                  QStringList{QStringLiteral("Warning: Still need score for board 5 at table 1!")});
     }
 
     void computeDatumsScoresPostsAndShowsTheDatums() {
         open(smallEvent(8, 1, 1, 1));
-        seat(*m_model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
-        m_page->RawEnter();
+        seat(*m->model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+        m->page->RawEnter();
         typeTheFourTableBoard();
         QTest::mouseClick(button("RawScoresDatumButton"), Qt::LeftButton);
-        QVERIFY(m_prompts->messages().isEmpty());
+        QVERIFY(m->prompts.messages().isEmpty());
         QCOMPARE(grid()->cell(3, 1), QStringLiteral("435"));
-        const RoundRec& round = m_model->RoundList[1];
+        const RoundRec& round = m->model->RoundList[1];
         QVERIFY(round.ScoresDone);
         QVERIFY(round.DatumsDone);
         // Table 3's North-South lost by 10 IMPs: 12 VPs on the 1-board scale, 18 to East-West.
-        QCOMPARE(m_model->PairList[5].RoundIMPs[1], -10);
-        QCOMPARE(m_model->PairList[5].RoundVPs[1], 12);
-        QCOMPARE(m_model->PairList[6].RoundIMPs[1], 10);
-        QCOMPARE(m_model->PairList[6].RoundVPs[1], 18);
-        QCOMPARE(m_model->PairList[7].RoundIMPs[1], 5);
+        QCOMPARE(m->model->PairList[5].RoundIMPs[1], -10);
+        QCOMPARE(m->model->PairList[5].RoundVPs[1], 12);
+        QCOMPARE(m->model->PairList[6].RoundIMPs[1], 10);
+        QCOMPARE(m->model->PairList[6].RoundVPs[1], 18);
+        QCOMPARE(m->model->PairList[7].RoundIMPs[1], 5);
     }
 
     // A round scored once keeps its results when its page is left with a score erased; the
     // erased cell is missing in the round and shows empty under the old datums.
     void anErasedScoreKeepsTheEarlierResults() {
         open(smallEvent(8, 1, 1, 1));
-        seat(*m_model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
-        m_page->RawEnter();
+        seat(*m->model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+        m->page->RawEnter();
         typeTheFourTableBoard();
-        m_page->RawExit();
-        QVERIFY(m_prompts->messages().isEmpty());
+        m->page->RawExit();
+        QVERIFY(m->prompts.messages().isEmpty());
 
-        m_page->RawEnter();
+        m->page->RawEnter();
         type(3, 1, QString());
-        m_page->RawExit();
-        QCOMPARE(m_prompts->messages(),
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
                  QStringList{QStringLiteral("Warning: Still need score for board 1 at table 3!")});
-        const RoundRec& round = m_model->RoundList[1];
+        const RoundRec& round = m->model->RoundList[1];
         QCOMPARE(round.RawScore[3][1], MissingScore);
         QVERIFY(round.ScoresDone && round.DatumsDone);
         QCOMPARE(round.Datum[1], 435);
         QCOMPARE(round.NSImps[3][1], -10);
-        QCOMPARE(m_model->PairList[5].RoundVPs[1], 12);
+        QCOMPARE(m->model->PairList[5].RoundVPs[1], 12);
 
-        m_page->RawEnter();
+        m->page->RawEnter();
         QCOMPARE(grid()->cell(3, 5), QString());
         QCOMPARE(grid()->cell(3, 1), QStringLiteral("435"));
         QCOMPARE(grid()->cell(3, 6), QStringLiteral("620"));
@@ -195,14 +182,14 @@ private slots:
         model->Debugging = true;
         open(std::move(model));
         QVERIFY(button("RandomScores")->isVisible());
-        m_random->push({0, 99, 50, 51});
+        m->random.push({0, 99, 50, 51});
         QTest::mouseClick(button("RandomScores"), Qt::LeftButton);
-        QVERIFY(m_random->usedUp());
+        QVERIFY(m->random.usedUp());
         QCOMPARE(row(3).mid(3), QStringList({QStringLiteral("-500"), QStringLiteral("0")}));
         QCOMPARE(row(4).mid(3), QStringList({QStringLiteral("490"), QStringLiteral("10")}));
         QCOMPARE(row(1).mid(3), QStringList({{}, {}}));
-        QVERIFY(m_model->RoundList[1].ScoresDone);
-        QVERIFY(!m_model->RoundList[1].DatumsDone);
+        QVERIFY(m->model->RoundList[1].ScoresDone);
+        QVERIFY(!m->model->RoundList[1].DatumsDone);
     }
 };
 

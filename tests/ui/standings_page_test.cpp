@@ -1,4 +1,5 @@
 #include "engine/Model.h"
+#include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
 #include "ui/StandingsPage.h"
 #include "ui/StringGrid.h"
@@ -8,6 +9,8 @@
 #include <memory>
 
 using namespace quorvane;
+using quorvane::test::PageUnderTest;
+using quorvane::test::rowOf;
 using quorvane::ui::StandingsPage;
 using quorvane::ui::StringGrid;
 
@@ -29,14 +32,11 @@ constexpr Results FourPairs{{{13, 15, 17}, {17, 8, 10}, {17, 13, 15}, {13, 22, 2
 class StandingsPageTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<EventModel> m_model;
-    std::unique_ptr<StandingsPage> m_page;
+    std::unique_ptr<PageUnderTest<StandingsPage>> m;
 
     void open(std::unique_ptr<EventModel> model) {
-        m_model = std::move(model);
-        m_page = std::make_unique<StandingsPage>(*m_model);
-        m_page->show();
-        m_page->StandingsEnter();
+        m = std::make_unique<PageUnderTest<StandingsPage>>(std::move(model));
+        m->page->StandingsEnter();
     }
     std::unique_ptr<EventModel> fourPairsAfter(int postedRounds, int currentRound) {
         auto model = smallEvent(4, 3, 2, 6);
@@ -49,14 +49,8 @@ class StandingsPageTest : public QObject {
         model->CurrentRound = currentRound;
         return model;
     }
-    StringGrid* grid() const { return m_page->findChild<StringGrid*>(QStringLiteral("VPGrid")); }
-    QStringList row(int r) const {
-        QStringList cells;
-        for (int c = 0; c < grid()->colCount(); ++c) {
-            cells << grid()->cell(c, r);
-        }
-        return cells;
-    }
+    StringGrid* grid() const { return m->page->findChild<StringGrid*>(QStringLiteral("VPGrid")); }
+    QStringList row(int r) const { return rowOf(grid(), r); }
 
 private slots:
     void listsThePairsInStandingOrderWithTiesByPairNumber() {
@@ -69,7 +63,7 @@ private slots:
         QVERIFY(!grid()->isEditable());
         QCOMPARE(grid()->colWidth(0), 140);
         QCOMPARE(grid()->colWidth(1), 40);
-        QCOMPARE(m_page->titleLabel()->text(), QStringLiteral("Victory Points After Round 3"));
+        QCOMPARE(m->page->titleLabel()->text(), QStringLiteral("Victory Points After Round 3"));
         const auto s = [](const char* text) { return QString::fromLatin1(text); };
         QCOMPARE(row(0), QStringList({s("Pair:"), s("Total"), s("Rd 1"), s("Rd 2"), s("Rd 3")}));
         QCOMPARE(row(1), QStringList({s("Pair 4"), s("55"), s("13"), s("22"), s("20")}));
@@ -104,7 +98,7 @@ private slots:
         QCOMPARE(grid()->colCount(), 2);
         QCOMPARE(grid()->rowCount(), 1);
         QCOMPARE(row(0), QStringList({QStringLiteral("Pair:"), QStringLiteral("Total")}));
-        QCOMPARE(m_page->titleLabel()->text(), QStringLiteral("Victory Points After Round 0"));
+        QCOMPARE(m->page->titleLabel()->text(), QStringLiteral("Victory Points After Round 0"));
     }
 };
 

@@ -1,6 +1,5 @@
 #include "engine/Model.h"
-#include "support/ScriptedPrompts.h"
-#include "support/ScriptedRandom.h"
+#include "support/PageUnderTest.h"
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
 
@@ -13,6 +12,7 @@
 #include <memory>
 
 using namespace quorvane;
+using quorvane::test::rowOf;
 using quorvane::test::ScriptedPrompts;
 using quorvane::ui::StringGrid;
 using quorvane::ui::TSwissPairs;
@@ -158,13 +158,6 @@ class WholeEventTest : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
     }
-    QStringList row(StringGrid* g, int r, int from = 0) const {
-        QStringList cells;
-        for (int c = from; c < g->colCount(); ++c) {
-            cells << g->cell(c, r);
-        }
-        return cells;
-    }
 
     void drawRound(const RoundPlay& play) {
         showPage(QStringLiteral("Draw"));
@@ -177,7 +170,7 @@ class WholeEventTest : public QObject {
         QVERIFY(m_prompts.allAnswersUsed());
         StringGrid* draw = grid("DrawGrid");
         for (int t = 1; t <= Tables; ++t) {
-            QCOMPARE(row(draw, t),
+            QCOMPARE(rowOf(draw, t),
                      QStringList({QString::number(t), QString::number(play.tables[t - 1][0]),
                                   QString::number(play.tables[t - 1][1])}));
         }
@@ -201,13 +194,13 @@ class WholeEventTest : public QObject {
         for (const int d : expected.datums) {
             datums << QString::number(d);
         }
-        QCOMPARE(row(imps, 1).mid(1, Boards), datums);
+        QCOMPARE(rowOf(imps, 1).mid(1, Boards), datums);
         for (int p = 1; p <= Pairs; ++p) {
             QStringList cells{nameOf(p)};
             for (const int v : expected.pairs[p - 1]) {
                 cells << QString::number(v);
             }
-            QCOMPARE(row(imps, p + 1), cells);
+            QCOMPARE(rowOf(imps, p + 1), cells);
         }
     }
     void checkStandings(int round, const QList<QStringList>& expected) {
@@ -215,7 +208,7 @@ class WholeEventTest : public QObject {
         StringGrid* vps = grid("VPGrid");
         QCOMPARE(vps->colCount(), round + 2);
         for (int i = 1; i <= Pairs; ++i) {
-            QCOMPARE(row(vps, i), expected[i - 1]);
+            QCOMPARE(rowOf(vps, i), expected[i - 1]);
         }
     }
 
@@ -244,13 +237,13 @@ private slots:
         STEP(drawRound(Round1));
         STEP(typeScores(Round1));
         STEP(checkIMPs(Round1IMPs));
-        QCOMPARE(row(grid("IMPGrid"), 0), QStringList({QStringLiteral("Board:"),
-                                                       QStringLiteral("1"),
-                                                       QStringLiteral("2"),
-                                                       QStringLiteral("3"),
-                                                       QStringLiteral("4"),
-                                                       {},
-                                                       {}}));
+        QCOMPARE(rowOf(grid("IMPGrid"), 0), QStringList({QStringLiteral("Board:"),
+                                                         QStringLiteral("1"),
+                                                         QStringLiteral("2"),
+                                                         QStringLiteral("3"),
+                                                         QStringLiteral("4"),
+                                                         {},
+                                                         {}}));
         STEP(checkStandings(1, {standing(6, {20, 20}), standing(7, {18, 18}), standing(2, {17, 17}),
                                 standing(3, {15, 15}), standing(4, {15, 15}), standing(1, {13, 13}),
                                 standing(8, {12, 12}), standing(5, {10, 10})}));
@@ -259,7 +252,7 @@ private slots:
         QCOMPARE(m_window->model().CurrentRound, 2);
         STEP(drawRound(Round2));
         STEP(typeScores(Round2));
-        QCOMPARE(row(grid("PairNScoreGrid"), 0, 3),
+        QCOMPARE(rowOf(grid("PairNScoreGrid"), 0, 3),
                  QStringList({QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
                               QStringLiteral("8")}));
         // Straight to the standings: leaving the Raw Scores page scores the round.
@@ -269,7 +262,7 @@ private slots:
                                 standing(5, {28, 10, 18}), standing(8, {24, 12, 12})}));
 
         showPage(QStringLiteral("Raw Scores"));
-        QCOMPARE(row(grid("PairNScoreGrid"), 1, 3),
+        QCOMPARE(rowOf(grid("PairNScoreGrid"), 1, 3),
                  QStringList({QStringLiteral("50"), QStringLiteral("1000"), QStringLiteral("-635"),
                               QStringLiteral("125")}));
         typeCells(grid("PairNScoreGrid"), 5, 6, {QStringLiteral("-640")});
