@@ -93,7 +93,7 @@ QTableView* StringGrid::makeOverlay() {
 }
 
 void StringGrid::setSize(int colCount, int rowCount) {
-    // The widths must cover the new columns before the model's reset lays the view out.
+    // The widths first: the views lay themselves out again while the model resets.
     m_colWidths.resize(static_cast<std::size_t>(std::max(colCount, 0)), m_defaultColWidth);
     m_model->setSize(colCount, rowCount);
     applyColWidths();
@@ -238,7 +238,7 @@ void StringGrid::applyFixedCells() {
 
 int StringGrid::fixedWidth() const {
     int width = 0;
-    for (int c = 0; c < std::min(fixedCols(), colCount()); ++c) {
+    for (int c = 0; c < std::min(fixedCols(), static_cast<int>(m_colWidths.size())); ++c) {
         width += m_colWidths[static_cast<std::size_t>(c)];
     }
     return width;

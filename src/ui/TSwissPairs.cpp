@@ -57,8 +57,8 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
         });
 }
 
-// Closing the window as it is destroyed moves the focus once more, after this part of the
-// object is gone and before the connection would end by itself.
+// The pages are destroyed after this window has stopped being one, and their focus moves
+// must not reach it then.
 TSwissPairs::~TSwissPairs() {
     disconnect(m_focusWatch);
 }

@@ -75,6 +75,24 @@ private slots:
         QCOMPARE(grid.fixedCols(), 1);
     }
 
+    // The score pages fix their headings once and then size the grid on every entry.
+    void fixedCellsSetBeforeTheSizeHold() {
+        StringGrid grid;
+        grid.resize(300, 200);
+        grid.setDefaultColWidth(40);
+        grid.setFixedRows(3);
+        grid.setFixedCols(3);
+        grid.setEditable(true);
+        grid.show();
+        grid.setSize(67, 1001);
+        grid.setSize(3, 3);
+        grid.setSize(67, 1001);
+        QCOMPARE(grid.fixedCols(), 3);
+        QVERIFY(!grid.model()->flags(at(grid, 2, 500)).testFlag(Qt::ItemIsEditable));
+        QVERIFY(grid.model()->flags(at(grid, 3, 500)).testFlag(Qt::ItemIsEditable));
+        QCOMPARE(grid.colWidth(66), 40);
+    }
+
     void cellsOutsideTheGridAreEmptyAndIgnored() {
         StringGrid grid;
         grid.setSize(2, 2);
