@@ -1,0 +1,381 @@
+#include "print/PrintGrid.h"
+
+#include "RecordingSurface.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace quorvane::print;
+using namespace Qt::StringLiterals;
+using namespace quorvane::print::testing;
+
+namespace {
+
+constexpr int LeftMargin = 50;
+constexpr int TopMargin = 50;
+constexpr int ColumnGap = 70;
+
+void printGrid(RecordingSurface& surface, const GridSnapshot& grid,
+               const std::vector<TAlignment>& alignments = {}) {
+    PrintGrid(surface, grid, alignments, LeftMargin, TopMargin, ColumnGap);
+}
+
+// Cells named after their place, "r<row>c<column>", so every printed text tells where it came
+// from.
+GridSnapshot namedCells(int colCount, int rowCount, int fixedRows) {
+    QList<QStringList> rows;
+    for (int r = 0; r < rowCount; ++r) {
+        QStringList row;
+        for (int c = 0; c < colCount; ++c) {
+            row.append(u"r%1c%2"_s.arg(r).arg(c));
+        }
+        rows.append(row);
+    }
+    return gridOf(rows, fixedRows);
+}
+
+struct CellPlace {
+    int row = -1;
+    int col = -1;
+};
+
+CellPlace placeOf(const QString& text) {
+    static const QRegularExpression named(u"^r(\\d+)c(\\d+)$"_s);
+    const auto match = named.match(text);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    return {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+QStringList labelsOn(const RecordingSurface& surface, int page) {
+    QStringList labels;
+    for (const auto& t : surface.textsOn(page)) {
+        if (t.text.startsWith(u"Page "_s)) {
+            labels.append(t.text);
+        }
+    }
+    return labels;
+}
+
+// The distinct rows or columns of the named cells printed on a page, in the order printed.
+QList<int> placesOn(const RecordingSurface& surface, int page, int CellPlace::*part) {
+    QList<int> places;
+    for (const auto& t : surface.textsOn(page)) {
+        const int place = placeOf(t.text).*part;
+        if (place >= 0 && !places.contains(place)) {
+            places.append(place);
+        }
+    }
+    return places;
+}
+
+QList<int> columnsOn(const RecordingSurface& surface, int page) {
+    return placesOn(surface, page, &CellPlace::col);
+}
+
+QList<int> rowsOn(const RecordingSurface& surface, int page) {
+    return placesOn(surface, page, &CellPlace::row);
+}
+
+struct Drawn {
+    QString text;
+    QPoint at;
+    friend bool operator==(const Drawn&, const Drawn&) = default;
+};
+
+QList<Drawn> drawnTexts(const RecordingSurface& surface) {
+    QList<Drawn> drawn;
+    for (const auto& t : surface.texts) {
+        drawn.append({t.text, t.at});
+    }
+    return drawn;
+}
+
+struct Rule {
+    QPoint from;
+    QPoint to;
+    friend bool operator==(const Rule&, const Rule&) = default;
+};
+
+QList<Rule> rules(const std::vector<RecordedLine>& lines) {
+    QList<Rule> result;
+    for (const auto& l : lines) {
+        result.append({l.from, l.to});
+    }
+    return result;
+}
+
+} // namespace
+
+class PrintGridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Widths: column 0 is 20 ("No", "12"), column 1 is 40 ("Name"); it starts at 50 + 20 + 70
+    // and the rules end one gap past it, at 140 + 40 + 70. Row 1, the first below the fixed
+    // row, has a second rule 10 lower and the rows from it on stand 10 lower.
+    void smallGridPrintsOnePageWithRulesAndNoLabel() {
+        RecordingSurface surface(1000, 1000);
+        printGrid(surface,
+                  gridOf({{u"No"_s, u"Name"_s}, {u"1"_s, u"Ann"_s}, {u"12"_s, u"Bo"_s}}, 1),
+                  {taRightJustify, taLeftJustify});
+
+        const QList<Drawn> expectedTexts{{u"No"_s, {50, 50}},  {u"Name"_s, {140, 50}},
+                                         {u"1"_s, {60, 70}},   {u"Ann"_s, {140, 70}},
+                                         {u"12"_s, {50, 100}}, {u"Bo"_s, {140, 100}}};
+        QCOMPARE(drawnTexts(surface), expectedTexts);
+        const QList<Rule> expectedRules{{{50, 50}, {250, 50}},
+                                        {{50, 70}, {250, 70}},
+                                        {{50, 80}, {250, 80}},
+                                        {{50, 100}, {250, 100}}};
+        QCOMPARE(rules(surface.lines), expectedRules);
+        QCOMPARE(surface.pageCount(), 1);
+        QVERIFY(surface.log.isEmpty());
+        for (const auto& t : surface.texts) {
+            QCOMPARE(t.font, (PrintFont{u"Grid Face"_s, 10}));
+        }
+    }
+
+    void withoutFixedRowsTheFirstRowHasTheDoubleRule() {
+        RecordingSurface surface(1000, 1000);
+        printGrid(surface, gridOf({{u"a"_s}, {u"b"_s}}, 0));
+
+        const QList<Rule> expectedRules{
+            {{50, 50}, {130, 50}}, {{50, 60}, {130, 60}}, {{50, 80}, {130, 80}}};
+        QCOMPARE(rules(surface.lines), expectedRules);
+        QCOMPARE(surface.texts[1].at, QPoint(50, 80));
+    }
+
+    // Every column is 40 wide and the page 150, so each column is a panel of its own. The pen
+    // at 60 starts band 1 there: rows 0 to 3 fit (the last at 130, ending at 150); band 2 holds
+    // rows 4 to 6 from the top margin.
+    void threePanelsTwoBandsPrintSixPagesRightToLeft() {
+        RecordingSurface surface(150, 150);
+        surface.moveTo(0, 60);
+        printGrid(surface, namedCells(3, 7, 1));
+
+        QCOMPARE(surface.pageCount(), 6);
+        QCOMPARE(surface.log.count(u"newPage"_s), 5);
+        const QList<QStringList> expectedLabels{{u"Page 1, panel 3"_s}, {u"Page 1, panel 2"_s},
+                                                {u"Page 1, panel 1"_s}, {u"Page 2, panel 3"_s},
+                                                {u"Page 2, panel 2"_s}, {}};
+        const QList<QList<int>> expectedColumns{{2}, {1}, {0}, {2}, {1}, {0}};
+        const QList<int> band1{0, 1, 2, 3};
+        const QList<int> band2{4, 5, 6};
+        for (int page = 0; page < 6; ++page) {
+            QCOMPARE(labelsOn(surface, page), expectedLabels[page]);
+            QCOMPARE(columnsOn(surface, page), expectedColumns[page]);
+            QCOMPARE(rowsOn(surface, page), page < 3 ? band1 : band2);
+            QCOMPARE(surface.textsOn(page).front().at.y(), page < 3 ? 60 : 50);
+            // One rule per row, and the double rule only under the fixed row of band 1.
+            QCOMPARE(static_cast<int>(surface.linesOn(page).size()), page < 3 ? 5 : 3);
+        }
+    }
+
+    void pageLabelStandsInTheBottomRightCornerInDarkBlue() {
+        RecordingSurface surface(400, 150);
+        printGrid(surface, namedCells(1, 7, 1));
+
+        const RecordedText label = surface.textsOn(0).back();
+        QCOMPARE(label.text, u"Page 1, panel 1"_s);
+        QCOMPARE(label.at, QPoint(400 - 150, 150 - 20));
+        QCOMPARE(label.color, QColor(Qt::darkBlue));
+        QCOMPARE(label.font, (PrintFont{u"Grid Face"_s, 10}));
+    }
+
+    void everyRowIsPrintedOncePerPanel_data() {
+        QTest::addColumn<int>("pageHeight");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("expectedPages");
+        QTest::newRow("all rows on one band") << 1000 << 25 << 3;
+        QTest::newRow("a single row") << 150 << 1 << 3;
+        QTest::newRow("two bands") << 150 << 7 << 6;
+        // Band 1 holds rows 0-3, every later band five rows: 4-8, ..., 19-23, and 24 alone.
+        QTest::newRow("six bands") << 150 << 25 << 18;
+        // No second row ever fits, yet each band prints its first row.
+        QTest::newRow("page shorter than two rows") << 60 << 3 << 9;
+    }
+    void everyRowIsPrintedOncePerPanel() {
+        QFETCH(int, pageHeight);
+        QFETCH(int, rowCount);
+        QFETCH(int, expectedPages);
+        RecordingSurface surface(150, pageHeight);
+        printGrid(surface, namedCells(3, rowCount, 1));
+
+        QCOMPARE(surface.pageCount(), expectedPages);
+        QList<QList<int>> rowsOfColumn(3);
+        for (const auto& t : surface.texts) {
+            const CellPlace place = placeOf(t.text);
+            if (place.col >= 0) {
+                rowsOfColumn[place.col].append(place.row);
+            }
+        }
+        QList<int> everyRow;
+        for (int r = 0; r < rowCount; ++r) {
+            everyRow.append(r);
+        }
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(rowsOfColumn[c], everyRow);
+        }
+        for (int page = 0; page < surface.pageCount(); ++page) {
+            QCOMPARE(columnsOn(surface, page).size(), 1);
+        }
+    }
+
+    // Columns of 10 characters are 100 wide: three of them end at 50 + 3 * 100 + 2 * 70 = 490.
+    void columnsThatDoNotFitOpenTheirOwnPanel_data() {
+        QTest::addColumn<QList<int>>("textLengths");
+        QTest::addColumn<int>("pageWidth");
+        QTest::addColumn<QList<QList<int>>>("columnsByPage");
+        QTest::addColumn<QList<int>>("ruleEndByPage");
+        QTest::newRow("last column ends on the edge")
+            << QList<int>{10, 10, 10} << 490 << QList<QList<int>>{{0, 1, 2}} << QList<int>{560};
+        QTest::newRow("last column one unit too wide")
+            << QList<int>{10, 10, 10} << 489 << QList<QList<int>>{{2}, {0, 1}}
+            << QList<int>{220, 390};
+        QTest::newRow("middle column wider than the page")
+            << QList<int>{5, 60, 5} << 300 << QList<QList<int>>{{2}, {1}, {0}}
+            << QList<int>{170, 720, 170};
+        QTest::newRow("first column wider than the page")
+            << QList<int>{60, 5} << 300 << QList<QList<int>>{{1}, {0}} << QList<int>{170, 720};
+    }
+    void columnsThatDoNotFitOpenTheirOwnPanel() {
+        QFETCH(QList<int>, textLengths);
+        QFETCH(int, pageWidth);
+        QFETCH(QList<QList<int>>, columnsByPage);
+        QFETCH(QList<int>, ruleEndByPage);
+        // Column c is filled with its own letter, so a page's texts name its columns.
+        QStringList row;
+        for (int c = 0; c < textLengths.size(); ++c) {
+            row.append(QString(textLengths[c], QChar(u'a' + c)));
+        }
+        RecordingSurface surface(pageWidth, 1000);
+        printGrid(surface, gridOf({row, row}, 1));
+
+        QCOMPARE(surface.pageCount(), columnsByPage.size());
+        for (int page = 0; page < surface.pageCount(); ++page) {
+            QList<int> cols;
+            for (const auto& t : surface.textsOn(page)) {
+                if (!t.text.startsWith(u"Page "_s) && !cols.contains(t.text[0].unicode() - u'a')) {
+                    cols.append(t.text[0].unicode() - u'a');
+                }
+            }
+            QCOMPARE(cols, columnsByPage[page]);
+            QCOMPARE(surface.linesOn(page).front().to.x(), ruleEndByPage[page]);
+        }
+    }
+
+    void minusSignFirstPrintsRed_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("negative") << u"-12"_s << QColor(Qt::red);
+        QTest::newRow("minus alone") << u"-"_s << QColor(Qt::red);
+        QTest::newRow("positive") << u"12"_s << QColor(Qt::black);
+        QTest::newRow("empty") << u""_s << QColor(Qt::black);
+        QTest::newRow("blank before the minus") << u" -5"_s << QColor(Qt::black);
+        QTest::newRow("minus further on") << u"3-4"_s << QColor(Qt::black);
+    }
+    void minusSignFirstPrintsRed() {
+        QFETCH(QString, text);
+        QFETCH(QColor, expected);
+        RecordingSurface surface(1000, 1000);
+        // The red cell first, so a colour left over from it would show on the cell tested.
+        printGrid(surface, gridOf({{u"-1"_s}, {text}}, 0));
+
+        QCOMPARE(surface.texts.size(), std::size_t{2});
+        QCOMPARE(surface.texts[1].color, expected);
+    }
+
+    // Column 0 is 40 wide ("1234") from x 50, column 1 60 wide ("abcdef") from x 160.
+    void alignmentsPlaceTextsInTheirColumns_data() {
+        QTest::addColumn<std::vector<TAlignment>>("alignments");
+        QTest::addColumn<QList<int>>("expectedX");
+        QTest::newRow("right ends line up")
+            << std::vector<TAlignment>{taRightJustify, taRightJustify}
+            << QList<int>{80, 200, 50, 160, 60, 220};
+        QTest::newRow("left ends line up") << std::vector<TAlignment>{taLeftJustify, taLeftJustify}
+                                           << QList<int>{50, 160, 50, 160, 50, 160};
+        QTest::newRow("centred") << std::vector<TAlignment>{taCenter, taCenter}
+                                 << QList<int>{65, 180, 50, 160, 55, 190};
+        QTest::newRow("missing entry is left")
+            << std::vector<TAlignment>{taRightJustify} << QList<int>{80, 160, 50, 160, 60, 160};
+        QTest::newRow("no entries at all")
+            << std::vector<TAlignment>{} << QList<int>{50, 160, 50, 160, 50, 160};
+    }
+    void alignmentsPlaceTextsInTheirColumns() {
+        QFETCH(std::vector<TAlignment>, alignments);
+        QFETCH(QList<int>, expectedX);
+        RecordingSurface surface(1000, 1000);
+        printGrid(surface,
+                  gridOf({{u"7"_s, u"ab"_s}, {u"1234"_s, u"abcdef"_s}, {u"-56"_s, u""_s}}, 0),
+                  alignments);
+
+        QList<int> x;
+        for (const auto& t : surface.texts) {
+            x.append(t.at.x());
+        }
+        QCOMPARE(x, expectedX);
+    }
+
+    void firstBandStartsAtThePenOrTheTopMargin_data() {
+        QTest::addColumn<int>("penY");
+        QTest::addColumn<int>("expectedY");
+        QTest::newRow("below a header") << 300 << 300;
+        QTest::newRow("at the margin") << 50 << 50;
+        QTest::newRow("above the margin") << 20 << 50;
+    }
+    void firstBandStartsAtThePenOrTheTopMargin() {
+        QFETCH(int, penY);
+        QFETCH(int, expectedY);
+        RecordingSurface surface(1000, 1000);
+        surface.moveTo(50, penY);
+        printGrid(surface, gridOf({{u"x"_s}}, 0));
+
+        QCOMPARE(surface.texts.front().at.y(), expectedY);
+    }
+
+    void callerFontAndColourArePutBack() {
+        RecordingSurface surface(150, 150);
+        const PrintFont callerFont{u"Caller Face"_s, 14, true, false, true};
+        surface.setFont(callerFont);
+        surface.setColor(Qt::green);
+        printGrid(surface, gridOf({{u"-1"_s}, {u"2"_s}}, 1));
+
+        QCOMPARE(surface.font(), callerFont);
+        QCOMPARE(surface.color(), QColor(Qt::green));
+        QCOMPARE(surface.texts.front().font, (PrintFont{u"Grid Face"_s, 10}));
+    }
+
+    void gridWithoutRowsOrColumnsPrintsNothing_data() {
+        QTest::addColumn<int>("colCount");
+        QTest::addColumn<int>("rowCount");
+        QTest::newRow("no rows") << 3 << 0;
+        QTest::newRow("no columns") << 0 << 3;
+    }
+    void gridWithoutRowsOrColumnsPrintsNothing() {
+        QFETCH(int, colCount);
+        QFETCH(int, rowCount);
+        RecordingSurface surface(150, 150);
+        const PrintFont callerFont{u"Caller Face"_s, 12};
+        surface.setFont(callerFont);
+        printGrid(surface, GridSnapshot(colCount, rowCount, 1, PrintFont{}));
+
+        QVERIFY(surface.texts.empty());
+        QVERIFY(surface.lines.empty());
+        QVERIFY(surface.log.isEmpty());
+        QCOMPARE(surface.font(), callerFont);
+    }
+
+    void headingsAloneFillOnePage() {
+        RecordingSurface surface(1000, 1000);
+        printGrid(surface, gridOf({{u"Table"_s, u"NS"_s, u"EW"_s}}, 1));
+
+        QCOMPARE(surface.texts.size(), std::size_t{3});
+        QCOMPARE(surface.lines.size(), std::size_t{1});
+        QVERIFY(surface.log.isEmpty());
+    }
+};
+
+QTEST_MAIN(PrintGridTest)
+#include "print_grid_test.moc"
