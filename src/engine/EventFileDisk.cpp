@@ -1,0 +1,228 @@
+#include "engine/EventFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvane {
+
+namespace {
+
+// The largest event writes well under 200 MB; a larger file is no event file, and reading it
+// whole could exhaust the memory.
+constexpr off_t LargestFile = off_t{1} << 30;
+
+// The system's text for an error, to follow a colon: "permission denied".
+std::string systemProblem(int error) {
+    std::string text = std::strerror(error);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    }
+    return text;
+}
+
+[[noreturn]] void fail(EventFileOperation operation, const std::string& path, int error) {
+    throw EventFileError(operation, path, 0, systemProblem(error));
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+EventFileError tooLarge(const std::string& path) {
+    return EventFileError(EventFileOperation::Load, path, 0,
+                          "the file is larger than any event file");
+}
+
+// The size of the file open as file. Only an ordinary file is read: a pipe or a device could
+// keep the program waiting forever, and a file larger than any event file could exhaust memory.
+std::size_t ordinaryFileSize(const FileDescriptor& file, const std::string& path) {
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        fail(EventFileOperation::Load, path, errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        fail(EventFileOperation::Load, path, EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw EventFileError(EventFileOperation::Load, path, 0, "it is not an ordinary file");
+    }
+    if (status.st_size > LargestFile) {
+        throw tooLarge(path);
+    }
+    return static_cast<std::size_t>(status.st_size);
+}
+
+// Reads to the end rather than to the size the file had when it was opened; a file that has
+// grown beyond any event file meanwhile is refused.
+std::string readToEnd(const FileDescriptor& file, std::size_t size, const std::string& path) {
+    const auto largest = static_cast<std::size_t>(LargestFile);
+    std::string text(size + 1, '\0'); // one more, so that the end is seen without growing
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == text.size()) {
+            if (filled > largest) {
+                throw tooLarge(path);
+            }
+            text.resize(std::min(text.size() * 2, largest + 1));
+        }
+        const ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            fail(EventFileOperation::Load, path, errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    text.resize(filled);
+    return text;
+}
+
+std::string readWholeFile(const std::string& path) {
+    // Not blocking, so that opening a pipe does not wait for a writer.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
+        fail(EventFileOperation::Load, path, errno);
+    }
+    return readToEnd(file, ordinaryFileSize(file, path), path);
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0) {
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO; // never for a file, but looping on it would never end
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A replaced file keeps its permissions; a new one gets those the user's mask allows, as if it
+// had been created directly. The program has one thread, so reading the mask by setting it
+// back at once is safe.
+mode_t permissionsFor(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) {
+        return status.st_mode & 07777;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The data is already on the disk; syncing the folder only makes the rename itself survive a
+// power cut, so a failure here does not undo a save that has otherwise succeeded.
+void syncFolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const FileDescriptor dir(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) {
+        ::fsync(dir.get());
+    }
+}
+
+// A file beside the target that is removed again unless it has been renamed over it.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& target) : m_name(target + ".XXXXXX") {
+        m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
+        m_created = m_fd >= 0;
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        if (m_created && !m_renamed) {
+            ::unlink(m_name.c_str());
+        }
+    }
+
+    bool created() const { return m_created; }
+
+    // Writes the text, gives the file its permissions, syncs and closes it, and renames it over
+    // target; 0 on success, else the error.
+    int replace(const std::string& target, std::string_view text, mode_t permissions) {
+        if (!writeAll(m_fd, text) || ::fchmod(m_fd, permissions) != 0 || ::fsync(m_fd) != 0) {
+            return errno;
+        }
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0 || ::rename(m_name.c_str(), target.c_str()) != 0) {
+            return errno;
+        }
+        m_renamed = true;
+        return 0;
+    }
+
+private:
+    std::string m_name;
+    int m_fd = -1;
+    bool m_created = false;
+    bool m_renamed = false;
+};
+
+} // namespace
+
+void SaveEvent(const EventModel& model, const std::string& path) {
+    std::string text;
+    try {
+        text = eventFileText(model);
+    } catch (const EventFileError& error) {
+        throw error.inFile(path);
+    }
+    // A file the director may not write keeps its contents, as it would if it were rewritten in
+    // place; the rename alone would replace it.
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+        fail(EventFileOperation::Save, path, errno);
+    }
+    TemporaryFile temporary(path);
+    if (!temporary.created()) {
+        fail(EventFileOperation::Save, path, errno);
+    }
+    if (const int error = temporary.replace(path, text, permissionsFor(path)); error != 0) {
+        fail(EventFileOperation::Save, path, error);
+    }
+    syncFolderOf(path);
+}
+
+void LoadEvent(EventModel& model, const std::string& path) {
+    const std::string text = readWholeFile(path);
+    try {
+        readEvent(text, model);
+    } catch (const EventFileError& error) {
+        throw error.inFile(path);
+    }
+}
+
+} // namespace quorvane

@@ -1,0 +1,22 @@
+#pragma once
+
+// The character sets of the event file's texts. The model holds UTF-8.
+
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view bytes);
+
+// Windows-1252 to UTF-8. Its five unassigned bytes become the C1 controls of the same value,
+// so no byte is lost.
+std::string windows1252ToUtf8(std::string_view bytes);
+
+// A text as read from an event file: valid UTF-8 as it stands, anything else as Windows-1252.
+// An 8-bit Western text is almost never valid UTF-8 by chance (it would need an accented capital
+// or symbol followed by one or more of the bytes 0x80..0xBF), so the two read apart reliably.
+std::string textFromFile(std::string_view bytes);
+
+} // namespace quorvane

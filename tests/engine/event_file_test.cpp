@@ -1,0 +1,347 @@
+#include "engine/EventFile.h"
+
+#include "EventFileTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+using namespace quorvane;
+using testing_support::buildKnownEvent;
+using testing_support::knownEventFile;
+using testing_support::sameModel;
+
+namespace {
+
+std::unique_ptr<EventModel> knownEvent() {
+    auto model = std::make_unique<EventModel>();
+    buildKnownEvent(*model);
+    return model;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines, const std::string& lineEnd) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += line + lineEnd;
+    }
+    return text;
+}
+
+// The known event's file with line n (from 1) replaced.
+std::string withLine(int n, const std::string& replacement) {
+    auto lines = splitLines(knownEventFile());
+    lines.at(static_cast<std::size_t>(n - 1)) = replacement;
+    return joinLines(lines, "\r\n");
+}
+
+std::string rewritten(const std::string& text) {
+    auto model = std::make_unique<EventModel>();
+    readEvent(text, *model);
+    return eventFileText(*model);
+}
+
+} // namespace
+
+TEST(FlagTest, StoresOneAndZeroAndReadsTrueOnlyForOne) {
+    EXPECT_EQ(BoolToInt(true), 1);
+    EXPECT_EQ(BoolToInt(false), 0);
+    EXPECT_TRUE(IntToBool(1));
+    for (const int value : {0, 2, -1, 257}) {
+        EXPECT_FALSE(IntToBool(value)) << value;
+    }
+    auto model = std::make_unique<EventModel>();
+    readEvent(withLine(4, " 2 1 -1"), *model);
+    EXPECT_FALSE(model->OddPairs);
+    EXPECT_TRUE(model->EventStarted);
+    EXPECT_FALSE(model->Debugging);
+}
+
+TEST(WriteEventTest, WritesTheKnownEventByteForByte) {
+    const std::string text = eventFileText(*knownEvent());
+    EXPECT_EQ(text, knownEventFile());
+    EXPECT_EQ(splitLines(text).size(), 1284U);
+    std::ostringstream out;
+    writeEvent(out, *knownEvent());
+    EXPECT_EQ(out.str(), text);
+}
+
+struct LineCase {
+    int line;
+    std::string text;
+};
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << "line " << c.line;
+}
+
+class KnownEventLineTest : public testing::TestWithParam<LineCase> {};
+
+// Worked out by hand from the known event's formulas and the block sizes: pair p starts at line
+// 5 + 10 (p - 1), round r at line 245 + 130 (r - 1).
+TEST_P(KnownEventLineTest, HoldsTheWorkedOutLine) {
+    const auto lines = splitLines(knownEventFile());
+    ASSERT_GE(lines.size(), static_cast<std::size_t>(GetParam().line));
+    EXPECT_EQ(lines[static_cast<std::size_t>(GetParam().line - 1)], GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, KnownEventLineTest,
+    testing::Values(LineCase{1, "Autumn Swiss Pairs"}, LineCase{3, " 12 24 8 8 5"},
+                    LineCase{4, " 0 1 0"}, LineCase{5, "Müller / Ødegård"}, LineCase{6, "1"},
+                    LineCase{7, "      4.000 2 -12 4"}, LineCase{25, ""}, LineCase{26, "3"},
+                    LineCase{35, "  Blanks around  "}, LineCase{245, " 1 1"},
+                    LineCase{246, " 1 1 1"}, LineCase{247, " 1 2"}, LineCase{259, " -220 -3 3"},
+                    LineCase{355, " 0 0 2 23"}, LineCase{367, " -50"}, LineCase{765, " 5 9"},
+                    LineCase{766, " 0 1 0"}, LineCase{779, " -9999 0 0"}, LineCase{895, " 6 17"},
+                    LineCase{897, " 0 0"}, LineCase{1284, " 0"}));
+
+TEST(ReadEventTest, SaveLoadSaveGivesTheSameBytes) {
+    EXPECT_EQ(rewritten(knownEventFile()), knownEventFile());
+}
+
+TEST(ReadEventTest, ReadsTheKnownEventsValues) {
+    auto model = std::make_unique<EventModel>();
+    std::istringstream in(knownEventFile());
+    readEvent(in, *model);
+    EXPECT_EQ(model->EventDateStr, "12 October 2024");
+    EXPECT_EQ(model->CurrentRound, 5);
+    EXPECT_TRUE(model->EventStarted);
+    EXPECT_EQ(model->PairList[2].Name, "Čech / Novák");
+    EXPECT_EQ(model->PairList[3].Name, "");
+    EXPECT_EQ(model->PairList[4].Name, "  Blanks around  ");
+    EXPECT_EQ(model->PairList[2].Place[4], 11.0);
+    EXPECT_EQ(model->RoundList[1].RawScore[1][1], -220);
+    EXPECT_EQ(model->RoundList[5].RawScore[12][8], MissingScore);
+    EXPECT_EQ(model->RoundList[5].FirstBoard, 9);
+    EXPECT_TRUE(model->RoundList[5].DrawDone);
+    EXPECT_FALSE(model->RoundList[5].ScoresDone);
+}
+
+TEST(ReadEventTest, KeepsEveryFieldTheFileDoesNotHold) {
+    auto model = std::make_unique<EventModel>();
+    model->MaxBoardNo = 32;
+    model->DrawBasisRound = 3;
+    model->SortedPairs[1] = 9;
+    model->PairList[0].Name = "Phantom";
+    model->PairList[1].Place[0] = 7.5;
+    model->PairList[1].RoundVPs[9] = 11; // beyond the rounds
+    model->PairList[25].Name = "Beyond the pairs";
+    model->RoundList[0].FirstBoard = -7;
+    model->RoundList[9].Number = 9;
+    model->RoundList[1].RawScore[13][1] = 420; // beyond the tables
+    model->RoundList[1].RawScore[1][9] = 450;  // beyond the boards
+    model->RoundList[1].Datum[9] = 30;
+    auto expected = std::make_unique<EventModel>(*model);
+    buildKnownEvent(*expected);
+    expected->MaxBoardNo = 32;
+
+    readEvent(knownEventFile(), *model);
+
+    EXPECT_TRUE(sameModel(*model, *expected));
+    EXPECT_EQ(model->RoundList[1].RawScore[13][1], 420);
+    EXPECT_EQ(model->PairList[25].Name, "Beyond the pairs");
+}
+
+TEST(EmptyEventTest, WritesFourLinesAndReadsBackEmpty) {
+    const std::string empty = "\r\n\r\n 0 0 0 0 0\r\n 0 0 0\r\n";
+    EXPECT_EQ(eventFileText(*std::make_unique<EventModel>()), empty);
+
+    auto model = knownEvent();
+    model->Debugging = true;
+    readEvent(empty, *model);
+    EXPECT_EQ(model->EventNameStr, "");
+    EXPECT_EQ(model->EventDateStr, "");
+    EXPECT_EQ(model->NTables + model->NPairs + model->NBdsPerRound + model->NRoundsToPlay +
+                  model->CurrentRound,
+              0);
+    EXPECT_FALSE(model->OddPairs || model->EventStarted || model->Debugging);
+    EXPECT_EQ(model->PairList[1].Name, "Müller / Ødegård");
+    EXPECT_EQ(model->RoundList[1].RawScore[1][1], -220);
+}
+
+TEST(ReadEventTest, TakesLfCrAndCtrlZAsTheFileSays) {
+    const auto lines = splitLines(knownEventFile());
+    EXPECT_EQ(rewritten(joinLines(lines, "\n")), knownEventFile());
+    EXPECT_EQ(rewritten(joinLines(lines, "\r")), knownEventFile());
+    EXPECT_EQ(rewritten(knownEventFile() + "\x1A" + "not part of the file\r\n"), knownEventFile());
+    // Numbers may be spread over lines and separated by any control characters; what stands
+    // after the last number a line needs is passed over.
+    const std::string spread = withLine(3, "\t12  24\r\n\r\n\x01 8 $8 +5 and a remark");
+    EXPECT_EQ(rewritten(spread), knownEventFile());
+}
+
+TEST(ReadEventTest, AFileThatEndsEarlyReadsZerosAndEmptyTexts) {
+    const auto lines = splitLines(knownEventFile());
+    // Up to pair 2's line of round 2.
+    const std::string head = joinLines({lines.begin(), lines.begin() + 17}, "\r\n");
+    const std::string rest = joinLines({lines.begin() + 17, lines.end()}, "\r\n");
+    for (const std::string& cut : {head, head + "      8.0", head + "\x1A" + rest}) {
+        auto model = knownEvent();
+        ASSERT_NO_THROW(readEvent(cut, *model));
+        EXPECT_EQ(model->PairList[2].Opponent[1], 1);
+        EXPECT_EQ(model->PairList[2].Opponent[2], 0);
+        EXPECT_EQ(model->PairList[3].Name, "");
+        EXPECT_EQ(model->PairList[4].Name, "");
+        EXPECT_EQ(model->PairList[24].Number, 0);
+        EXPECT_EQ(model->RoundList[1].Number, 0);
+        EXPECT_FALSE(model->RoundList[1].DrawDone);
+        EXPECT_EQ(model->RoundList[1].RawScore[1][1], 0);
+        EXPECT_EQ(model->RoundList[8].Datum[8], 0);
+        EXPECT_EQ(model->NPairs, 24);
+    }
+}
+
+TEST(TextTest, KeepsLinesApartWhenANameHoldsLineEnds) {
+    auto model = knownEvent();
+    model->PairList[1].Name = "North\r\nSouth\x1A";
+    model->EventDateStr = "12\rOctober";
+    const std::string text = eventFileText(*model);
+    EXPECT_EQ(splitLines(text).size(), 1284U);
+    auto reloaded = std::make_unique<EventModel>();
+    readEvent(text, *reloaded);
+    EXPECT_EQ(reloaded->PairList[1].Name, "North  South ");
+    EXPECT_EQ(reloaded->EventDateStr, "12 October");
+    EXPECT_EQ(reloaded->PairList[24].Name, "Pair 24");
+}
+
+TEST(TextTest, ReadsAnOldWindows1252FileAndSavesItAsUtf8) {
+    const std::string old = withLine(1, "Caf\xE9 \x80 Open");
+    auto model = std::make_unique<EventModel>();
+    readEvent(withLine(5, "M\xFCller / \xD8"
+                          "deg\xE5rd"),
+              *model);
+    EXPECT_EQ(model->PairList[1].Name, "Müller / Ødegård");
+    readEvent(old, *model);
+    EXPECT_EQ(model->EventNameStr, "Café € Open");
+    EXPECT_EQ(eventFileText(*model), withLine(1, "Café € Open"));
+}
+
+struct PlaceCase {
+    double place;
+    std::string written; // the ten characters after the blank, or more for a wide number
+    double reloaded;
+};
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.written;
+}
+
+class PlaceTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceTest, WritesThreeDecimalsInTenCharacters) {
+    auto model = std::make_unique<EventModel>();
+    model->NPairs = 2;
+    model->NTables = 1;
+    model->NRoundsToPlay = 1;
+    model->NBdsPerRound = 1;
+    model->PairList[1].Place[1] = GetParam().place;
+    const std::string text = eventFileText(*model);
+    EXPECT_EQ(splitLines(text).at(6), " " + GetParam().written + " 0 0 0");
+    readEvent(text, *model);
+    EXPECT_EQ(model->PairList[1].Place[1], GetParam().reloaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlaceTest,
+    testing::Values(PlaceCase{1.5, "     1.500", 1.5}, PlaceCase{0.0, "     0.000", 0.0},
+                    PlaceCase{999.5, "   999.500", 999.5},
+                    // exactly half way: rounded to the even last digit, as printf does
+                    PlaceCase{2.0625, "     2.062", 2.062},
+                    PlaceCase{1.0 / 3.0, "     0.333", 0.333},
+                    PlaceCase{1234567.5, "1234567.500", 1234567.5}));
+
+struct RefusedCase {
+    std::string name;
+    int line;
+    std::string replacement;
+    std::string problem;
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RefusedFileTest : public testing::TestWithParam<RefusedCase> {};
+
+// Lines: 3 the counts, 5 + 10 (p - 1) pair p's name, then its number and its rounds; round r
+// starts at 245 + 130 (r - 1) with its number, flags, then its 12 tables.
+TEST_P(RefusedFileTest, NamesTheLineAndLeavesTheModelAsItWas) {
+    auto model = knownEvent();
+    model->EventNameStr = "Before the load";
+    model->PairList[0].Name = "Phantom";
+    const auto before = std::make_unique<EventModel>(*model);
+    const RefusedCase& c = GetParam();
+    try {
+        readEvent(withLine(c.line, c.replacement), *model);
+        ADD_FAILURE() << "the file was accepted";
+    } catch (const EventFileError& error) {
+        EXPECT_EQ(error.line(), c.line);
+        EXPECT_EQ(error.problem(), c.problem);
+        EXPECT_EQ(std::string(error.what()),
+                  "On line " + std::to_string(c.line) + " of the event file, " + c.problem + ".");
+    }
+    EXPECT_TRUE(sameModel(*model, *before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    testing::Values(
+        RefusedCase{"LetterInACount", 3, " 12 x 8 8 5", "\"x\" stands where a number belongs"},
+        RefusedCase{"CountBeyondInt", 3, " 12 24 8 8 2147483648",
+                    "\"2147483648\" stands where a number belongs"},
+        RefusedCase{"NegativeTables", 3, " -1 24 8 8 5",
+                    "the number of tables is -1, outside 0 to 500"},
+        RefusedCase{"TooManyTables", 3, " 501 1001 8 8 5",
+                    "the number of tables is 501, outside 0 to 500"},
+        RefusedCase{"TooManyPairs", 3, " 12 1001 8 8 5",
+                    "the number of pairs is 1001, outside 0 to 1000"},
+        RefusedCase{"TooManyBoards", 3, " 12 24 65 8 5",
+                    "the number of boards per round is 65, outside 0 to 64"},
+        RefusedCase{"TooManyRounds", 3, " 12 24 8 101 5",
+                    "the number of rounds is 101, outside 0 to 100"},
+        RefusedCase{"CurrentRoundTooHigh", 3, " 12 24 8 8 101",
+                    "the current round is 101, outside 0 to 100"},
+        RefusedCase{"CurrentRoundNegative", 3, " 12 24 8 8 -1",
+                    "the current round is -1, outside 0 to 100"},
+        RefusedCase{"TablesNotHalfThePairs", 3, " 13 24 8 8 5",
+                    "the number of tables is 13, but 24 pairs need 12"},
+        RefusedCase{"LetterInAPlace", 7, "      4.0x0 2 -12 4",
+                    "\"4.0x0\" stands where a number belongs"},
+        RefusedCase{"PlaceNotANumber", 7, " nan 2 -12 4", "\"nan\" stands where a number belongs"},
+        RefusedCase{"OpponentBeyondThePairs", 19, "      9.500 1001 17 11",
+                    "the opponent of pair 2 in round 3 is 1001, outside 0 to 1000"},
+        RefusedCase{"NegativeOpponent", 19, "      9.500 -1 17 11",
+                    "the opponent of pair 2 in round 3 is -1, outside 0 to 1000"},
+        RefusedCase{"PairNumberBeyondThePairs", 26, "1001",
+                    "the number of pair 3 is 1001, outside 0 to 1000"},
+        RefusedCase{"NorthSouthBeyondThePairs", 381, " -1 10",
+                    "the North-South pair at table 5 of round 2 is -1, outside 0 to 1000"},
+        RefusedCase{"EastWestBeyondThePairs", 381, " 9 1001",
+                    "the East-West pair at table 5 of round 2 is 1001, outside 0 to 1000"},
+        RefusedCase{"RoundNumberBeyondTheRounds", 635, " 101 1",
+                    "the number of round 4 is 101, outside 0 to 100"},
+        RefusedCase{"LetterInTheLastLine", 1284, " 0O", "\"0O\" stands where a number belongs"},
+        RefusedCase{"LongWrongItem", 259, " -220 -3 3333333333333333333333333333333",
+                    "\"333333333333333333333333...\" stands where a number belongs"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(WriteEventTest, RefusesCountsBeyondTheModel) {
+    auto model = knownEvent();
+    model->NPairs = 1001;
+    model->NTables = 501;
+    try {
+        eventFileText(*model);
+        ADD_FAILURE() << "the event was written";
+    } catch (const EventFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The event cannot be written: the number of tables is 501, outside 0 to 500.");
+    }
+}
