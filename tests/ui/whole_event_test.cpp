@@ -3,11 +3,13 @@
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -97,6 +99,16 @@ const IMPResults Round2IMPsCorrected{{50, 1000, -630, 125},
                                       {6, 3, 1, 2, 12, 19},
                                       {2, 0, 0, 0, 2, 16}}};
 
+const IMPResults Round3IMPs{{410, -95, 480, 0},
+                            {{0, 0, 12, -2, 10, 18},
+                             {1, 0, 1, -1, 1, 15},
+                             {-11, -1, -1, 0, -13, 11},
+                             {0, -1, -17, 0, -18, 9},
+                             {11, 1, 1, 0, 13, 19},
+                             {0, 0, -12, 2, -10, 12},
+                             {0, 1, 17, 0, 18, 21},
+                             {-1, 0, -1, 1, -1, 15}}};
+
 const QString Ann = QStringLiteral("Ann & Bob");
 const QString Smith = QStringLiteral("Smith - Jones");
 
@@ -111,6 +123,14 @@ QStringList standing(int pair, std::initializer_list<int> vps) {
         row << QString::number(v);
     }
     return row;
+}
+
+// After round 3: pairs 5, 6 and 8 level on 43, listed by number.
+QList<QStringList> standingsAfterRound3() {
+    return {standing(7, {58, 18, 19, 21}), standing(1, {48, 13, 17, 18}),
+            standing(2, {44, 17, 12, 15}), standing(5, {43, 10, 14, 19}),
+            standing(6, {43, 20, 11, 12}), standing(8, {43, 12, 16, 15}),
+            standing(4, {42, 15, 18, 9}),  standing(3, {39, 15, 13, 11})};
 }
 
 } // namespace
@@ -157,6 +177,21 @@ class WholeEventTest : public QObject {
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
+    }
+
+    // A new window, as when the program starts, shown and active on its first page.
+    void startWindow() {
+        m_window = std::make_unique<TSwissPairs>(m_prompts, m_random);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTRY_COMPARE(m_window->LastPageCaption(), QStringLiteral("Event Setup"));
+    }
+    void fileCommand(const char* action, const QString& path) {
+        m_prompts.answerFile(path);
+        find<QAction>(action)->trigger();
+        QVERIFY(m_prompts.allAnswersUsed());
     }
 
     void drawRound(const RoundPlay& play) {
@@ -213,14 +248,7 @@ class WholeEventTest : public QObject {
     }
 
 private slots:
-    void init() {
-        m_window = std::make_unique<TSwissPairs>(m_prompts, m_random);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QTRY_COMPARE(m_window->LastPageCaption(), QStringLiteral("Event Setup"));
-    }
+    void init() { startWindow(); }
 
     void aDirectorRunsAWholeEvent() {
         typeInto("NumberOfPairs", QStringLiteral("8"));
@@ -275,13 +303,36 @@ private slots:
         click("NextRound");
         STEP(drawRound(Round3));
         STEP(typeScores(Round3));
-        STEP(checkStandings(3, {standing(7, {58, 18, 19, 21}), standing(1, {48, 13, 17, 18}),
-                                standing(2, {44, 17, 12, 15}), standing(5, {43, 10, 14, 19}),
-                                standing(6, {43, 20, 11, 12}), standing(8, {43, 12, 16, 15}),
-                                standing(4, {42, 15, 18, 9}), standing(3, {39, 15, 13, 11})}));
+        STEP(checkStandings(3, standingsAfterRound3()));
 
+        STEP(checkIMPs(Round3IMPs));
         QCOMPARE(m_prompts.messages(), QStringList());
         QVERIFY2(m_prompts.unscripted().isEmpty(), qPrintable(m_prompts.unscripted()));
+
+        // Saved, and reloaded into the window of a fresh start: every round comes back.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Swiss003.sbk"));
+        STEP(fileCommand("Save", path));
+        QCOMPARE(m_prompts.fileRequests(), QStringList{QStringLiteral("Swiss003.sbk")});
+        QCOMPARE(m_prompts.messages(),
+                 QStringList{QStringLiteral("OK, all information has been saved to ") + path});
+        m_prompts.clearShown();
+        STEP(startWindow());
+        STEP(fileCommand("Open", path));
+        QCOMPARE(m_prompts.messages(),
+                 QStringList{QStringLiteral("OK, all information has been reloaded from ") + path});
+        QCOMPARE(find<QLineEdit>("NumberOfPairs")->text(), QStringLiteral("8"));
+        QCOMPARE(m_window->model().CurrentRound, 3);
+        // Leaving the setup page asks to restart the loaded event, which is kept, and goes back
+        // to round 1.
+        m_prompts.answerYesNo(false);
+        STEP(checkIMPs(Round1IMPs));
+        click("NextRound");
+        STEP(checkIMPs(Round2IMPsCorrected));
+        click("NextRound");
+        STEP(checkIMPs(Round3IMPs));
+        STEP(checkStandings(3, standingsAfterRound3()));
+        QVERIFY(m_prompts.allAnswersUsed());
     }
 };
 
