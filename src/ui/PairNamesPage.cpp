@@ -45,6 +45,7 @@ void PairNamesPage::PairNamesEnter() {
     showText(m_eventName, m_model.EventNameStr);
     showText(m_eventDate, m_model.EventDateStr);
 
+    // Before any setup NPairs is 0, and the grid shows its row of headings alone.
     m_grid->setSize(2, m_model.NPairs + 1);
     m_grid->setColWidth(0, 40);
     m_grid->setColWidth(1, m_model.NameColWidth);

@@ -1,5 +1,6 @@
 #include "ui/TSwissPairs.h"
 
+#include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "engine/Random.h"
 #include "ui/Controls.h"
@@ -14,6 +15,7 @@
 #include "ui/StringGrid.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,7 +26,20 @@ namespace {
 
 constexpr qsizetype MaxCaptionLength = 255;
 
+// File names are handed to the engine in the system's own encoding of file names.
+std::string systemPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
 } // namespace
+
+QString DefaultFileName(const EventModel& model) {
+    QString round = QString::number(model.CurrentRound);
+    while (round.size() < 3) {
+        round.prepend(QLatin1Char('0'));
+    }
+    return QStringLiteral("Swiss") + round + QStringLiteral(".sbk");
+}
 
 TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_random(random),
@@ -66,8 +81,12 @@ TSwissPairs::~TSwissPairs() {
 void TSwissPairs::buildMenu() {
     auto* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File1"));
-    file->addAction(QStringLiteral("Open"))->setObjectName(QStringLiteral("Open"));
-    file->addAction(QStringLiteral("Save"))->setObjectName(QStringLiteral("Save"));
+    auto* open = file->addAction(QStringLiteral("Open"));
+    open->setObjectName(QStringLiteral("Open"));
+    connect(open, &QAction::triggered, this, &TSwissPairs::OpenClick);
+    auto* save = file->addAction(QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("Save"));
+    connect(save, &QAction::triggered, this, &TSwissPairs::SaveClick);
     auto* quit = file->addAction(QStringLiteral("Quit"));
     quit->setObjectName(QStringLiteral("Quit"));
     connect(quit, &QAction::triggered, this, &TSwissPairs::QuitClick);
@@ -186,6 +205,42 @@ void TSwissPairs::stepRound(int step) {
 
 void TSwissPairs::QuitClick() {
     close();
+}
+
+// A failure of the file is shown as an error and ends the command: no success message, and on
+// Open the page keeps what it shows, as the model is unchanged.
+void TSwissPairs::SaveClick() {
+    const std::optional<QString> file = m_prompts.chooseFile(DefaultFileName(*m_model));
+    if (!file) {
+        return;
+    }
+    if (!reportsFailure([&] { SaveEvent(*m_model, systemPath(*file)); })) {
+        m_prompts.showMessage(QStringLiteral("OK, all information has been saved to ") + *file);
+    }
+}
+
+void TSwissPairs::OpenClick() {
+    const std::optional<QString> file = m_prompts.chooseFile(DefaultFileName(*m_model));
+    if (!file) {
+        m_prompts.showMessage(QStringLiteral("No information reloaded."));
+        return;
+    }
+    if (!reportsFailure([&] { LoadEvent(*m_model, systemPath(*file)); })) {
+        m_prompts.showMessage(QStringLiteral("OK, all information has been reloaded from ") +
+                              *file);
+        ShowCurrentPage();
+    }
+}
+
+// The event file's errors are complete sentences naming the file and the line.
+bool TSwissPairs::reportsFailure(const std::function<void()>& fileOperation) {
+    try {
+        fileOperation();
+    } catch (const std::exception& failure) {
+        m_prompts.reportError(QString::fromStdString(failure.what()));
+        return true;
+    }
+    return false;
 }
 
 } // namespace quorvane::ui

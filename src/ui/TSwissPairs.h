@@ -54,6 +54,10 @@ public:
     void PreviousRoundClick();
     void NextRoundClick();
     void QuitClick();
+    // File, Save: the model as it stands, without reading back the page shown.
+    void SaveClick();
+    // File, Open: replaces the event with the file's and refills the page shown.
+    void OpenClick();
 
 private:
     struct Page {
@@ -70,6 +74,8 @@ private:
     QString caption(int index) const;
     void stepRound(int step);
     bool isInPageControl(const QWidget* widget) const;
+    // Runs an operation on the event file; true when it failed and the failure was shown.
+    bool reportsFailure(const std::function<void()>& fileOperation);
 
     Prompts& m_prompts;
     RandomSource& m_random;
@@ -85,5 +91,9 @@ private:
     IMPResultsPage* m_impResults = nullptr;
     StandingsPage* m_standings = nullptr;
 };
+
+// The name the file dialog proposes: "Swiss", the current round with at least three digits,
+// ".sbk".
+QString DefaultFileName(const EventModel& model);
 
 } // namespace quorvane::ui

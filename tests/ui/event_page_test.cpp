@@ -310,6 +310,29 @@ private slots:
         QCOMPARE(lineEdit->accessibleName(), label);
     }
 
+    void controlsStandWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Version") << u"Version"_s << QRect(16, 0, 151, 29);
+        QTest::newRow("EventPageTitle") << u"EventPageTitle"_s << QRect(16, 32, 361, 29);
+        QTest::newRow("EventName") << u"EventName"_s << QRect(136, 88, 377, 24);
+        QTest::newRow("EventDate") << u"EventDate"_s << QRect(136, 128, 377, 24);
+        QTest::newRow("NumberOfPairs") << u"NumberOfPairs"_s << QRect(240, 168, 50, 24);
+        QTest::newRow("MustBeEven") << u"MustBeEven"_s << QRect(296, 176, 281, 16);
+        QTest::newRow("NRoundsString") << u"NRoundsString"_s << QRect(240, 200, 50, 24);
+        QTest::newRow("NumberOfBoards") << u"NumberOfBoards"_s << QRect(240, 232, 50, 24);
+        QTest::newRow("HighNumberEdit") << u"HighNumberEdit"_s << QRect(240, 264, 49, 24);
+        QTest::newRow("DebugBox") << u"DebugBox"_s << QRect(16, 312, 177, 17);
+        QTest::newRow("Disclaimer") << u"Disclaimer"_s << QRect(232, 328, 297, 121);
+    }
+    void controlsStandWhereTheLayoutPutsThem() {
+        QFETCH(QString, name);
+        WindowHarness h;
+        auto* control = h.window.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QTEST(control->geometry(), "place");
+    }
+
     void tabOrderRunsThroughTheEditsAsListed() {
         WindowHarness h;
         QWidget* w = h.find<QLineEdit>("EventName");

@@ -1,3 +1,4 @@
+#include "support/GridTyping.h"
 #include "support/WindowHarness.h"
 #include "ui/PairNamesPage.h"
 
@@ -51,13 +52,10 @@ private slots:
         QVERIFY(h.start());
         h.setUpEvent(u"10"_s, u"5"_s, u"4"_s, u"20"_s);
         auto* grid = h.grid("PairNameGrid");
-        const QRect rect = grid->visualRect(grid->model()->index(7, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::keyClick(grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QLineEdit* editor = quorvane::test::openEditor(grid, 1, 7);
+        QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Backspace);
-        qobject_cast<QLineEdit*>(editor)->insert(name); // keyClicks takes Latin letters only
+        editor->insert(name); // QTest types Latin-1 keys only
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(grid->cell(1, 7), name);
 
@@ -78,8 +76,7 @@ private slots:
             QVERIFY(!grid->model()->flags(grid->model()->index(p, 0)).testFlag(Qt::ItemIsEditable));
         }
         QVERIFY(grid->model()->flags(grid->model()->index(1, 1)).testFlag(Qt::ItemIsEditable));
-        const QRect rect = grid->visualRect(grid->model()->index(2, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+        quorvane::test::clickCell(grid, 1, 2);
         QTest::keyClick(grid, Qt::Key_Left);
         QCOMPARE(grid->currentIndex().column(), 1);
     }

@@ -1,5 +1,7 @@
 #include "ui/StringGrid.h"
 
+#include "support/GridTyping.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QSignalSpy>
@@ -32,10 +34,12 @@ void showActive(QWidget& widget) {
     QVERIFY(QTest::qWaitForWindowActive(&widget));
 }
 
-void clickCell(StringGrid& grid, int c, int r) {
-    const QRect rect = grid.visualRect(at(grid, c, r));
-    QVERIFY(rect.isValid());
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+// A grid the director can type into, shown and active.
+void showEditableGrid(StringGrid& grid, int cols, int rows, int fixedCols, int fixedRows) {
+    grid.resize(400, 300);
+    fillHeadedGrid(grid, cols, rows, fixedCols, fixedRows);
+    grid.setEditable(true);
+    showActive(grid);
 }
 
 // The first key opens the cell's editor, which takes the focus and the keys after it, as it
@@ -145,18 +149,9 @@ private slots:
 
     void typingIntoACellCommitsOnEnter() {
         StringGrid grid;
-        grid.resize(400, 300);
-        fillHeadedGrid(grid, 4, 6, 1, 1);
-        grid.setEditable(true);
-        showActive(grid);
+        showEditableGrid(grid, 4, 6, 1, 1);
 
-        clickCell(grid, 2, 3);
-        QTest::keyClick(&grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        QVERIFY(editor != nullptr && editor != &grid);
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, QStringLiteral("-420"));
-        QTest::keyClick(editor, Qt::Key_Return);
+        quorvane::test::typeIntoCell(&grid, 2, 3, QStringLiteral("-420"));
         QTRY_COMPARE(grid.cell(2, 3), QStringLiteral("-420"));
         QCOMPARE(grid.cell(2, 2), QStringLiteral("2002"));
     }
@@ -170,12 +165,7 @@ private slots:
         showActive(grid);
         fillHeadedGrid(grid, 4, 6, 1, 1);
 
-        clickCell(grid, 2, 3);
-        QTest::keyClick(&grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, QStringLiteral("50"));
-        QTest::keyClick(editor, Qt::Key_Return);
+        quorvane::test::typeIntoCell(&grid, 2, 3, QStringLiteral("50"));
         QTRY_COMPARE(grid.cell(2, 3), QStringLiteral("50"));
         QTest::qWait(20);
         QCOMPARE(grid.cell(2, 3), QStringLiteral("50"));
@@ -183,12 +173,9 @@ private slots:
 
     void typingOnASelectedCellReplacesItsText() {
         StringGrid grid;
-        grid.resize(400, 300);
-        fillHeadedGrid(grid, 4, 6, 1, 1);
-        grid.setEditable(true);
-        showActive(grid);
+        showEditableGrid(grid, 4, 6, 1, 1);
 
-        clickCell(grid, 1, 1);
+        quorvane::test::clickCell(&grid, 1, 1);
         typeOver(grid, QStringLiteral("Smith"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(grid.cell(1, 1), QStringLiteral("Smith"));
@@ -196,12 +183,9 @@ private slots:
 
     void tabMovesCellToCellPastTheFixedColumns() {
         StringGrid grid;
-        grid.resize(400, 300);
-        fillHeadedGrid(grid, 4, 4, 2, 1);
-        grid.setEditable(true);
-        showActive(grid);
+        showEditableGrid(grid, 4, 4, 2, 1);
 
-        clickCell(grid, 2, 1);
+        quorvane::test::clickCell(&grid, 2, 1);
         QCOMPARE(grid.currentIndex(), at(grid, 2, 1));
         QTest::keyClick(&grid, Qt::Key_Tab);
         QCOMPARE(grid.currentIndex(), at(grid, 3, 1));
@@ -214,12 +198,9 @@ private slots:
 
     void tabFromAnEditorCommitsAndMovesOn() {
         StringGrid grid;
-        grid.resize(400, 300);
-        fillHeadedGrid(grid, 4, 4, 1, 1);
-        grid.setEditable(true);
-        showActive(grid);
+        showEditableGrid(grid, 4, 4, 1, 1);
 
-        clickCell(grid, 3, 1);
+        quorvane::test::clickCell(&grid, 3, 1);
         typeOver(grid, QStringLiteral("110"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_COMPARE(grid.cell(3, 1), QStringLiteral("110"));

@@ -1,7 +1,9 @@
+#include "support/GridTyping.h"
 #include "support/WindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 using quorvane::test::WindowHarness;
 using namespace Qt::Literals::StringLiterals;
@@ -13,17 +15,6 @@ const QString NotBeforeRoundOne = u"Cannot go earlier than round 1!"_s;
 
 void setUpEightRounds(WindowHarness& h) {
     h.setUpEvent(u"24"_s, u"8"_s, u"8"_s, u"32"_s);
-}
-
-// Types into a cell of a grid as the director does: click, type, Enter.
-void typeIntoCell(quorvane::ui::StringGrid* grid, int c, int r, const QString& text) {
-    const QRect rect = grid->visualRect(grid->model()->index(r, c));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::keyClick(grid, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 } // namespace
@@ -43,6 +34,29 @@ private slots:
         }
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(h.window.LastPageCaption(), QString());
+    }
+
+    void frameControlsStandWhereTheLayoutPutsThem() {
+        WindowHarness h;
+        QCOMPARE(h.pageControl()->geometry(), QRect(32, 16, 697, 521));
+        auto* previous = h.find<QPushButton>("PreviousRound");
+        auto* next = h.find<QPushButton>("NextRound");
+        QCOMPARE(previous->geometry(), QRect(424, 8, 89, 25));
+        QCOMPARE(previous->text(), u"Previous Round"_s);
+        QCOMPARE(next->geometry(), QRect(520, 8, 89, 25));
+        QCOMPARE(next->text(), u"Next Round"_s);
+        // Tab order: the tab control, then Next Round, then Previous Round.
+        QWidget* w = h.pageControl();
+        while (w != next && w != previous) {
+            w = w->nextInFocusChain();
+        }
+        QCOMPARE(w, next);
+        QCOMPARE(next->nextInFocusChain(), previous);
+        QStringList menu;
+        for (QAction* action : h.window.findChild<QMenu*>(u"File1"_s)->actions()) {
+            menu << action->objectName() + u'=' + action->text();
+        }
+        QCOMPARE(menu, (QStringList{u"Open=Open"_s, u"Save=Save"_s, u"Quit=Quit"_s}));
     }
 
     void activationNamesTheFirstPage() {
@@ -97,7 +111,7 @@ private slots:
         QVERIFY(h.start());
         setUpEightRounds(h);
         auto* grid = h.grid("PairNameGrid");
-        typeIntoCell(grid, 1, 5, u"Smith - Jones"_s);
+        quorvane::test::typeIntoCell(grid, 1, 5, u"Smith - Jones"_s);
         QTRY_COMPARE(grid->cell(1, 5), u"Smith - Jones"_s);
         h.model().PairList[6].Name = "changed behind the page";
 
@@ -136,12 +150,8 @@ private slots:
         WindowHarness h;
         QVERIFY(h.start());
         setUpEightRounds(h);
-        auto* grid = h.grid("PairNameGrid");
-        const QRect rect = grid->visualRect(grid->model()->index(3, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::keyClick(grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QLineEdit* editor = quorvane::test::openEditor(h.grid("PairNameGrid"), 1, 3);
+        QVERIFY(editor);
         QTest::keyClicks(editor, u"Half typed"_s);
 
         h.window.NextRoundClick();
