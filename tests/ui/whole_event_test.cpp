@@ -1,4 +1,5 @@
 #include "engine/Model.h"
+#include "support/GridTyping.h"
 #include "support/PageUnderTest.h"
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
@@ -169,8 +170,7 @@ class WholeEventTest : public QObject {
     // Clicks cell (c, r) and types each text into it and the cells after it, Tab after each,
     // as a director goes along a row and on to the next.
     void typeCells(StringGrid* g, int c, int r, const QStringList& texts) {
-        const QRect cell = g->visualRect(g->model()->index(r, c));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+        quorvane::test::clickCell(g, c, r);
         for (const QString& text : texts) {
             for (const QChar ch : text) {
                 QTest::keyClicks(QApplication::focusWidget(), QString(ch));
