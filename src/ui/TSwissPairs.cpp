@@ -4,10 +4,14 @@
 #include "engine/Model.h"
 #include "engine/Random.h"
 #include "ui/Controls.h"
+#include "ui/DrawPage.h"
 #include "ui/EventPage.h"
 #include "ui/Fonts.h"
+#include "ui/IMPResultsPage.h"
 #include "ui/PairNamesPage.h"
 #include "ui/Prompts.h"
+#include "ui/RawScoresPage.h"
+#include "ui/StandingsPage.h"
 #include "ui/StringGrid.h"
 
 #include <QApplication>
@@ -111,6 +115,18 @@ void TSwissPairs::buildPages() {
     addPage(
         m_pairNames, QStringLiteral("Pair Names"), [this] { m_pairNames->PairNamesEnter(); },
         [this] { m_pairNames->PairNamesExit(); });
+    m_draw = new DrawPage(*m_model, m_prompts, m_random, m_pageControl);
+    addPage(
+        m_draw, QStringLiteral("Draw"), [this] { m_draw->DrawEnter(); },
+        [this] { m_draw->DrawExit(); });
+    m_rawScores = new RawScoresPage(*m_model, m_prompts, m_random, m_pageControl);
+    addPage(
+        m_rawScores, QStringLiteral("Raw Scores"), [this] { m_rawScores->RawEnter(); },
+        [this] { m_rawScores->RawExit(); });
+    m_impResults = new IMPResultsPage(*m_model, m_pageControl);
+    addPage(m_impResults, QStringLiteral("IMP Results"), [this] { m_impResults->IMPEnter(); });
+    m_standings = new StandingsPage(*m_model, m_pageControl);
+    addPage(m_standings, QStringLiteral("Standings"), [this] { m_standings->StandingsEnter(); });
 }
 
 void TSwissPairs::addPage(QWidget* widget, const QString& caption, std::function<void()> enter,

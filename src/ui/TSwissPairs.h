@@ -15,9 +15,13 @@ class RandomSource;
 
 namespace quorvane::ui {
 
+class DrawPage;
 class EventPage;
+class IMPResultsPage;
 class PairNamesPage;
 class Prompts;
+class RawScoresPage;
+class StandingsPage;
 
 // The program's one working window: the File menu, the round buttons and the tab control that
 // holds the pages of the event. Each page has an entry routine that fills it from the event for
@@ -34,6 +38,10 @@ public:
     // The caption of the page whose exit routine is due at the next change of page or round.
     const QString& LastPageCaption() const { return m_lastPageCaption; }
     PairNamesPage& pairNamesPage() { return *m_pairNames; }
+    DrawPage& drawPage() { return *m_draw; }
+    RawScoresPage& rawScoresPage() { return *m_rawScores; }
+    IMPResultsPage& impResultsPage() { return *m_impResults; }
+    StandingsPage& standingsPage() { return *m_standings; }
 
     // The tab control gained the focus from outside it.
     void PageControl1Enter();
@@ -78,6 +86,10 @@ private:
     QMetaObject::Connection m_focusWatch;
     EventPage* m_event = nullptr;
     PairNamesPage* m_pairNames = nullptr;
+    DrawPage* m_draw = nullptr;
+    RawScoresPage* m_rawScores = nullptr;
+    IMPResultsPage* m_impResults = nullptr;
+    StandingsPage* m_standings = nullptr;
 };
 
 // The name the file dialog proposes: "Swiss", the current round with at least three digits,

@@ -1,0 +1,186 @@
+// The pages of the window on the largest event: 1000 pairs at 500 tables, 64 boards a round,
+// 100 rounds, every round drawn and scored, the current round the last.
+//
+// BM_Enter times a page's entry routine, alone and with the repaint that shows the page filled,
+// which is what the director waits for; BM_PageChange times a change of page through the tab
+// control, the exit routine of the page left included; BM_TypeScore commits one typed score into
+// the Raw Scores grid and repaints it.
+
+#include "engine/Draw.h"
+#include "engine/Model.h"
+#include "engine/Scoring.h"
+#include "ui/DrawPage.h"
+#include "ui/EventPage.h"
+#include "ui/IMPResultsPage.h"
+#include "ui/PairNamesPage.h"
+#include "ui/Prompts.h"
+#include "ui/RawScoresPage.h"
+#include "ui/StandingsPage.h"
+#include "ui/StringGrid.h"
+#include "ui/TSwissPairs.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+using namespace quorvane;
+using namespace quorvane::ui;
+
+namespace {
+
+// Answers every question No and shows nothing, so a page's exit routine can run unattended.
+class SilentPrompts final : public Prompts {
+public:
+    void showMessage(const QString&) override {}
+    bool askYesNo(const QString&) override { return false; }
+    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
+    void reportError(const QString&) override {}
+    int chooseDrawBasis(const EventModel&) override { return 0; }
+};
+
+// A round-robin by the circle method: pair 1000 stays put while the other 999 turn round one
+// place a round, so no two pairs meet twice in the 100 rounds.
+void drawRoundRobin(EventModel& model, int r) {
+    const int turning = MaxPairs - 1;
+    const int k = r - 1;
+    model.Assignments[1] = {MaxPairs, k + 1};
+    for (int t = 2; t <= MaxTables; ++t) {
+        const int i = t - 1;
+        model.Assignments[t] = {(k + i) % turning + 1, (k - i + turning) % turning + 1};
+    }
+    PostDraw(model, model.RoundList[r]);
+}
+
+void fillLargestEvent(EventModel& model) {
+    model.NPairs = MaxPairs;
+    model.NTables = MaxTables;
+    model.NBdsPerRound = MaxBoardsPerRound;
+    model.NRoundsToPlay = MaxRounds;
+    model.MaxBoardNo = MaxBoardsPerRound;
+    model.EventNameStr = "Largest Swiss Pairs";
+    model.EventDateStr = "1 January, 2030";
+    for (int r = 0; r <= MaxRounds; ++r) {
+        InitRound(model, model.RoundList[r], r);
+    }
+    for (int p = 0; p <= MaxPairs; ++p) {
+        InitPair(model.PairList[p], p);
+    }
+    model.EventStarted = true;
+    Random random(20300101);
+    for (int r = 1; r <= MaxRounds; ++r) {
+        model.CurrentRound = r;
+        drawRoundRobin(model, r);
+        FillRandomScores(model, model.RoundList[r], random);
+        ScoreRound(model, model.RoundList[r]);
+        PostRoundResults(model, r);
+    }
+}
+
+struct Fixture {
+    SilentPrompts prompts;
+    Random random{1};
+    TSwissPairs window{prompts, random};
+    QTabWidget* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+
+    Fixture() {
+        fillLargestEvent(window.model());
+        window.show();
+    }
+    // Shows a page through the tab control, as the director's click does. Leaving the Event
+    // Setup page puts the round back to 1; every benchmark works on the last round.
+    void show(int page) {
+        tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        window.model().CurrentRound = MaxRounds;
+    }
+    std::function<void()> enter(int page) {
+        switch (page) {
+        case 0:
+            return [this] { window.findChild<EventPage*>()->EventEnter(); };
+        case 1:
+            return [this] { window.pairNamesPage().PairNamesEnter(); };
+        case 2:
+            return [this] { window.drawPage().DrawEnter(); };
+        case 3:
+            return [this] { window.rawScoresPage().RawEnter(); };
+        case 4:
+            return [this] { window.impResultsPage().IMPEnter(); };
+        default:
+            return [this] { window.standingsPage().StandingsEnter(); };
+        }
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+// The second argument 1 adds the repaint that shows the page filled.
+void BM_Enter(benchmark::State& state) {
+    Fixture& f = fixture();
+    const int page = static_cast<int>(state.range(0));
+    const bool paint = state.range(1) != 0;
+    f.show(page);
+    const auto enter = f.enter(page);
+    for (auto _ : state) {
+        enter();
+        if (paint) {
+            f.window.repaint();
+        }
+    }
+    state.SetLabel(
+        (f.tabs->tabText(page) + (paint ? QStringLiteral(", painted") : QString())).toStdString());
+}
+
+void BM_PageChange(benchmark::State& state) {
+    Fixture& f = fixture();
+    const int from = static_cast<int>(state.range(0));
+    const int to = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.show(from);
+        state.ResumeTiming();
+        f.show(to);
+    }
+    state.SetLabel(
+        (f.tabs->tabText(from) + QStringLiteral(" -> ") + f.tabs->tabText(to)).toStdString());
+}
+
+void BM_TypeScore(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.show(3);
+    StringGrid* grid = f.window.rawScoresPage().grid();
+    const QModelIndex cell = grid->model()->index(3, 3); // in view, so it repaints
+    int score = 0;
+    for (auto _ : state) {
+        score = (score + 10) % 1000;
+        grid->model()->setData(cell, QString::number(score));
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_Enter)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageChange)
+    ->Args({0, 1})
+    ->Args({1, 2})
+    ->Args({2, 3})
+    ->Args({3, 4})
+    ->Args({4, 5})
+    ->Args({5, 2})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeScore)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,210 @@
+#include "ui/DrawPage.h"
+
+#include "engine/Draw.h"
+#include "engine/IntConv.h"
+#include "engine/Model.h"
+#include "ui/Controls.h"
+#include "ui/EventPage.h"
+#include "ui/Fonts.h"
+#include "ui/PageWidgets.h"
+#include "ui/Prompts.h"
+#include "ui/StringGrid.h"
+
+#include <QPushButton>
+
+namespace quorvane::ui {
+
+namespace {
+
+constexpr int TableColumn = 0;
+constexpr int NSColumn = 1;
+constexpr int EWColumn = 2;
+
+// Storing a draw indexes the pair records by its numbers, so a typed number must name one of
+// them; the phantom's 0 is allowed, as is a pair above the event's own count.
+bool isPairRecord(int number) {
+    return number >= 0 && number <= MaxPairs;
+}
+
+QString tableFault(int t) {
+    return QStringLiteral("Error in pair numbers for Table ") + number(t);
+}
+
+} // namespace
+
+DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QWidget* parent)
+    : GridPage(QStringLiteral("Draw"), QStringLiteral("Draw"),
+               {.title = QStringLiteral("DrawPageTitle"),
+                .titleAt = {104, 0},
+                .titleFont = sansFontPoints(18),
+                .eventName = QStringLiteral("DrawEventName"),
+                .eventNameAt = {464, 8},
+                .eventDate = QStringLiteral("DrawEventDate"),
+                .eventDateAt = {464, 32},
+                .eventFont = sansFontPoints(10),
+                .grid = QStringLiteral("DrawGrid"),
+                .gridPlace = {16, 32, 417, 441},
+                .gridFont = sansFontPoints(12),
+                .print = QStringLiteral("PrintButton"),
+                .printPlace = {464, 256, 121, 41}},
+               parent),
+      m_model(model), m_prompts(prompts), m_random(random) {
+    grid()->setDefaultColWidth(60);
+    grid()->setDefaultRowHeight(20);
+    grid()->setFixedRows(1);
+    grid()->setFixedCols(1);
+
+    auto* setup = makeButton(this, QStringLiteral("SetupDraw"), QStringLiteral("Set up the Draw"),
+                             QRect(464, 64, 121, 41));
+    auto* check = makeButton(this, QStringLiteral("CheckButton"), QStringLiteral("Check the Draw"),
+                             QRect(464, 112, 121, 41));
+    auto* numView = makeButton(this, QStringLiteral("NumViewButton"),
+                               QStringLiteral("View/Edit with Numbers"), QRect(464, 160, 121, 41));
+    auto* nameView = makeButton(this, QStringLiteral("ViewNameButton"),
+                                QStringLiteral("View with Names"), QRect(464, 208, 121, 41));
+    connect(setup, &QPushButton::clicked, this, &DrawPage::SetupDrawClick);
+    connect(check, &QPushButton::clicked, this, &DrawPage::CheckButtonClick);
+    connect(numView, &QPushButton::clicked, this, &DrawPage::NumViewButtonClick);
+    connect(nameView, &QPushButton::clicked, this, &DrawPage::ViewNameButtonClick);
+}
+
+void DrawPage::DrawEnter() {
+    showHeading(QStringLiteral("Draw For Round ") + number(m_model.CurrentRound), m_model);
+
+    grid()->setSize(3, m_model.NTables + 1);
+    grid()->setColWidth(NSColumn, 160);
+    grid()->setColWidth(EWColumn, grid()->colWidth(NSColumn));
+    grid()->setCell(TableColumn, 0, QStringLiteral("Table"));
+    grid()->setCell(NSColumn, 0, QStringLiteral("NS Pair"));
+    grid()->setCell(EWColumn, 0, QStringLiteral("EW Pair"));
+
+    // setSize left every pair cell empty, which is what a round without a draw shows.
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        grid()->setCell(TableColumn, t, number(t));
+        if (round.DrawDone) {
+            grid()->setCell(NSColumn, t, number(round.NSPair[t]));
+            grid()->setCell(EWColumn, t, number(round.EWPair[t]));
+        }
+    }
+    DrawShowsNames = false;
+    grid()->setEditable(true);
+}
+
+std::optional<int> DrawPage::pairNumberIn(int column, int table) const {
+    const auto value = StrToInt(grid()->cell(column, table).toStdString());
+    if (!value || !isPairRecord(*value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool DrawPage::DrawIsOK() {
+    if (DrawShowsNames) {
+        DrawEnter();
+    }
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        const auto ns = pairNumberIn(NSColumn, t);
+        if (!ns) {
+            m_prompts.showMessage(tableFault(t));
+            return false;
+        }
+        m_model.Assignments[t].NS = *ns;
+        const auto ew = pairNumberIn(EWColumn, t);
+        if (!ew) {
+            m_prompts.showMessage(tableFault(t));
+            return false;
+        }
+        m_model.Assignments[t].EW = *ew;
+    }
+    return drawSeatsEveryPairOnce();
+}
+
+// The last table is not tested for a pair playing itself: a draw of one table never is.
+bool DrawPage::drawSeatsEveryPairOnce() {
+    const auto& tables = m_model.Assignments;
+    const auto twice = [this](int pair, int t, int u) {
+        m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(pair) +
+                              QStringLiteral(" is playing at tables ") + number(t) +
+                              QStringLiteral(" & ") + number(u) + QStringLiteral(" !"));
+        return false;
+    };
+    for (int t = 1; t <= m_model.NTables - 1; ++t) {
+        if (tables[t].EW == tables[t].NS) {
+            m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(tables[t].NS) +
+                                  QStringLiteral(" is playing itself at Table ") + number(t) +
+                                  QStringLiteral(" !"));
+            return false;
+        }
+        for (int u = t + 1; u <= m_model.NTables; ++u) {
+            for (const int pair : {tables[t].NS, tables[t].EW}) {
+                if (pair == tables[u].NS || pair == tables[u].EW) {
+                    return twice(pair, t, u);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void DrawPage::DrawExit() {
+    if (DrawIsOK()) {
+        PostDraw(m_model, m_model.RoundList[m_model.CurrentRound]);
+    }
+}
+
+void DrawPage::SetupDrawClick() {
+    if (!EventReady(m_model, m_prompts)) {
+        return;
+    }
+    for (int r = 1; r < m_model.CurrentRound; ++r) {
+        if (!m_model.RoundList[r].DrawDone) {
+            m_prompts.showMessage(QStringLiteral("Must set up draw for round ") + number(r) +
+                                  QStringLiteral(" first."));
+            return;
+        }
+    }
+    RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    if (round.DrawDone &&
+        !m_prompts.askYesNo(QStringLiteral("Warning: You are about to replace the previous draw "
+                                           "for this round!  Do you really want to do that?"))) {
+        return;
+    }
+    m_model.DrawBasisRound = m_prompts.chooseDrawBasis(m_model);
+    const auto showMessage = [this](const std::string& message) {
+        m_prompts.showMessage(text(message));
+    };
+    if (MakeDraw(m_model, m_random, showMessage)) {
+        PostDraw(m_model, round);
+    }
+    DrawEnter();
+}
+
+void DrawPage::CheckButtonClick() {
+    if (DrawIsOK()) {
+        m_prompts.showMessage(QStringLiteral("The draw is OK."));
+    }
+}
+
+void DrawPage::ViewNameButtonClick() {
+    if (DrawIsOK()) {
+        PostDraw(m_model, m_model.RoundList[m_model.CurrentRound]);
+        showNames();
+    }
+    DrawShowsNames = true;
+}
+
+void DrawPage::showNames() {
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        grid()->setCell(NSColumn, t, text(m_model.PairList[round.NSPair[t]].Name));
+        grid()->setCell(EWColumn, t, text(m_model.PairList[round.EWPair[t]].Name));
+    }
+    grid()->setEditable(false);
+}
+
+void DrawPage::NumViewButtonClick() {
+    DrawEnter();
+}
+
+} // namespace quorvane::ui

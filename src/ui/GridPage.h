@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace quorvane {
+struct EventModel;
+}
+
+namespace quorvane::ui {
+
+class StringGrid;
+
+// Where a page's controls stand and what they are called. Labels grow from their top-left
+// corner to fit the text they are given.
+struct GridPageLayout {
+    QString title;
+    QPoint titleAt;
+    QFont titleFont;
+    QString eventName;
+    QPoint eventNameAt;
+    QString eventDate;
+    QPoint eventDateAt;
+    QFont eventFont;
+    QString grid;
+    QRect gridPlace;
+    QFont gridFont;
+    QString print;
+    QRect printPlace;
+};
+
+// A page that shows one grid of the current round under a title, with the event's name and date
+// beside it and a Print button. The print commands read the title, the grid and the event-name
+// label's font from here.
+class GridPage : public QWidget {
+    Q_OBJECT
+
+public:
+    QLabel* titleLabel() const { return m_title; }
+    QLabel* eventNameLabel() const { return m_eventName; }
+    StringGrid* grid() const { return m_grid; }
+    QPushButton* printButton() const { return m_print; }
+
+protected:
+    // The page's objectName, and its caption, which is also the grid's accessible name.
+    GridPage(const QString& name, const QString& caption, const GridPageLayout& layout,
+             QWidget* parent);
+
+    // Sets the title and shows the event's name and date as they stand.
+    void showHeading(const QString& title, const EventModel& model);
+
+private:
+    QLabel* m_title;
+    QLabel* m_eventName;
+    QLabel* m_eventDate;
+    StringGrid* m_grid;
+    QPushButton* m_print;
+};
+
+} // namespace quorvane::ui

@@ -1,0 +1,152 @@
+#include "ui/RawScoresPage.h"
+
+#include "engine/IntConv.h"
+#include "engine/Model.h"
+#include "engine/Scoring.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/PageWidgets.h"
+#include "ui/Prompts.h"
+#include "ui/StringGrid.h"
+
+#include <QPushButton>
+
+namespace quorvane::ui {
+
+namespace {
+
+// Rows 0..2 hold the board numbers, the datums and the column headings; columns 0..2 the
+// table and its two pairs. Board position b is column b + 2, table t is row t + 2.
+constexpr int HeadingCount = 3;
+constexpr int BoardRow = 0;
+constexpr int DatumRow = 1;
+
+} // namespace
+
+RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& random,
+                             QWidget* parent)
+    : GridPage(QStringLiteral("RawScores"), QStringLiteral("Raw Scores"),
+               {.title = QStringLiteral("RawScorePageTitle"),
+                .titleAt = {16, 0},
+                .titleFont = sansFont(24),
+                .eventName = QStringLiteral("RawEventName"),
+                .eventNameAt = {544, 8},
+                .eventDate = QStringLiteral("RawEventDate"),
+                .eventDateAt = {544, 24},
+                .eventFont = sansFont(13),
+                .grid = QStringLiteral("PairNScoreGrid"),
+                .gridPlace = {8, 32, 521, 433},
+                .gridFont = sansFont(13),
+                .print = QStringLiteral("RawPrintButton"),
+                .printPlace = {544, 120, 121, 41}},
+               parent),
+      m_model(model), m_prompts(prompts), m_random(random) {
+    grid()->setDefaultColWidth(40);
+    grid()->setDefaultRowHeight(24);
+    grid()->setFixedRows(HeadingCount);
+    grid()->setFixedCols(HeadingCount);
+    grid()->setEditable(true);
+
+    auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"),
+                              QStringLiteral("Compute Datums"), QRect(544, 72, 121, 41));
+    m_randomScores = makeButton(this, QStringLiteral("RandomScores"),
+                                QStringLiteral("Random Scores"), QRect(544, 272, 121, 41));
+    m_randomScores->setVisible(false);
+    connect(datums, &QPushButton::clicked, this, &RawScoresPage::RawScoresDatumButtonClick);
+    connect(m_randomScores, &QPushButton::clicked, this, &RawScoresPage::RandomScoresClick);
+}
+
+void RawScoresPage::RawEnter() {
+    showHeading(QStringLiteral("NS Raw Scores and Datums For Round ") +
+                    number(m_model.CurrentRound),
+                m_model);
+    m_randomScores->setVisible(m_model.Debugging);
+
+    grid()->setSize(m_model.NBdsPerRound + HeadingCount, m_model.NTables + HeadingCount);
+    LoadRawFromRoundList();
+    grid()->setCell(2, BoardRow, QStringLiteral("Board:"));
+    grid()->setCell(2, DatumRow, QStringLiteral("Datum:"));
+    grid()->setCell(0, 2, QStringLiteral("Table"));
+    grid()->setCell(1, 2, QStringLiteral("NS Pair"));
+    grid()->setCell(2, 2, QStringLiteral("EW Pair"));
+}
+
+void RawScoresPage::LoadRawFromRoundList() {
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    for (int c = 0; c < HeadingCount; ++c) {
+        grid()->setColWidth(c, 60);
+    }
+    for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
+        grid()->setCell(b + 2, BoardRow, number(round.FirstBoard + b - 1));
+    }
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        grid()->setCell(0, t + 2, number(t));
+        grid()->setCell(1, t + 2, number(round.NSPair[t]));
+        grid()->setCell(2, t + 2, number(round.EWPair[t]));
+        for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
+            const int score = round.RawScore[t][b];
+            grid()->setCell(b + 2, t + 2, score == MissingScore ? QString() : number(score));
+        }
+    }
+    for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
+        grid()->setCell(b + 2, DatumRow, round.DatumsDone ? number(round.Datum[b]) : QString());
+    }
+}
+
+bool RawScoresPage::RawAllScoresEntered() {
+    RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    bool warned = false;
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
+            const auto score = StrToInt(grid()->cell(b + 2, t + 2).toStdString());
+            round.RawScore[t][b] = score.value_or(MissingScore);
+            if (!score && !warned) {
+                m_prompts.showMessage(QStringLiteral("Warning: Still need score for board ") +
+                                      number(round.FirstBoard + b - 1) +
+                                      QStringLiteral(" at table ") + number(t) +
+                                      QStringLiteral("!"));
+                warned = true;
+            }
+        }
+    }
+    return !warned;
+}
+
+void RawScoresPage::RawExit() {
+    if (scoreCompleteRound()) {
+        PostRoundResults(m_model, m_model.CurrentRound);
+    }
+}
+
+void RawScoresPage::RawScoresDatumButtonClick() {
+    if (scoreCompleteRound()) {
+        showDatums();
+        PostRoundResults(m_model, m_model.CurrentRound);
+    }
+}
+
+// Reads the grid back and, when no score is missing, scores the round; the caller posts it.
+bool RawScoresPage::scoreCompleteRound() {
+    if (!RawAllScoresEntered()) {
+        return false;
+    }
+    RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    round.ScoresDone = true;
+    ScoreRound(m_model, round);
+    return true;
+}
+
+void RawScoresPage::showDatums() {
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
+        grid()->setCell(b + 2, DatumRow, number(round.Datum[b]));
+    }
+}
+
+void RawScoresPage::RandomScoresClick() {
+    FillRandomScores(m_model, m_model.RoundList[m_model.CurrentRound], m_random);
+    LoadRawFromRoundList();
+    grid()->viewport()->update();
+}
+
+} // namespace quorvane::ui

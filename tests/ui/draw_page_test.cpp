@@ -1,0 +1,298 @@
+#include "engine/Model.h"
+#include "support/PageUnderTest.h"
+#include "support/SmallEvent.h"
+#include "ui/DrawPage.h"
+#include "ui/StringGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <initializer_list>
+#include <memory>
+#include <set>
+
+using namespace quorvane;
+using quorvane::test::PageUnderTest;
+using quorvane::test::rowOf;
+using quorvane::ui::DrawPage;
+using quorvane::ui::StringGrid;
+
+namespace {
+const QString Replace = QStringLiteral(
+    "Warning: You are about to replace the previous draw for this round!  Do you really want to "
+    "do that?");
+const QString NoDraw = QStringLiteral("Error: Could not find a satisfactory set of assignments!");
+} // namespace
+
+class DrawPageTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PageUnderTest<DrawPage>> m;
+
+    void open(std::unique_ptr<EventModel> model) {
+        m = std::make_unique<PageUnderTest<DrawPage>>(std::move(model));
+        m->page->DrawEnter();
+    }
+    StringGrid* grid() const { return m->page->findChild<StringGrid*>(QStringLiteral("DrawGrid")); }
+    void click(const char* button) {
+        auto* b = m->page->findChild<QPushButton*>(QString::fromLatin1(button));
+        QVERIFY2(b, button);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Each entry is one table's "NS,EW" as the director typed them.
+    void type(const QStringList& tables) {
+        for (int t = 1; t <= tables.size(); ++t) {
+            const QStringList pair = tables[t - 1].split(QLatin1Char(','));
+            grid()->setCell(1, t, pair[0]);
+            grid()->setCell(2, t, pair[1]);
+        }
+    }
+    QStringList shown() const {
+        QStringList tables;
+        for (int t = 1; t < grid()->rowCount(); ++t) {
+            tables << grid()->cell(1, t) + QLatin1Char(',') + grid()->cell(2, t);
+        }
+        return tables;
+    }
+    QStringList stored(int r) const {
+        QStringList tables;
+        for (int t = 1; t <= m->model->NTables; ++t) {
+            tables << QString::number(m->model->RoundList[r].NSPair[t]) + QLatin1Char(',') +
+                          QString::number(m->model->RoundList[r].EWPair[t]);
+        }
+        return tables;
+    }
+
+private slots:
+    void showsHeadingsTablesAndAnEmptyDrawBeforeOne() {
+        open(smallEvent(6, 3, 4, 12));
+        QCOMPARE(grid()->accessibleName(), QStringLiteral("Draw"));
+        QCOMPARE(grid()->colCount(), 3);
+        QCOMPARE(grid()->rowCount(), 4);
+        QCOMPARE(grid()->colWidth(0), 60);
+        QCOMPARE(grid()->colWidth(1), 160);
+        QCOMPARE(grid()->colWidth(2), 160);
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral("Table"));
+        QCOMPARE(grid()->cell(1, 0), QStringLiteral("NS Pair"));
+        QCOMPARE(grid()->cell(2, 0), QStringLiteral("EW Pair"));
+        QCOMPARE(grid()->cell(0, 3), QStringLiteral("3"));
+        QCOMPARE(shown(),
+                 QStringList({QStringLiteral(","), QStringLiteral(","), QStringLiteral(",")}));
+        QVERIFY(grid()->isEditable());
+        QCOMPARE(m->page->titleLabel()->text(), QStringLiteral("Draw For Round 1"));
+        QCOMPARE(m->page->findChild<QLabel*>(QStringLiteral("DrawEventName"))->text(),
+                 QStringLiteral("Merriton Swiss Pairs"));
+    }
+
+    // Before any event is set up the page still shows its headings and nothing else.
+    void showsOnlyHeadingsBeforeSetup() {
+        open(std::make_unique<EventModel>());
+        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(grid()->colCount(), 3);
+        QCOMPARE(grid()->cell(2, 0), QStringLiteral("EW Pair"));
+        QCOMPARE(m->page->titleLabel()->text(), QStringLiteral("Draw For Round 0"));
+    }
+
+    void checkReportsTheFirstFault_data() {
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* name, int pairs, std::initializer_list<const char*> tables,
+                            const char* message) {
+            QStringList typed;
+            for (const char* table : tables) {
+                typed << QString::fromLatin1(table);
+            }
+            QTest::newRow(name) << pairs << typed << QString::fromLatin1(message);
+        };
+        row("empty cells", 4, {",", ","}, "Error in pair numbers for Table 1");
+        row("letters at table 2", 4, {"1,2", "3,x"}, "Error in pair numbers for Table 2");
+        row("blank after the number", 4, {"1,2 ", "3,4"}, "Error in pair numbers for Table 1");
+        row("above every pair record", 4, {"1,2", "1001,4"}, "Error in pair numbers for Table 2");
+        row("below the phantom", 4, {"1,-1", "3,4"}, "Error in pair numbers for Table 1");
+        row("NS at two tables", 4, {"1,2", "3,1"}, "Error: Pair 1 is playing at tables 1 & 2 !");
+        row("EW at two tables", 6, {"1,2", "3,4", "2,5"},
+            "Error: Pair 2 is playing at tables 1 & 3 !");
+        row("NS named before EW", 4, {"1,2", "2,1"}, "Error: Pair 1 is playing at tables 1 & 2 !");
+        row("lowest table first", 6, {"1,2", "3,4", "4,3"},
+            "Error: Pair 3 is playing at tables 2 & 3 !");
+        row("playing itself", 6, {"1,2", "4,4", "5,6"},
+            "Error: Pair 4 is playing itself at Table 2 !");
+        row("itself at the last table", 6, {"1,2", "3,5", "4,4"}, "The draw is OK.");
+        row("a one-table draw", 2, {"2,2"}, "The draw is OK.");
+        row("pairs above the field and missing", 4, {"1000,2", "3,0"}, "The draw is OK.");
+        row("hexadecimal and signed", 4, {"$1,+2", "0x3, 4"}, "The draw is OK.");
+    }
+    void checkReportsTheFirstFault() {
+        QFETCH(int, pairs);
+        QFETCH(QStringList, tables);
+        QFETCH(QString, message);
+        open(smallEvent(pairs, 1, 4, 12));
+        type(tables);
+        click("CheckButton");
+        QCOMPARE(m->prompts.messages(), QStringList{message});
+        QVERIFY(!m->model->RoundList[1].DrawDone);
+    }
+
+    // A number that names no pair record must never reach the round or the draw's work area:
+    // storing the draw indexes the pairs by it.
+    void leavingWithANumberOutsideThePairsStoresNothing_data() {
+        QTest::addColumn<QStringList>("tables");
+        QTest::newRow("1001") << QStringList{QStringLiteral("1,2"), QStringLiteral("1001,4")};
+        QTest::newRow("-1") << QStringList{QStringLiteral("1,2"), QStringLiteral("3,-1")};
+        QTest::newRow("int max") << QStringList{QStringLiteral("1,2147483647"),
+                                                QStringLiteral("3,4")};
+    }
+    void leavingWithANumberOutsideThePairsStoresNothing() {
+        QFETCH(QStringList, tables);
+        open(smallEvent(4, 1, 4, 12));
+        type(tables);
+        m->page->DrawExit();
+        QCOMPARE(m->prompts.messages().size(), 1);
+        QVERIFY(m->prompts.messages()[0].startsWith(
+            QStringLiteral("Error in pair numbers for Table ")));
+        QVERIFY(!m->model->RoundList[1].DrawDone);
+        for (const auto& table : m->model->Assignments) {
+            QVERIFY(table.NS >= 0 && table.NS <= MaxPairs);
+            QVERIFY(table.EW >= 0 && table.EW <= MaxPairs);
+        }
+    }
+
+    void leavingWithAGoodDrawStoresItInTheRoundAndThePairs() {
+        open(smallEvent(4, 2, 4, 12));
+        type({QStringLiteral("3,1"), QStringLiteral("2,4")});
+        m->page->DrawExit();
+        QVERIFY(m->prompts.messages().isEmpty());
+        QVERIFY(m->model->RoundList[1].DrawDone);
+        QCOMPARE(stored(1), QStringList({QStringLiteral("3,1"), QStringLiteral("2,4")}));
+        QCOMPARE(m->model->PairList[3].Opponent[1], 1);
+        QCOMPARE(m->model->PairList[1].Opponent[1], 3);
+        QCOMPARE(m->model->PairList[4].Opponent[1], 2);
+        m->page->DrawEnter();
+        QCOMPARE(shown(), QStringList({QStringLiteral("3,1"), QStringLiteral("2,4")}));
+    }
+
+    void namesViewStoresTheDrawAndShowsNames() {
+        open(smallEvent(3, 2, 4, 12));
+        m->model->PairList[2].Name = "Ann & Bob";
+        type({QStringLiteral("2,3"), QStringLiteral("1,0")});
+        click("ViewNameButton");
+        QVERIFY(m->prompts.messages().isEmpty());
+        QVERIFY(m->page->drawShowsNames());
+        QVERIFY(!grid()->isEditable());
+        QCOMPARE(shown(), QStringList({QStringLiteral("Ann & Bob,Pair 3"),
+                                       QStringLiteral("Pair 1,Phantom")}));
+        QCOMPARE(stored(1), QStringList({QStringLiteral("2,3"), QStringLiteral("1,0")}));
+
+        click("NumViewButton");
+        QVERIFY(!m->page->drawShowsNames());
+        QVERIFY(grid()->isEditable());
+        QCOMPARE(shown(), QStringList({QStringLiteral("2,3"), QStringLiteral("1,0")}));
+    }
+
+    // The names view of a faulty grid reports the fault and keeps the typed numbers on show, but
+    // counts as the names view: the next check reloads the stored draw and the typing is lost.
+    void namesViewOfAFaultyGridLosesTheTypingAtTheNextCheck() {
+        open(smallEvent(4, 2, 4, 12));
+        seat(*m->model, 1, {{1, 2}, {3, 4}});
+        m->page->DrawEnter();
+        type({QStringLiteral("1,2"), QStringLiteral("3,1")});
+        click("ViewNameButton");
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{QStringLiteral("Error: Pair 1 is playing at tables 1 & 2 !")});
+        QVERIFY(m->page->drawShowsNames());
+        QCOMPARE(shown(), QStringList({QStringLiteral("1,2"), QStringLiteral("3,1")}));
+        QCOMPARE(stored(1), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
+
+        m->prompts.clearShown();
+        click("CheckButton");
+        QCOMPARE(m->prompts.messages(), QStringList{QStringLiteral("The draw is OK.")});
+        QVERIFY(!m->page->drawShowsNames());
+        QVERIFY(grid()->isEditable());
+        QCOMPARE(shown(), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
+    }
+
+    void setupNeedsAStartedEvent() {
+        open(std::make_unique<EventModel>());
+        click("SetupDraw");
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{QStringLiteral("Please start the event first.")});
+        QVERIFY(!m->model->RoundList[0].DrawDone);
+    }
+
+    void setupNeedsTheDrawsOfEarlierRounds() {
+        open(smallEvent(4, 3, 4, 12));
+        seat(*m->model, 1, {{1, 2}, {3, 4}});
+        m->model->CurrentRound = 3;
+        m->page->DrawEnter();
+        click("SetupDraw");
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{QStringLiteral("Must set up draw for round 2 first.")});
+        QVERIFY(!m->model->RoundList[3].DrawDone);
+        QVERIFY(m->random.usedUp());
+    }
+
+    // Four pairs all level: the tie shuffle's draws 1, 1, 2, 3 swap the first two positions
+    // (order 2, 1, 3, 4), so the search seats 2-1 and 3-4; of the sides' draws only 501 turns a
+    // table round.
+    void setupMakesARandomDrawOfTheFirstRound() {
+        open(smallEvent(4, 2, 4, 12));
+        m->prompts.answerDrawBasis(0);
+        m->random.push({1, 1, 2, 3, 500, 501});
+        click("SetupDraw");
+        QVERIFY(m->prompts.messages().isEmpty());
+        QVERIFY(m->prompts.questions().isEmpty());
+        QVERIFY(m->random.usedUp());
+        QCOMPARE(m->model->DrawBasisRound, 0);
+        QCOMPARE(stored(1), QStringList({QStringLiteral("2,1"), QStringLiteral("4,3")}));
+        QCOMPARE(shown(), stored(1));
+    }
+
+    void answeringNoToTheReplacementLeavesDrawAndGridAlone() {
+        open(smallEvent(4, 2, 4, 12));
+        seat(*m->model, 1, {{1, 2}, {3, 4}});
+        m->page->DrawEnter();
+        grid()->setCell(1, 2, QStringLiteral("7"));
+        m->prompts.answerYesNo(false);
+        click("SetupDraw");
+        QCOMPARE(m->prompts.questions(), QStringList{Replace});
+        QCOMPARE(shown(), QStringList({QStringLiteral("1,2"), QStringLiteral("7,4")}));
+        QCOMPARE(stored(1), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
+        QVERIFY(m->random.usedUp());
+    }
+
+    // With two pairs the only pairing is this round's own, which the search refuses.
+    void aDrawThatCannotBeMadeKeepsTheRoundsDraw() {
+        open(smallEvent(2, 1, 4, 12));
+        seat(*m->model, 1, {{2, 1}});
+        m->page->DrawEnter();
+        grid()->setCell(1, 1, QStringLiteral("9"));
+        m->prompts.answerYesNo(true);
+        m->prompts.answerDrawBasis(0);
+        m->random.push({0, 1});
+        click("SetupDraw");
+        QCOMPARE(m->prompts.questions(), QStringList{Replace});
+        QCOMPARE(m->prompts.messages(), QStringList{NoDraw});
+        QVERIFY(m->random.usedUp());
+        QCOMPARE(stored(1), QStringList{QStringLiteral("2,1")});
+        QCOMPARE(shown(), QStringList{QStringLiteral("2,1")});
+    }
+
+    // Five pairs in the order the shuffle leaves them (1 to 5): 1-2 and 3-4 are seated and pair
+    // 5, last in draw order, has no table; it sits at the last table against the phantom.
+    void anOddFieldSeatsTheLeftoverPairAgainstThePhantom() {
+        open(smallEvent(5, 2, 4, 12));
+        m->prompts.answerDrawBasis(0);
+        m->random.push({0, 1, 2, 3, 4, 0, 0, 0});
+        click("SetupDraw");
+        QVERIFY(m->prompts.messages().isEmpty());
+        QVERIFY(m->random.usedUp());
+        const RoundRec& round = m->model->RoundList[1];
+        QCOMPARE(stored(1).mid(0, 2), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
+        QCOMPARE((std::set<int>{round.NSPair[3], round.EWPair[3]}), (std::set<int>{0, 5}));
+        QCOMPARE(m->model->PairList[5].Opponent[1], 0);
+    }
+};
+
+QTEST_MAIN(DrawPageTest)
+#include "draw_page_test.moc"

@@ -1,0 +1,197 @@
+#include "engine/Model.h"
+#include "support/PageUnderTest.h"
+#include "support/SmallEvent.h"
+#include "ui/RawScoresPage.h"
+#include "ui/StringGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using namespace quorvane;
+using quorvane::test::PageUnderTest;
+using quorvane::test::rowOf;
+using quorvane::ui::RawScoresPage;
+using quorvane::ui::StringGrid;
+
+class RawScoresPageTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PageUnderTest<RawScoresPage>> m;
+
+    void open(std::unique_ptr<EventModel> model) {
+        m = std::make_unique<PageUnderTest<RawScoresPage>>(std::move(model));
+        m->page->RawEnter();
+    }
+    StringGrid* grid() const {
+        return m->page->findChild<StringGrid*>(QStringLiteral("PairNScoreGrid"));
+    }
+    QPushButton* button(const char* name) const {
+        return m->page->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QStringList row(int r) const { return rowOf(grid(), r); }
+    // Board position b at table t, as the director types it.
+    void type(int t, int b, const QString& score) { grid()->setCell(b + 2, t + 2, score); }
+    // The four tables of one board from the scoring examples: 620 and -50 are left out and the
+    // datum is 435; North-South's IMPs are 0, 0, -10 and 5.
+    void typeTheFourTableBoard() {
+        const QStringList scores{QStringLiteral("420"), QStringLiteral("450"),
+                                 QStringLiteral("-50"), QStringLiteral("620")};
+        for (int t = 1; t <= 4; ++t) {
+            type(t, 1, scores[t - 1]);
+        }
+    }
+
+private slots:
+    // Round 3 of 4 boards from a set of 12 starts at board 9.
+    void showsBoardsPairsAndEmptyScores() {
+        auto model = smallEvent(6, 3, 4, 12);
+        seat(*model, 3, {{1, 2}, {6, 3}, {5, 4}});
+        model->CurrentRound = 3;
+        open(std::move(model));
+        QCOMPARE(grid()->accessibleName(), QStringLiteral("Raw Scores"));
+        QCOMPARE(grid()->colCount(), 7);
+        QCOMPARE(grid()->rowCount(), 6);
+        QCOMPARE(grid()->fixedRows(), 3);
+        QCOMPARE(grid()->fixedCols(), 3);
+        QCOMPARE(row(0), QStringList({{},
+                                      {},
+                                      QStringLiteral("Board:"),
+                                      QStringLiteral("9"),
+                                      QStringLiteral("10"),
+                                      QStringLiteral("11"),
+                                      QStringLiteral("12")}));
+        QCOMPARE(row(1), QStringList({{}, {}, QStringLiteral("Datum:"), {}, {}, {}, {}}));
+        QCOMPARE(row(2), QStringList({QStringLiteral("Table"),
+                                      QStringLiteral("NS Pair"),
+                                      QStringLiteral("EW Pair"),
+                                      {},
+                                      {},
+                                      {},
+                                      {}}));
+        QCOMPARE(
+            row(4),
+            QStringList(
+                {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("3"), {}, {}, {}, {}}));
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(grid()->colWidth(c), 60);
+        }
+        QCOMPARE(grid()->colWidth(3), 40);
+        QCOMPARE(m->page->titleLabel()->text(),
+                 QStringLiteral("NS Raw Scores and Datums For Round 3"));
+        QVERIFY(!button("RandomScores")->isVisible());
+        QVERIFY(grid()->isEditable());
+    }
+
+    void showsOnlyHeadingsBeforeSetup() {
+        open(std::make_unique<EventModel>());
+        QCOMPARE(grid()->colCount(), 3);
+        QCOMPARE(grid()->rowCount(), 3);
+        QCOMPARE(row(0), QStringList({{}, {}, QStringLiteral("Board:")}));
+        QCOMPARE(row(2), QStringList({QStringLiteral("Table"), QStringLiteral("NS Pair"),
+                                      QStringLiteral("EW Pair")}));
+    }
+
+    // Two tables of six boards, with board 3 missing at table 2, board 5 at table 1 and letters
+    // at board 6 of table 2: one warning, for the first in table order, and every cell stored.
+    void warnsOnceForTheFirstMissingScoreAndStoresTheRest() {
+        open(smallEvent(4, 1, 6, 6));
+        for (int t = 1; t <= 2; ++t) {
+            for (int b = 1; b <= 6; ++b) {
+                type(t, b, QString::number(10 * (t * 10 + b)));
+            }
+        }
+        type(2, 3, QString());
+        type(1, 5, QString());
+        type(2, 6, QStringLiteral("abc"));
+        type(1, 2, QStringLiteral("-420"));
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{QStringLiteral("Warning: Still need score for board 5 at table 1!")});
+        const RoundRec& round = m->model->RoundList[1];
+        QCOMPARE(round.RawScore[2][3], MissingScore);
+        QCOMPARE(round.RawScore[1][5], MissingScore);
+        QCOMPARE(round.RawScore[2][6], MissingScore);
+        QCOMPARE(round.RawScore[1][2], -420);
+        QCOMPARE(round.RawScore[2][5], 250);
+        QVERIFY(!round.ScoresDone);
+        QVERIFY(!round.DatumsDone);
+    }
+
+    // The warning names the board by the number heading its column.
+    void namesTheBoardByItsNumberInTheSet() {
+        auto model = smallEvent(2, 2, 4, 8);
+        model->CurrentRound = 2;
+        open(std::move(model));
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{QStringLiteral("Warning: Still need score for board 5 at table 1!")});
+    }
+
+    void computeDatumsScoresPostsAndShowsTheDatums() {
+        open(smallEvent(8, 1, 1, 1));
+        seat(*m->model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+        m->page->RawEnter();
+        typeTheFourTableBoard();
+        QTest::mouseClick(button("RawScoresDatumButton"), Qt::LeftButton);
+        QVERIFY(m->prompts.messages().isEmpty());
+        QCOMPARE(grid()->cell(3, 1), QStringLiteral("435"));
+        const RoundRec& round = m->model->RoundList[1];
+        QVERIFY(round.ScoresDone);
+        QVERIFY(round.DatumsDone);
+        // Table 3's North-South lost by 10 IMPs: 12 VPs on the 1-board scale, 18 to East-West.
+        QCOMPARE(m->model->PairList[5].RoundIMPs[1], -10);
+        QCOMPARE(m->model->PairList[5].RoundVPs[1], 12);
+        QCOMPARE(m->model->PairList[6].RoundIMPs[1], 10);
+        QCOMPARE(m->model->PairList[6].RoundVPs[1], 18);
+        QCOMPARE(m->model->PairList[7].RoundIMPs[1], 5);
+    }
+
+    // A round scored once keeps its results when its page is left with a score erased; the
+    // erased cell is missing in the round and shows empty under the old datums.
+    void anErasedScoreKeepsTheEarlierResults() {
+        open(smallEvent(8, 1, 1, 1));
+        seat(*m->model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+        m->page->RawEnter();
+        typeTheFourTableBoard();
+        m->page->RawExit();
+        QVERIFY(m->prompts.messages().isEmpty());
+
+        m->page->RawEnter();
+        type(3, 1, QString());
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{QStringLiteral("Warning: Still need score for board 1 at table 3!")});
+        const RoundRec& round = m->model->RoundList[1];
+        QCOMPARE(round.RawScore[3][1], MissingScore);
+        QVERIFY(round.ScoresDone && round.DatumsDone);
+        QCOMPARE(round.Datum[1], 435);
+        QCOMPARE(round.NSImps[3][1], -10);
+        QCOMPARE(m->model->PairList[5].RoundVPs[1], 12);
+
+        m->page->RawEnter();
+        QCOMPARE(grid()->cell(3, 5), QString());
+        QCOMPARE(grid()->cell(3, 1), QStringLiteral("435"));
+        QCOMPARE(grid()->cell(3, 6), QStringLiteral("620"));
+    }
+
+    // Drawn board by board: 0, 99, 50 and 51 give -500, 490, 0 and 10.
+    void randomScoresFillTheGridAndLeaveTheDatums() {
+        auto model = smallEvent(4, 1, 2, 2);
+        model->Debugging = true;
+        open(std::move(model));
+        QVERIFY(button("RandomScores")->isVisible());
+        m->random.push({0, 99, 50, 51});
+        QTest::mouseClick(button("RandomScores"), Qt::LeftButton);
+        QVERIFY(m->random.usedUp());
+        QCOMPARE(row(3).mid(3), QStringList({QStringLiteral("-500"), QStringLiteral("0")}));
+        QCOMPARE(row(4).mid(3), QStringList({QStringLiteral("490"), QStringLiteral("10")}));
+        QCOMPARE(row(1).mid(3), QStringList({{}, {}}));
+        QVERIFY(m->model->RoundList[1].ScoresDone);
+        QVERIFY(!m->model->RoundList[1].DatumsDone);
+    }
+};
+
+QTEST_MAIN(RawScoresPageTest)
+#include "raw_scores_page_test.moc"

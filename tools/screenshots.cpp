@@ -1,0 +1,152 @@
+// Makes the README's pictures: a sample event of 12 pairs run through the real window, as a
+// director would, up to the scores of round 3; then the window is grabbed showing its Raw Scores
+// page and its Standings page. The pictures go to the directory named by the one argument.
+
+#include "engine/Model.h"
+#include "engine/Random.h"
+#include "ui/Prompts.h"
+#include "ui/StringGrid.h"
+#include "ui/TSwissPairs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextStream>
+#include <array>
+
+using namespace quorvane;
+using namespace quorvane::ui;
+
+namespace {
+
+// Answers as a director running the sample would: the draw by the latest standings, and no
+// question ever arises. A message would mean the sample went wrong, so it is passed on.
+class SamplePrompts final : public Prompts {
+public:
+    void showMessage(const QString& text) override { QTextStream(stderr) << text << '\n'; }
+    bool askYesNo(const QString&) override { return false; }
+    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
+    void reportError(const QString& text) override { showMessage(text); }
+    int chooseDrawBasis(const EventModel& model) override { return model.CurrentRound - 1; }
+};
+
+constexpr int Pairs = 12;
+constexpr int Rounds = 3;
+constexpr int Boards = 6;
+
+const std::array<const char*, Pairs> Names{"Ainsworth - Bell", "Carver - Dunn",   "Ellis - Foster",
+                                           "Grant - Hughes",   "Irving - Jones",  "Kemp - Lowe",
+                                           "Mercer - Nash",    "Osborne - Price", "Quinn - Rhodes",
+                                           "Shaw - Turner",    "Vaughan - Walsh", "Young - Zeller"};
+
+// North-South scores a club session sees often, from which each board's results are drawn.
+const std::array<int, 16> Scores{-1430, -650, -620, -420, -200, -140, -110, -50,
+                                 50,    110,  140,  170,  420,  450,  620,  1430};
+
+class Sample {
+public:
+    Sample() : m_random(20020817), m_window(m_prompts, m_random) {
+        m_window.show();
+        m_tabs = m_window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    }
+
+    // The window takes the focus as it does on the director's screen, which names the Event
+    // Setup page as the one to be left first.
+    bool start() {
+        m_window.activateWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (m_window.LastPageCaption().isEmpty() && waited.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        return !m_window.LastPageCaption().isEmpty();
+    }
+
+    void run() {
+        typeSetup();
+        show(QStringLiteral("Pair Names"));
+        typeNames();
+        for (int round = 1; round <= Rounds; ++round) {
+            show(QStringLiteral("Draw"));
+            click("SetupDraw");
+            show(QStringLiteral("Raw Scores"));
+            typeScores();
+            show(QStringLiteral("Standings"));
+            if (round < Rounds) {
+                click("NextRound");
+            }
+        }
+    }
+
+    bool grab(const QString& caption, const QString& path) {
+        show(caption);
+        QApplication::processEvents();
+        return m_window.grab().save(path);
+    }
+
+private:
+    void show(const QString& caption) {
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            if (m_tabs->tabText(i) == caption) {
+                m_tabs->setCurrentIndex(i);
+            }
+        }
+        QApplication::processEvents();
+    }
+    void click(const char* name) {
+        m_window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    }
+    void type(const char* name, const QString& text) {
+        m_window.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+    }
+    void typeSetup() {
+        type("NumberOfPairs", QString::number(Pairs));
+        type("NRoundsString", QString::number(Rounds));
+        type("NumberOfBoards", QString::number(Boards));
+        type("HighNumberEdit", QString::number(Rounds * Boards));
+    }
+    void typeNames() {
+        StringGrid* grid = m_window.findChild<StringGrid*>(QStringLiteral("PairNameGrid"));
+        for (int p = 1; p <= Pairs; ++p) {
+            grid->setCell(1, p, QString::fromLatin1(Names[static_cast<std::size_t>(p - 1)]));
+        }
+    }
+    void typeScores() {
+        StringGrid* grid = m_window.findChild<StringGrid*>(QStringLiteral("PairNScoreGrid"));
+        for (int t = 1; t <= Pairs / 2; ++t) {
+            for (int b = 1; b <= Boards; ++b) {
+                const int score = Scores[static_cast<std::size_t>(m_random.below(Scores.size()))];
+                grid->setCell(b + 2, t + 2, QString::number(score));
+            }
+        }
+    }
+
+    SamplePrompts m_prompts;
+    Random m_random;
+    TSwissPairs m_window;
+    QTabWidget* m_tabs = nullptr;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: screenshots DIRECTORY\n";
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    Sample sample;
+    if (!sample.start()) {
+        QTextStream(stderr) << "the window never took the focus\n";
+        return 1;
+    }
+    sample.run();
+    const bool saved =
+        sample.grab(QStringLiteral("Raw Scores"), out.filePath(QStringLiteral("raw-scores.png"))) &&
+        sample.grab(QStringLiteral("Standings"), out.filePath(QStringLiteral("standings.png")));
+    return saved ? 0 : 1;
+}
