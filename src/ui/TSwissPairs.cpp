@@ -291,7 +291,8 @@ void TSwissPairs::StandingsPrintButtonClick() {
               print::taRightJustify, QStringLiteral("OK, Victory point table has been printed."));
 }
 
-// Every page prints its event name and date in the font of the IMP Results page's.
+// Every page prints the event name and date in the font of the IMP Results page's event-name
+// label, whatever its own labels use.
 void TSwissPairs::printGrid(const StringGrid& grid, const QLabel& title,
                             const std::vector<print::TAlignment>& leading, print::TAlignment others,
                             const QString& confirmation) {
