@@ -1,6 +1,7 @@
 #include "ui/PrintCommand.h"
 
 #include "engine/Model.h"
+#include "print/PrintError.h"
 #include "print/PrintPage.h"
 #include "print/QtFonts.h"
 #include "ui/Prompts.h"
@@ -31,8 +32,15 @@ void printGridPage(const PrinterSource& printer, Prompts& prompts, const EventMo
     try {
         const std::unique_ptr<print::PrintSurface> surface = printer();
         print::printPage(*surface, header, job.grid.snapshot(), job.alignments);
-    } catch (const std::exception& e) {
-        prompts.reportError(QString::fromUtf8(e.what()));
+    } catch (const print::PrintError& refused) {
+        // The printer took nothing, and says so in a sentence of its own.
+        prompts.reportError(QString::fromUtf8(refused.what()));
+        return;
+    } catch (const std::exception& failure) {
+        // Pages may already be on their way: the director must not trust the printout.
+        prompts.reportError(QStringLiteral("Printing failed part-way, so the printout may be "
+                                           "incomplete: ") +
+                            QString::fromUtf8(failure.what()));
         return;
     }
     prompts.showMessage(job.confirmation);

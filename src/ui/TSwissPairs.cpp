@@ -3,12 +3,14 @@
 #include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "engine/Random.h"
+#include "print/SystemPrinter.h"
 #include "ui/Controls.h"
 #include "ui/DrawPage.h"
 #include "ui/EventPage.h"
 #include "ui/Fonts.h"
 #include "ui/IMPResultsPage.h"
 #include "ui/PairNamesPage.h"
+#include "ui/PrintCommand.h"
 #include "ui/Prompts.h"
 #include "ui/RawScoresPage.h"
 #include "ui/StandingsPage.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,7 +46,7 @@ QString DefaultFileName(const EventModel& model) {
 
 TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_random(random),
-      m_model(std::make_unique<EventModel>()) {
+      m_model(std::make_unique<EventModel>()), m_printer(print::systemPrinter) {
     setObjectName(QStringLiteral("SwissPairs"));
     setWindowTitle(QStringLiteral("Quorvane Scoring Program"));
     setGeometry(118, 117, 772, 589);
@@ -56,6 +59,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
     m_pageControl->setGeometry(32, 16, 697, 521);
     buildPages();
+    connectPrintButtons();
     buildRoundButtons(central);
 
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
@@ -127,6 +131,18 @@ void TSwissPairs::buildPages() {
     addPage(m_impResults, QStringLiteral("IMP Results"), [this] { m_impResults->IMPEnter(); });
     m_standings = new StandingsPage(*m_model, m_pageControl);
     addPage(m_standings, QStringLiteral("Standings"), [this] { m_standings->StandingsEnter(); });
+}
+
+void TSwissPairs::connectPrintButtons() {
+    connect(m_pairNames->printButton(), &QPushButton::clicked, this,
+            &TSwissPairs::NameListPrintClick);
+    connect(m_draw->printButton(), &QPushButton::clicked, this, &TSwissPairs::DrawPrintClick);
+    connect(m_rawScores->printButton(), &QPushButton::clicked, this,
+            &TSwissPairs::RawPrintButtonClick);
+    connect(m_impResults->printButton(), &QPushButton::clicked, this,
+            &TSwissPairs::ImpsPrintButtonClick);
+    connect(m_standings->printButton(), &QPushButton::clicked, this,
+            &TSwissPairs::StandingsPrintButtonClick);
 }
 
 void TSwissPairs::addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
@@ -241,6 +257,47 @@ bool TSwissPairs::reportsFailure(const std::function<void()>& fileOperation) {
         return true;
     }
     return false;
+}
+
+void TSwissPairs::setPrinterSource(PrinterSource printer) {
+    m_printer = std::move(printer);
+}
+
+void TSwissPairs::NameListPrintClick() {
+    printGrid(*m_pairNames->grid(), *m_pairNames->titleLabel(), {print::taRightJustify},
+              print::taLeftJustify, QStringLiteral("OK, the list of pairs has been printed."));
+}
+
+// The pair columns hold names or numbers, whichever view the page shows.
+void TSwissPairs::DrawPrintClick() {
+    const print::TAlignment pairs =
+        m_draw->drawShowsNames() ? print::taLeftJustify : print::taRightJustify;
+    printGrid(*m_draw->grid(), *m_draw->titleLabel(), {print::taRightJustify, pairs, pairs},
+              print::taLeftJustify, QStringLiteral("OK, the draw has been printed."));
+}
+
+void TSwissPairs::RawPrintButtonClick() {
+    printGrid(*m_rawScores->grid(), *m_rawScores->titleLabel(), {}, print::taRightJustify,
+              QStringLiteral("OK, table of raw scores has been printed."));
+}
+
+void TSwissPairs::ImpsPrintButtonClick() {
+    printGrid(*m_impResults->grid(), *m_impResults->titleLabel(), {print::taLeftJustify},
+              print::taRightJustify, QStringLiteral("OK, IMP table has been printed."));
+}
+
+void TSwissPairs::StandingsPrintButtonClick() {
+    printGrid(*m_standings->grid(), *m_standings->titleLabel(), {print::taLeftJustify},
+              print::taRightJustify, QStringLiteral("OK, Victory point table has been printed."));
+}
+
+// Every page prints the event name and date in the font of the IMP Results page's event-name
+// label, whatever its own labels use.
+void TSwissPairs::printGrid(const StringGrid& grid, const QLabel& title,
+                            const std::vector<print::TAlignment>& leading, print::TAlignment others,
+                            const QString& confirmation) {
+    printGridPage(m_printer, m_prompts, *m_model, m_impResults->eventNameLabel()->font(),
+                  {grid, title, columnAlignments(grid.colCount(), leading, others), confirmation});
 }
 
 } // namespace quorvane::ui

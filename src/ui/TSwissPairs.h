@@ -1,11 +1,15 @@
 #pragma once
 
+#include "print/PrintGrid.h"
+#include "ui/PrintCommand.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QTabWidget;
 
 namespace quorvane {
@@ -22,6 +26,7 @@ class PairNamesPage;
 class Prompts;
 class RawScoresPage;
 class StandingsPage;
+class StringGrid;
 
 // The program's one working window: the File menu, the round buttons and the tab control that
 // holds the pages of the event. Each page has an entry routine that fills it from the event for
@@ -59,6 +64,16 @@ public:
     // File, Open: replaces the event with the file's and refills the page shown.
     void OpenClick();
 
+    // The Print buttons: each prints its page's grid as it stands, under the page's title and
+    // the event's name and date, and confirms the print.
+    void NameListPrintClick();
+    void DrawPrintClick();
+    void RawPrintButtonClick();
+    void ImpsPrintButtonClick();
+    void StandingsPrintButtonClick();
+    // Where the Print buttons print; the system's current printer until this is called.
+    void setPrinterSource(PrinterSource printer);
+
 private:
     struct Page {
         QWidget* widget;
@@ -69,6 +84,7 @@ private:
     void buildMenu();
     void buildRoundButtons(QWidget* central);
     void buildPages();
+    void connectPrintButtons();
     void addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
                  std::function<void()> exit = {});
     QString caption(int index) const;
@@ -76,6 +92,11 @@ private:
     bool isInPageControl(const QWidget* widget) const;
     // Runs an operation on the event file; true when it failed and the failure was shown.
     bool reportsFailure(const std::function<void()>& fileOperation);
+    // The columns the grid has as the button is pressed take the leading alignments first and
+    // `others` after them.
+    void printGrid(const StringGrid& grid, const QLabel& title,
+                   const std::vector<print::TAlignment>& leading, print::TAlignment others,
+                   const QString& confirmation);
 
     Prompts& m_prompts;
     RandomSource& m_random;
@@ -90,6 +111,7 @@ private:
     RawScoresPage* m_rawScores = nullptr;
     IMPResultsPage* m_impResults = nullptr;
     StandingsPage* m_standings = nullptr;
+    PrinterSource m_printer;
 };
 
 // The name the file dialog proposes: "Swiss", the current round with at least three digits,

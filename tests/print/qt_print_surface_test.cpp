@@ -1,5 +1,6 @@
 #include "print/QtPrintSurface.h"
 
+#include "PdfFile.h"
 #include "print/PrintError.h"
 #include "print/PrintPage.h"
 #include "print/QtFonts.h"
@@ -10,59 +11,14 @@
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quorvane::print;
+using namespace quorvane::print::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setOutputFileName(path);
-    return printer;
-}
-
-bool havePoppler(const QString& tool) {
-    return !QStandardPaths::findExecutable(tool).isEmpty();
-}
-
-QByteArray runPoppler(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
-
-// poppler's count where it is installed, else the PDF's page objects ("/Type /Page" but not
-// the "/Type /Pages" of the page tree).
-int pdfPageCount(const QString& path) {
-    if (havePoppler(u"pdfinfo"_s)) {
-        const QString info = QString::fromUtf8(runPoppler(u"pdfinfo"_s, {path}));
-        return QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info).captured(1).toInt();
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QString content = QString::fromLatin1(file.readAll());
-    return static_cast<int>(content.count(QRegularExpression(u"/Type\\s*/Page(?![s\\w])"_s)));
-}
-
-QString pdfPageText(const QString& path, int page) {
-    const QString number = QString::number(page);
-    return QString::fromUtf8(
-        runPoppler(u"pdftotext"_s, {u"-f"_s, number, u"-l"_s, number, path, u"-"_s}));
-}
 
 QImage renderedPage(const QString& path, int page, int dpi, const QString& prefix) {
     const QString number = QString::number(page);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <memory>
+
+namespace quorvane::print::testing {
+
+// A high-resolution A4 printer that writes a PDF file, so the real print path can be checked.
+inline std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+inline bool havePoppler(const QString& tool) {
+    return !QStandardPaths::findExecutable(tool).isEmpty();
+}
+
+inline QByteArray runPoppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+// poppler's count where it is installed, else the PDF's page objects ("/Type /Page" but not
+// the "/Type /Pages" of the page tree).
+inline int pdfPageCount(const QString& path) {
+    if (havePoppler(QStringLiteral("pdfinfo"))) {
+        const QString info = QString::fromUtf8(runPoppler(QStringLiteral("pdfinfo"), {path}));
+        return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+            .match(info)
+            .captured(1)
+            .toInt();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QString content = QString::fromLatin1(file.readAll());
+    return static_cast<int>(
+        content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+// The text of one page, counted from 1; needs poppler's pdftotext.
+inline QString pdfPageText(const QString& path, int page) {
+    const QString number = QString::number(page);
+    return QString::fromUtf8(
+        runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                                 number, path, QStringLiteral("-")}));
+}
+
+} // namespace quorvane::print::testing

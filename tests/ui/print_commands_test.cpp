@@ -1,0 +1,348 @@
+#include "../print/PdfFile.h"
+#include "../print/RecordingSurface.h"
+#include "print/PrintError.h"
+#include "print/QtPrintSurface.h"
+#include "support/SmallEvent.h"
+#include "support/WindowHarness.h"
+#include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+
+using quorvane::print::PrintError;
+using quorvane::print::QtPrintSurface;
+using quorvane::print::testing::havePoppler;
+using quorvane::print::testing::pdfPageCount;
+using quorvane::print::testing::pdfPageText;
+using quorvane::print::testing::pdfPrinter;
+using quorvane::print::testing::RecordedText;
+using quorvane::print::testing::RecordingSurface;
+using quorvane::test::WindowHarness;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The header draws the title, the event name and the event date before any cell.
+constexpr std::size_t HeaderTexts = 3;
+
+// The window destroys its surface once the print is done; this one leaves what it recorded
+// in a surface the test keeps, and starts out as that one was set up (size, failures).
+class KeptSurface final : public RecordingSurface {
+public:
+    explicit KeptSurface(RecordingSurface& record) : RecordingSurface(record), m_record(record) {}
+    ~KeptSurface() override { m_record = *this; }
+
+private:
+    RecordingSurface& m_record;
+};
+
+void printInto(WindowHarness& h, RecordingSurface& record) {
+    h.window.setPrinterSource([&record] { return std::make_unique<KeptSurface>(record); });
+}
+
+// A page so large that every grid of the small event prints on one sheet.
+RecordingSurface largeSheet() {
+    return RecordingSurface(100000, 100000);
+}
+
+// Six pairs with names of different lengths play two rounds of two boards, scored through the
+// Raw Scores page; the window is left on the Standings page after round 2. Every column of
+// every page then holds texts of different lengths, so their alignment shows.
+//
+// Round 2 seats 1-3, 2-5 and 4-6. Board 3 is scored 420, 450 and -50 (datum 420, North-South
+// IMPs 0, 1 and -10), board 4 100, -100 and 600 (datum 100, IMPs 0, -5 and 11): the totals are
+// 0, -4 and 1 for North-South.
+void playTwoRounds(WindowHarness& h) {
+    QVERIFY(h.start());
+    h.setUpEvent(u"6"_s, u"2"_s, u"2"_s, u"4"_s);
+    const QStringList names{u"Ann & Bob"_s, u"Cy & Di"_s,   u"Eve & Flo Long"_s,
+                            u"Gus"_s,       u"Hal & Ida"_s, u"Jo"_s};
+    for (int p = 1; p <= 6; ++p) {
+        h.grid("PairNameGrid")->setCell(1, p, names[p - 1]);
+    }
+    seat(h.model(), 1, {{1, 2}, {3, 4}, {5, 6}});
+    seat(h.model(), 2, {{1, 3}, {2, 5}, {4, 6}});
+    QVERIFY(h.showPage(u"Raw Scores"_s));
+    auto* raw = h.grid("PairNScoreGrid");
+    const auto typeScores = [raw](const QStringList& board1, const QStringList& board2) {
+        for (int t = 0; t < 3; ++t) {
+            raw->setCell(3, t + 3, board1[t]);
+            raw->setCell(4, t + 3, board2[t]);
+        }
+    };
+    typeScores({u"620"_s, u"-90"_s, u"140"_s}, {u"-200"_s, u"1430"_s, u"0"_s});
+    h.click("NextRound");
+    typeScores({u"420"_s, u"450"_s, u"-50"_s}, {u"100"_s, u"-100"_s, u"600"_s});
+    QVERIFY(h.showPage(u"Standings"_s));
+    QVERIFY(h.model().RoundList[2].ScoresDone);
+    QVERIFY2(h.prompts.shown().empty(), "the event played with a message or question");
+}
+
+// The cells of a print that fits one sheet, row by row, each row left to right.
+std::vector<RecordedText> cellsOf(const RecordingSurface& surface) {
+    return {surface.texts.begin() + HeaderTexts, surface.texts.end()};
+}
+
+int widthOf(const RecordedText& t) {
+    return static_cast<int>(t.text.size()) * t.font.pointSize; // the recording metrics
+}
+
+// How each column of a one-sheet print was placed: "L" when its texts share their left end,
+// "R" when they share their right end, "?" when both or neither.
+QString printedAlignments(const RecordingSurface& surface, int cols) {
+    const std::vector<RecordedText> cells = cellsOf(surface);
+    QString result;
+    for (int c = 0; c < cols; ++c) {
+        bool left = true;
+        bool right = true;
+        const RecordedText& top = cells[static_cast<std::size_t>(c)];
+        for (std::size_t i = static_cast<std::size_t>(c); i < cells.size();
+             i += static_cast<std::size_t>(cols)) {
+            left = left && cells[i].at.x() == top.at.x();
+            right = right && cells[i].at.x() + widthOf(cells[i]) == top.at.x() + widthOf(top);
+        }
+        result += left == right ? u'?' : (left ? u'L' : u'R');
+    }
+    return result;
+}
+
+const RecordedText* textCalled(const RecordingSurface& surface, const QString& text) {
+    for (const RecordedText& t : surface.texts) {
+        if (t.text == text) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class PrintCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachButtonPrintsItsGridAlignedAndConfirms_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("view"); // a button clicked before printing, if any
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("alignments");
+        QTest::addColumn<QString>("confirmation");
+        QTest::newRow("Pair Names")
+            << u"Pair Names"_s << QString() << u"NameListPrint"_s << u"PairNameGrid"_s << u"RL"_s
+            << u"OK, the list of pairs has been printed."_s;
+        QTest::newRow("Draw by numbers")
+            << u"Draw"_s << QString() << u"PrintButton"_s << u"DrawGrid"_s << u"RRR"_s
+            << u"OK, the draw has been printed."_s;
+        QTest::newRow("Draw by names")
+            << u"Draw"_s << u"ViewNameButton"_s << u"PrintButton"_s << u"DrawGrid"_s << u"RLL"_s
+            << u"OK, the draw has been printed."_s;
+        QTest::newRow("Draw by numbers again")
+            << u"Draw"_s << u"NumViewButton"_s << u"PrintButton"_s << u"DrawGrid"_s << u"RRR"_s
+            << u"OK, the draw has been printed."_s;
+        // Three heading columns and two boards.
+        QTest::newRow("Raw Scores")
+            << u"Raw Scores"_s << QString() << u"RawPrintButton"_s << u"PairNScoreGrid"_s
+            << u"RRRRR"_s << u"OK, table of raw scores has been printed."_s;
+        // Names, two boards, total and VPs.
+        QTest::newRow("IMP Results")
+            << u"IMP Results"_s << QString() << u"ImpsPrintButton"_s << u"IMPGrid"_s << u"LRRRR"_s
+            << u"OK, IMP table has been printed."_s;
+        // Names, total, rounds 1 and 2.
+        QTest::newRow("Standings")
+            << u"Standings"_s << QString() << u"StandingsPrintButton"_s << u"VPGrid"_s << u"LRRR"_s
+            << u"OK, Victory point table has been printed."_s;
+    }
+    void eachButtonPrintsItsGridAlignedAndConfirms() {
+        QFETCH(QString, page);
+        QFETCH(QString, view);
+        QFETCH(QString, button);
+        QFETCH(QString, grid);
+        QFETCH(QString, alignments);
+        QFETCH(QString, confirmation);
+        WindowHarness h;
+        playTwoRounds(h);
+        RecordingSurface record = largeSheet();
+        printInto(h, record);
+        QVERIFY(h.showPage(page));
+        if (!view.isEmpty()) {
+            h.click(qPrintable(view));
+        }
+        h.prompts.clearShown();
+
+        h.click(qPrintable(button));
+        QCOMPARE(h.prompts.messages(), QStringList{confirmation});
+        QCOMPARE(h.prompts.errors(), QStringList());
+        QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
+        const auto* shown = h.grid(qPrintable(grid));
+        QCOMPARE(cellsOf(record).size(),
+                 static_cast<std::size_t>(shown->colCount() * shown->rowCount()));
+        QCOMPARE(cellsOf(record).back().text,
+                 shown->cell(shown->colCount() - 1, shown->rowCount() - 1));
+        QCOMPARE(printedAlignments(record, shown->colCount()), alignments);
+    }
+
+    // The Standings after round 2 on a sheet 2000 wide: the title in its label's 18 points, the
+    // event in 10 points, the name (20 characters, 200 wide) the longer of the two lines; the
+    // grid starts 80 below the 36-high title.
+    void standingsHeaderAndGridStart() {
+        WindowHarness h;
+        playTwoRounds(h);
+        RecordingSurface record(2000, 3000);
+        printInto(h, record);
+        h.click("StandingsPrintButton");
+
+        QCOMPARE(record.pageCount(), 1);
+        const RecordedText& title = record.texts.at(0);
+        QCOMPARE(title.text, u"Victory Points After Round 2"_s);
+        QCOMPARE(title.at, QPoint(50, 50));
+        QCOMPARE(title.font.pointSize, 18);
+        const RecordedText& name = record.texts.at(1);
+        QCOMPARE(name.text, u"Merriton Swiss Pairs"_s);
+        QCOMPARE(name.at, QPoint(1800, 50));
+        QCOMPARE(name.font.pointSize, 10);
+        const RecordedText& date = record.texts.at(2);
+        QCOMPARE(date.text, u"17 August, 2002"_s);
+        QCOMPARE(date.at, QPoint(1800, 70));
+        const RecordedText first = cellsOf(record).front();
+        QCOMPARE(first.text, u"Pair:"_s);
+        QCOMPARE(first.at, QPoint(50, 166));
+    }
+
+    // Every page prints the event in the IMP Results page's event-name font, whatever its own.
+    void eventLinesTakeTheFontOfImpEventName() {
+        WindowHarness h;
+        playTwoRounds(h);
+        h.find<QLabel>("ImpEventName")->setFont(quorvane::ui::sansFontPoints(14));
+        RecordingSurface record(2000, 3000);
+        printInto(h, record);
+        QVERIFY(h.showPage(u"Draw"_s));
+        h.click("PrintButton");
+
+        const RecordedText* name = textCalled(record, u"Merriton Swiss Pairs"_s);
+        QVERIFY(name);
+        QCOMPARE(name->font.pointSize, 14);
+        QCOMPARE(name->at, QPoint(2000 - 20 * 14, 50));
+        QCOMPARE(textCalled(record, u"17 August, 2002"_s)->at, QPoint(2000 - 20 * 14, 50 + 28));
+    }
+
+    void negativeImpsPrintRed() {
+        WindowHarness h;
+        playTwoRounds(h);
+        RecordingSurface record = largeSheet();
+        printInto(h, record);
+        QVERIFY(h.showPage(u"IMP Results"_s));
+        h.click("ImpsPrintButton");
+
+        int red = 0;
+        for (const RecordedText& cell : cellsOf(record)) {
+            const bool negative = cell.text.startsWith(u'-');
+            QCOMPARE(cell.color, negative ? QColor(Qt::red) : QColor(Qt::black));
+            red += negative ? 1 : 0;
+        }
+        // IMPs -5 (pair 2), -1 (5), -10 (4) and -11 (6); totals -4 (2) and -1 (6).
+        QCOMPARE(red, 6);
+    }
+
+    // Printing takes the texts the grid shows, typed but not yet read into the round.
+    void printsTheGridAsItStands() {
+        WindowHarness h;
+        playTwoRounds(h);
+        RecordingSurface record = largeSheet();
+        printInto(h, record);
+        QVERIFY(h.showPage(u"Raw Scores"_s));
+        h.grid("PairNScoreGrid")->setCell(3, 3, u"777"_s);
+        h.click("RawPrintButton");
+
+        QVERIFY(textCalled(record, u"777"_s));
+        QCOMPARE(h.model().RoundList[2].RawScore[1][1], 420);
+    }
+
+    void printerFailureIsAnErrorWithoutConfirmation_data() {
+        QTest::addColumn<bool>("noPrinter");
+        QTest::addColumn<bool>("beginFails");
+        QTest::addColumn<bool>("newPageFails");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no printer")
+            << true << false << false
+            << u"No printer is installed on this computer, so nothing has been printed."_s;
+        QTest::newRow("document cannot begin")
+            << false << true << false
+            << u"The printer could not begin the document, so nothing has been printed."_s;
+        QTest::newRow("fails part-way") << false << false << true
+                                        << u"Printing failed part-way, so the printout may be "
+                                           u"incomplete: the printer went off line"_s;
+    }
+    void printerFailureIsAnErrorWithoutConfirmation() {
+        QFETCH(bool, noPrinter);
+        QFETCH(bool, beginFails);
+        QFETCH(bool, newPageFails);
+        QFETCH(QString, error);
+        WindowHarness h;
+        playTwoRounds(h);
+        // Seven rows of the Pair Names grid do not fit below the header of a sheet 200 high.
+        RecordingSurface record(1000, 200);
+        record.beginSucceeds = !beginFails;
+        record.newPageFails = newPageFails;
+        printInto(h, record);
+        if (noPrinter) {
+            h.window.setPrinterSource([]() -> std::unique_ptr<quorvane::print::PrintSurface> {
+                throw PrintError("No printer is installed on this computer, so nothing has been "
+                                 "printed.");
+            });
+        }
+        QVERIFY(h.showPage(u"Pair Names"_s));
+        h.click("NameListPrint");
+
+        QCOMPARE(h.prompts.errors(), QStringList{error});
+        QCOMPARE(h.prompts.messages(), QStringList());
+    }
+
+    // The window prints on the system's printer unless told otherwise; where there is none
+    // that must be said, not confirmed.
+    void withoutAnyPrinterTheSystemPrinterIsAnError() {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) {
+            QSKIP("this machine has a printer");
+        }
+        WindowHarness h;
+        QVERIFY(h.start());
+        QVERIFY(h.showPage(u"Standings"_s));
+        h.prompts.clearShown();
+        h.click("StandingsPrintButton");
+
+        QCOMPARE(h.prompts.errors(),
+                 QStringList{
+                     u"No printer is installed on this computer, so nothing has been printed."_s});
+        QCOMPARE(h.prompts.messages(), QStringList());
+    }
+
+    // 101 rows in a 12-point face are too many for one A4 sheet at 1200 dpi below the header
+    // (some 57 rows of about 230 units) and fit on two, whichever sans face stands in.
+    void pairNamesPrintToPdfOnTwoSheets() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"names.pdf"_s);
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.setUpEvent(u"100"_s, u"2"_s, u"2"_s, u"4"_s);
+        h.window.setPrinterSource(
+            [&path] { return std::make_unique<QtPrintSurface>(pdfPrinter(path)); });
+        h.click("NameListPrint");
+
+        QCOMPARE(h.prompts.messages(), QStringList{u"OK, the list of pairs has been printed."_s});
+        QCOMPARE(pdfPageCount(path), 2);
+        if (!havePoppler(u"pdftotext"_s)) {
+            QSKIP("pdftotext is not installed: page texts not checked");
+        }
+        const QString first = pdfPageText(path, 1);
+        QVERIFY(first.contains(u"Participants in the Event"_s));
+        QVERIFY(first.contains(u"Merriton Swiss Pairs"_s));
+        QVERIFY(first.contains(u"Page 1, panel 1"_s));
+        const QString second = pdfPageText(path, 2);
+        QVERIFY(second.contains(u"Pair 100"_s));
+        QVERIFY(!second.contains(u"Participants"_s));
+    }
+};
+
+QTEST_MAIN(PrintCommandsTest)
+#include "print_commands_test.moc"
