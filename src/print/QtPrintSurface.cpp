@@ -4,6 +4,7 @@
 
 #include <QPen>
 #include <QPrinter>
+#include <stdexcept>
 
 namespace quorvane::print {
 
@@ -21,14 +22,20 @@ bool QtPrintSurface::beginDoc() {
     return true;
 }
 
+// A printer that fails part-way without an exception of its own must not be taken for one
+// that printed: the print command would confirm a printout that never came.
 void QtPrintSurface::endDoc() {
-    m_painter.end();
+    if (!m_painter.end()) {
+        throw std::runtime_error("the printer did not finish the document.");
+    }
 }
 
 // The painter stays open across the page break and keeps its font; the text colour lives here
 // and is set again for every text.
 void QtPrintSurface::newPage() {
-    m_printer->newPage();
+    if (!m_printer->newPage()) {
+        throw std::runtime_error("the printer refused to start a new page.");
+    }
 }
 
 int QtPrintSurface::pageWidth() const {

@@ -135,6 +135,13 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(PrintError, printPage(surface, imperialHeader(), grid, {}));
     }
 
+    void printerFailingPartWayThrows() {
+        // Outside a document the printer refuses both, as a printer gone off line would.
+        QtPrintSurface surface(pdfPrinter(QDir::temp().filePath(u"unused.pdf"_s)));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, surface.newPage());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, surface.endDoc());
+    }
+
     void printFontOfTakesPointsAndStyle_data() {
         QTest::addColumn<QFont>("font");
         QTest::addColumn<int>("points");
