@@ -1,10 +1,7 @@
 #include "ui/CellTextWidth.h"
 
-#include <QSet>
 #include <QTextLayout>
 #include <QTextOption>
-#include <cmath>
-#include <vector>
 
 namespace quorvane::ui {
 
@@ -14,50 +11,28 @@ namespace {
 // long as it is more than any cell's text.
 constexpr qreal UnboundedLine = 1e6;
 
+// Far more texts than a whole event shows; past it the widths are forgotten and found afresh,
+// so a long session of typing cannot make the memory grow without end.
+constexpr qsizetype MaxRemembered = 1 << 16;
+
 } // namespace
 
-CellTextWidth::CellTextWidth(const QFont& font)
-    : m_font(font), m_metrics(font), m_slack(m_metrics.averageCharWidth()) {
-    m_latin1Advances.fill(-1);
+CellTextWidth::CellTextWidth(const QFont& font) : m_font(font) {}
+
+qreal CellTextWidth::width(const QString& text) {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    const auto known = m_widths.constFind(text);
+    if (known != m_widths.constEnd()) {
+        return *known;
+    }
+    if (m_widths.size() >= MaxRemembered) {
+        m_widths.clear();
+    }
+    return *m_widths.insert(text, laidOut(text));
 }
 
-int CellTextWidth::widest(int count, const std::function<const QString&(int)>& text) {
-    std::vector<qreal> estimates(static_cast<std::size_t>(std::max(count, 0)));
-    qreal widestEstimate = 0;
-    for (int i = 0; i < count; ++i) {
-        estimates[static_cast<std::size_t>(i)] = estimate(text(i));
-        widestEstimate = std::max(widestEstimate, estimates[static_cast<std::size_t>(i)]);
-    }
-    // A text left unmeasured is narrower than the widest estimate by more than the slack, and
-    // kerning cannot make up that much.
-    qreal result = 0;
-    QSet<QString> measured;
-    for (int i = 0; i < count; ++i) {
-        const QString& t = text(i);
-        if (estimates[static_cast<std::size_t>(i)] >= widestEstimate - m_slack &&
-            !measured.contains(t)) {
-            measured.insert(t);
-            result = std::max(result, laidOut(t));
-        }
-    }
-    return static_cast<int>(std::ceil(result));
-}
-
-// Texts beyond Latin-1 (combining marks, other scripts, surrogate pairs) do not add up from
-// single characters, so they are laid out whole.
-qreal CellTextWidth::estimate(const QString& text) {
-    qreal width = 0;
-    for (const QChar ch : text) {
-        if (ch.unicode() > 0xFF) {
-            return laidOut(text);
-        }
-        width += advance(ch.unicode());
-    }
-    return width;
-}
-
-// As the item views lay a cell's text out: the natural width of its one line counts the overhang
-// of a last glyph such as "W", which the sum of the advances leaves out.
 qreal CellTextWidth::laidOut(const QString& text) const {
     QTextLayout layout(text, m_font);
     QTextOption option;
@@ -71,14 +46,6 @@ qreal CellTextWidth::laidOut(const QString& text) const {
     }
     layout.endLayout();
     return width;
-}
-
-qreal CellTextWidth::advance(char16_t latin1) {
-    qreal& cached = m_latin1Advances[latin1];
-    if (cached < 0) {
-        cached = m_metrics.horizontalAdvance(QChar(latin1));
-    }
-    return cached;
 }
 
 } // namespace quorvane::ui

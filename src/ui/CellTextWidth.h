@@ -1,35 +1,29 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
-#include <array>
-#include <functional>
 
 namespace quorvane::ui {
 
-// How wide the widest of many cell texts is in one font, as the grid's views lay them out.
-// Laying out every text of a grid of 1001 rows by 67 columns would cost more than the whole
-// filling of a page, so each text is first estimated from the advances of its characters, and
-// only the texts that may be the widest are laid out, each distinct one once.
+// The widths of cell texts in one font, as the grid's views lay them out. Each distinct text is
+// laid out once and remembered: a page refills its grid, up to 1001 rows by 67 columns, mostly
+// with texts it has shown before (scores, IMPs, VPs, names), and looking a width up costs a small
+// part of laying the text out again. No sum of character widths will do: kerning and the
+// overhang of a last glyph such as "W" move a text's width from it, either way, by a pixel or
+// two, and a pixel short is enough for the text to be cut short.
 class CellTextWidth {
 public:
     explicit CellTextWidth(const QFont& font);
 
-    // The width in whole pixels of the widest of text(0) .. text(count - 1); 0 for none.
-    int widest(int count, const std::function<const QString&(int)>& text);
+    // The width of the text's natural line, the one the views compare with a cell's room.
+    qreal width(const QString& text);
 
 private:
-    qreal estimate(const QString& text);
     qreal laidOut(const QString& text) const;
-    qreal advance(char16_t latin1);
 
     QFont m_font;
-    QFontMetricsF m_metrics;
-    // Kerning and overhanging glyphs move moves a laid-out text from its estimate by far less than
-    // this.
-    qreal m_slack;
-    std::array<qreal, 256> m_latin1Advances; // negative until first needed
+    QHash<QString, qreal> m_widths;
 };
 
 } // namespace quorvane::ui

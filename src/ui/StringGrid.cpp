@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 namespace quorvane::ui {
 
@@ -49,6 +50,7 @@ int pointSizeOf(const QFont& font) {
 
 StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), m_model(new StringGridModel(this)),
+      m_textWidths(std::make_unique<CellTextWidth>(font())),
       m_delegate(new GridEditorDelegate(this)), m_topBand(new BandHeader(Qt::Horizontal, this)),
       m_leftBand(new BandHeader(Qt::Vertical, this)) {
     setHorizontalHeader(m_topBand);
@@ -222,14 +224,24 @@ void StringGrid::fitChangedCells(const QModelIndex& topLeft, const QModelIndex& 
 // narrower than the width set (fromSetWidths) or than it is shown now.
 void StringGrid::fitColumns(int firstCol, int lastCol, int firstRow, int lastRow,
                             bool fromSetWidths) {
-    CellTextWidth measure(font());
+    if (firstCol > lastCol) {
+        return;
+    }
+    // Row by row, as the cells lie in memory: a grid of a thousand rows is read in a few
+    // milliseconds so, where column by column takes several times as long.
+    std::vector<qreal> widest(static_cast<std::size_t>(lastCol - firstCol + 1), 0);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstCol; c <= lastCol; ++c) {
+            qreal& w = widest[static_cast<std::size_t>(c - firstCol)];
+            w = std::max(w, m_textWidths->width(m_model->text(c, r)));
+        }
+    }
     const int padding = cellPadding();
     bool changed = false;
     for (int c = firstCol; c <= lastCol; ++c) {
         const auto col = static_cast<std::size_t>(c);
-        const int texts = measure.widest(lastRow - firstRow + 1, [&](int i) -> const QString& {
-            return m_model->text(c, firstRow + i);
-        });
+        const int texts =
+            static_cast<int>(std::ceil(widest[col - static_cast<std::size_t>(firstCol)]));
         const int width =
             std::max(fromSetWidths ? m_colWidths[col] : m_shownWidths[col], texts + padding);
         if (width != m_shownWidths[col]) {
@@ -326,6 +338,7 @@ void StringGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         m_model->setFixedBackground(palette().color(QPalette::Button));
     } else if (event->type() == QEvent::FontChange) {
+        m_textWidths = std::make_unique<CellTextWidth>(font());
         fitAllColumns();
     }
 }

@@ -3,12 +3,14 @@
 #include "print/GridSnapshot.h"
 
 #include <QTableView>
+#include <memory>
 #include <vector>
 
 namespace quorvane::ui {
 
 class StringGridModel;
 class BandHeader;
+class CellTextWidth;
 class GridEditorDelegate;
 
 // The one string grid of every page: a table of cell texts addressed as cell (c, r), column c
@@ -76,6 +78,7 @@ private:
     int fixedHeight() const;
 
     StringGridModel* m_model;
+    std::unique_ptr<CellTextWidth> m_textWidths; // in the grid's font
     GridEditorDelegate* m_delegate;
     BandHeader* m_topBand;
     BandHeader* m_leftBand;
