@@ -10,8 +10,8 @@ namespace quorvane::ui {
 // laid out once and remembered: a page refills its grid, up to 1001 rows by 67 columns, mostly
 // with texts it has shown before (scores, IMPs, VPs, names), and looking a width up costs a small
 // part of laying the text out again. No sum of character widths will do: kerning and the
-// overhang of a last glyph such as "W" move a text's width from it, either way, by a pixel or
-// two, and a pixel short is enough for the text to be cut short.
+// overhang of a last glyph such as "W" move a text's width off that sum by a pixel or two
+// either way, and one pixel short is enough for the view to cut the text short.
 class CellTextWidth {
 public:
     explicit CellTextWidth(const QFont& font);

@@ -227,8 +227,8 @@ void StringGrid::fitColumns(int firstCol, int lastCol, int firstRow, int lastRow
     if (firstCol > lastCol) {
         return;
     }
-    // Row by row, as the cells lie in memory: a grid of a thousand rows is read in a few
-    // milliseconds so, where column by column takes several times as long.
+    // Row by row, as the cells lie in memory: column by column, reading the largest grid takes
+    // several times as long.
     std::vector<qreal> widest(static_cast<std::size_t>(lastCol - firstCol + 1), 0);
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int c = firstCol; c <= lastCol; ++c) {
@@ -241,7 +241,7 @@ void StringGrid::fitColumns(int firstCol, int lastCol, int firstRow, int lastRow
     for (int c = firstCol; c <= lastCol; ++c) {
         const auto col = static_cast<std::size_t>(c);
         const int texts =
-            static_cast<int>(std::ceil(widest[col - static_cast<std::size_t>(firstCol)]));
+            static_cast<int>(std::ceil(widest[static_cast<std::size_t>(c - firstCol)]));
         const int width =
             std::max(fromSetWidths ? m_colWidths[col] : m_shownWidths[col], texts + padding);
         if (width != m_shownWidths[col]) {
