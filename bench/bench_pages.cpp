@@ -1,8 +1,9 @@
 // The pages of the window on the largest event: 1000 pairs at 500 tables, 64 boards a round,
 // 100 rounds, every round drawn and scored, the current round the last.
 //
-// BM_Enter times a page's entry routine, alone and with the repaint that shows the page filled,
-// which is what the director waits for; BM_PageChange times a change of page through the tab
+// BM_Enter times a page's entry routine, alone and with the grid's change notice (where its
+// columns are fitted to their texts) and the repaint that show the page filled, which is what
+// the director waits for; BM_PageChange times a change of page through the tab
 // control, the exit routine of the page left included; BM_TypeScore commits one typed score into
 // the Raw Scores grid and repaints it.
 
@@ -119,7 +120,7 @@ Fixture& fixture() {
     return f;
 }
 
-// The second argument 1 adds the repaint that shows the page filled.
+// The second argument 1 adds the change notice and the repaint that show the page filled.
 void BM_Enter(benchmark::State& state) {
     Fixture& f = fixture();
     const int page = static_cast<int>(state.range(0));
@@ -129,6 +130,7 @@ void BM_Enter(benchmark::State& state) {
     for (auto _ : state) {
         enter();
         if (paint) {
+            QCoreApplication::processEvents();
             f.window.repaint();
         }
     }

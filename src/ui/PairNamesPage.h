@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
-class QPushButton;
+#include "ui/GridPage.h"
 
 namespace quorvane {
 struct EventModel;
@@ -11,10 +8,8 @@ struct EventModel;
 
 namespace quorvane::ui {
 
-class StringGrid;
-
-// The Pair Names page: the pairs by number, with their names to type.
-class PairNamesPage : public QWidget {
+// The "Pair Names" page: the pairs by number, with their names to type.
+class PairNamesPage : public GridPage {
     Q_OBJECT
 
 public:
@@ -25,18 +20,8 @@ public:
     // Stores the names as the grid holds them, blanks and empty names included.
     void PairNamesExit();
 
-    // What the page's print command prints.
-    const QLabel* titleLabel() const { return m_title; }
-    const StringGrid* grid() const { return m_grid; }
-    QPushButton* printButton() const { return m_print; }
-
 private:
     EventModel& m_model;
-    QLabel* m_title;
-    QLabel* m_eventName;
-    QLabel* m_eventDate;
-    StringGrid* m_grid;
-    QPushButton* m_print;
 };
 
 } // namespace quorvane::ui

@@ -1,13 +1,16 @@
 #include "ui/StringGrid.h"
 
 #include "ui/BandHeader.h"
+#include "ui/CellTextWidth.h"
 #include "ui/StringGridModel.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 namespace quorvane::ui {
 
@@ -47,6 +50,7 @@ int pointSizeOf(const QFont& font) {
 
 StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), m_model(new StringGridModel(this)),
+      m_textWidths(std::make_unique<CellTextWidth>(font())),
       m_delegate(new GridEditorDelegate(this)), m_topBand(new BandHeader(Qt::Horizontal, this)),
       m_leftBand(new BandHeader(Qt::Vertical, this)) {
     setHorizontalHeader(m_topBand);
@@ -69,6 +73,7 @@ StringGrid::StringGrid(QWidget* parent)
     scrollTogether(horizontalScrollBar(), m_top->horizontalScrollBar());
     scrollTogether(verticalScrollBar(), m_left->verticalScrollBar());
     applyRowHeight();
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &StringGrid::fitChangedCells);
 }
 
 StringGrid::~StringGrid() = default;
@@ -95,6 +100,7 @@ QTableView* StringGrid::makeOverlay() {
 void StringGrid::setSize(int colCount, int rowCount) {
     // The widths first: the views lay themselves out again while the model resets.
     m_colWidths.resize(static_cast<std::size_t>(std::max(colCount, 0)), m_defaultColWidth);
+    m_shownWidths = m_colWidths; // every cell is empty now
     m_model->setSize(colCount, rowCount);
     applyColWidths();
     applyRowHeight();
@@ -130,7 +136,7 @@ int StringGrid::fixedCols() const {
 void StringGrid::setDefaultColWidth(int pixels) {
     m_defaultColWidth = pixels;
     m_colWidths.assign(m_colWidths.size(), pixels);
-    applyColWidths();
+    fitAllColumns();
 }
 
 void StringGrid::setDefaultRowHeight(int pixels) {
@@ -143,14 +149,15 @@ void StringGrid::setColWidth(int c, int pixels) {
         return;
     }
     m_colWidths[static_cast<std::size_t>(c)] = pixels;
-    for (QTableView* view : {static_cast<QTableView*>(this), m_corner, m_top, m_left}) {
-        view->horizontalHeader()->resizeSection(c, pixels);
-    }
-    updateGeometries();
+    fitColumns(c, c, 0, rowCount() - 1, true);
 }
 
 int StringGrid::colWidth(int c) const {
     return c >= 0 && c < colCount() ? m_colWidths[static_cast<std::size_t>(c)] : 0;
+}
+
+int StringGrid::shownColWidth(int c) const {
+    return c >= 0 && c < colCount() ? m_shownWidths[static_cast<std::size_t>(c)] : 0;
 }
 
 QString StringGrid::cell(int c, int r) const {
@@ -200,10 +207,68 @@ print::GridSnapshot StringGrid::snapshot() const {
 void StringGrid::applyColWidths() {
     for (QTableView* view : {static_cast<QTableView*>(this), m_corner, m_top, m_left}) {
         for (int c = 0; c < colCount(); ++c) {
-            view->horizontalHeader()->resizeSection(c, m_colWidths[static_cast<std::size_t>(c)]);
+            view->horizontalHeader()->resizeSection(c, m_shownWidths[static_cast<std::size_t>(c)]);
         }
     }
     updateGeometries();
+}
+
+// The notice after filling covers every row, and fits the columns afresh from the widths set;
+// a typed cell only widens its column, as finding what else is widest would mean reading it all.
+void StringGrid::fitChangedCells(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+    const bool everyRow = topLeft.row() == 0 && bottomRight.row() == rowCount() - 1;
+    fitColumns(topLeft.column(), bottomRight.column(), topLeft.row(), bottomRight.row(), everyRow);
+}
+
+// Shows each column as wide as its widest text in rows firstRow..lastRow needs, but never
+// narrower than the width set (fromSetWidths) or than it is shown now.
+void StringGrid::fitColumns(int firstCol, int lastCol, int firstRow, int lastRow,
+                            bool fromSetWidths) {
+    if (firstCol > lastCol) {
+        return;
+    }
+    // Row by row, as the cells lie in memory: column by column, reading the largest grid takes
+    // several times as long.
+    std::vector<qreal> widest(static_cast<std::size_t>(lastCol - firstCol + 1), 0);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstCol; c <= lastCol; ++c) {
+            qreal& w = widest[static_cast<std::size_t>(c - firstCol)];
+            w = std::max(w, m_textWidths->width(m_model->text(c, r)));
+        }
+    }
+    const int padding = cellPadding();
+    bool changed = false;
+    for (int c = firstCol; c <= lastCol; ++c) {
+        const auto col = static_cast<std::size_t>(c);
+        const int texts =
+            static_cast<int>(std::ceil(widest[static_cast<std::size_t>(c - firstCol)]));
+        const int width =
+            std::max(fromSetWidths ? m_colWidths[col] : m_shownWidths[col], texts + padding);
+        if (width != m_shownWidths[col]) {
+            showColWidth(c, width);
+            changed = true;
+        }
+    }
+    if (changed) {
+        updateGeometries();
+    }
+}
+
+void StringGrid::fitAllColumns() {
+    fitColumns(0, colCount() - 1, 0, rowCount() - 1, true);
+}
+
+void StringGrid::showColWidth(int c, int pixels) {
+    m_shownWidths[static_cast<std::size_t>(c)] = pixels;
+    for (QTableView* view : {static_cast<QTableView*>(this), m_corner, m_top, m_left}) {
+        view->horizontalHeader()->resizeSection(c, pixels);
+    }
+}
+
+// The room a cell keeps beside its text: the style's margin on either side, and the grid line.
+int StringGrid::cellPadding() const {
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return 2 * margin + (showGrid() ? 1 : 0);
 }
 
 void StringGrid::applyRowHeight() {
@@ -238,8 +303,8 @@ void StringGrid::applyFixedCells() {
 
 int StringGrid::fixedWidth() const {
     int width = 0;
-    for (int c = 0; c < std::min(fixedCols(), static_cast<int>(m_colWidths.size())); ++c) {
-        width += m_colWidths[static_cast<std::size_t>(c)];
+    for (int c = 0; c < std::min(fixedCols(), static_cast<int>(m_shownWidths.size())); ++c) {
+        width += m_shownWidths[static_cast<std::size_t>(c)];
     }
     return width;
 }
@@ -272,6 +337,9 @@ void StringGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         m_model->setFixedBackground(palette().color(QPalette::Button));
+    } else if (event->type() == QEvent::FontChange) {
+        m_textWidths = std::make_unique<CellTextWidth>(font());
+        fitAllColumns();
     }
 }
 

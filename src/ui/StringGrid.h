@@ -3,19 +3,22 @@
 #include "print/GridSnapshot.h"
 
 #include <QTableView>
+#include <memory>
 #include <vector>
 
 namespace quorvane::ui {
 
 class StringGridModel;
 class BandHeader;
+class CellTextWidth;
 class GridEditorDelegate;
 
 // The one string grid of every page: a table of cell texts addressed as cell (c, r), column c
 // and row r from 0, whose first fixedRows rows and fixedCols columns are headings that stay in
 // view while the rest scrolls and are never editable. Numbers are right-aligned on screen.
 // Filling is cheap at 1001 rows by 67 columns: setCell emits nothing per cell, the view repaints
-// once when control returns to the event loop.
+// once when control returns to the event loop. A column is shown wider than the page set it
+// when its widest text needs more room, so every number and name can be read whole.
 class StringGrid : public QTableView {
     Q_OBJECT
 
@@ -35,8 +38,12 @@ public:
 
     void setDefaultColWidth(int pixels);
     void setDefaultRowHeight(int pixels);
+    // The width the page set for column c; 0 outside the grid.
     void setColWidth(int c, int pixels);
     int colWidth(int c) const;
+    // The width column c is shown at: the width set, or more when its widest text needs it.
+    // Refitted to the texts once they have all been written, and widened for a typed one.
+    int shownColWidth(int c) const;
 
     QString cell(int c, int r) const;
     void setCell(int c, int r, const QString& text);
@@ -61,11 +68,17 @@ private:
     QTableView* makeOverlay();
     void applyFixedCells();
     void applyColWidths();
+    void fitChangedCells(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void fitColumns(int firstCol, int lastCol, int firstRow, int lastRow, bool fromSetWidths);
+    void fitAllColumns();
+    void showColWidth(int c, int pixels);
+    int cellPadding() const;
     void applyRowHeight();
     int fixedWidth() const;
     int fixedHeight() const;
 
     StringGridModel* m_model;
+    std::unique_ptr<CellTextWidth> m_textWidths; // in the grid's font
     GridEditorDelegate* m_delegate;
     BandHeader* m_topBand;
     BandHeader* m_leftBand;
@@ -76,7 +89,8 @@ private:
     QTableView* m_corner = nullptr;
     QTableView* m_top = nullptr;
     QTableView* m_left = nullptr;
-    std::vector<int> m_colWidths;
+    std::vector<int> m_colWidths;   // as the page set them
+    std::vector<int> m_shownWidths; // as wide as the texts need, never narrower than set
     int m_defaultColWidth = 64;
     int m_rowHeight = 24;
     int m_hiddenRows = 0;

@@ -4,6 +4,7 @@
 #include "engine/Model.h"
 #include "engine/Random.h"
 #include "print/SystemPrinter.h"
+#include "ui/CompactTabs.h"
 #include "ui/Controls.h"
 #include "ui/DrawPage.h"
 #include "ui/EventPage.h"
@@ -58,6 +59,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     m_pageControl = new QTabWidget(central);
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
     m_pageControl->setGeometry(32, 16, 697, 521);
+    makeTabsCompact(m_pageControl);
     buildPages();
     connectPrintButtons();
     buildRoundButtons(central);

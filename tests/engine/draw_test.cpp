@@ -1,5 +1,7 @@
 #include "engine/Draw.h"
 
+#include "support/ScriptedRandom.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,31 +10,9 @@
 #include <vector>
 
 using namespace quorvane;
+using quorvane::test::ScriptedRandom;
 
 namespace {
-
-// Hands out the numbers it is given, in order, and notes the bound of every draw.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<int> script) : m_script(std::move(script)) {}
-
-    int below(int n) override {
-        bounds.push_back(n);
-        if (m_next == m_script.size()) {
-            ADD_FAILURE() << "more random numbers drawn than scripted";
-            return 0;
-        }
-        const int value = m_script[m_next++];
-        EXPECT_LT(value, n);
-        return value;
-    }
-
-    std::vector<int> bounds;
-
-private:
-    std::vector<int> m_script;
-    std::size_t m_next = 0;
-};
 
 using Tables = std::vector<std::pair<int, int>>;
 
@@ -72,8 +52,10 @@ protected:
     }
 
     bool draw(ScriptedRandom& random) {
-        return MakeDraw(*model, random,
-                        [this](const std::string& text) { messages.push_back(text); });
+        const bool drawn =
+            MakeDraw(*model, random, [this](const std::string& text) { messages.push_back(text); });
+        EXPECT_TRUE(random.usedUp());
+        return drawn;
     }
 
     Tables tables() const {
@@ -125,7 +107,7 @@ TEST_F(DrawTest, SixPairsGiveTheWorkedTables) {
     ASSERT_TRUE(draw(random));
 
     EXPECT_EQ(tables(), (Tables{{1, 5}, {2, 4}, {3, 6}}));
-    EXPECT_EQ(random.bounds, (std::vector<int>{1000, 1000, 1000}));
+    EXPECT_EQ(random.bounds(), (std::vector<int>{1000, 1000, 1000}));
     EXPECT_EQ(sortedPairs(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(takenPairs(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(messages.empty());
@@ -149,7 +131,7 @@ TEST_F(DrawTest, SixPairsWithNoDrawLeaveAssignmentsAlone) {
     ScriptedRandom random({});
 
     expectNoDraw(random);
-    EXPECT_EQ(random.bounds, std::vector<int>{});
+    EXPECT_EQ(random.bounds(), std::vector<int>{});
     EXPECT_EQ(sortedPairs(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
@@ -165,7 +147,7 @@ TEST_F(DrawTest, FivePairsSeatTheLastInDrawOrderAgainstThePhantom) {
     ASSERT_TRUE(draw(random));
 
     EXPECT_EQ(tables(), (Tables{{3, 1}, {5, 2}, {0, 4}}));
-    EXPECT_EQ(random.bounds, (std::vector<int>{1000, 1000, 1000}));
+    EXPECT_EQ(random.bounds(), (std::vector<int>{1000, 1000, 1000}));
     EXPECT_EQ(takenPairs(), (std::vector<int>{1, 2, 3, 5}));
 
     PostDraw(*model, model->RoundList[2]);
@@ -188,13 +170,13 @@ TEST_F(DrawTest, TwoPairsCannotBeDrawnAgainForTheSameRound) {
     setUp(2, 1, 0);
     ScriptedRandom first({0, 0, 0}); // the shuffle puts pair 2 first
     ASSERT_TRUE(draw(first));
-    EXPECT_EQ(first.bounds, (std::vector<int>{2, 2, 1000}));
+    EXPECT_EQ(first.bounds(), (std::vector<int>{2, 2, 1000}));
     EXPECT_EQ(tables(), (Tables{{2, 1}}));
     PostDraw(*model, model->RoundList[1]);
 
     ScriptedRandom again({1, 1});
     expectNoDraw(again);
-    EXPECT_EQ(again.bounds, (std::vector<int>{2, 2}));
+    EXPECT_EQ(again.bounds(), (std::vector<int>{2, 2}));
 }
 
 struct RecordCase {
@@ -247,7 +229,7 @@ TEST_P(DrawLimitsTest, RefusesWithoutReachingOutsideTheModel) {
     model->CurrentRound = c.current;
     model->DrawBasisRound = c.basis;
     model->Assignments.fill({5, 6});
-    ScriptedRandom random({0, 0});
+    ScriptedRandom random; // a refused draw asks for no number
 
     EXPECT_FALSE(draw(random));
     EXPECT_EQ(messages, std::vector<std::string>{NoDrawMessage});
@@ -287,8 +269,9 @@ TEST_P(DrawOrderTest, SortsByPlaceAndShufflesEachRunOfLevelPairs) {
 
     ScriptedRandom random(c.script);
     ShuffleTies(*model, 1, random);
+    EXPECT_TRUE(random.usedUp());
     EXPECT_EQ(sortedPairs(), c.shuffled);
-    EXPECT_EQ(random.bounds, c.bounds);
+    EXPECT_EQ(random.bounds(), c.bounds);
 }
 
 // Worked by hand. In "Runs", positions 1-2 hold the pairs on 0.5 and positions 3-5 those on 1,

@@ -1,12 +1,14 @@
 #include "engine/Scoring.h"
 
+#include "support/ScriptedRandom.h"
+
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
 using namespace quorvane;
+using quorvane::test::ScriptedRandom;
 
 namespace {
 
@@ -126,24 +128,6 @@ TEST(ScoreRoundTest, ExtremeScoresDoNotOverflow) {
     EXPECT_EQ(round.NSImps[2][1], -24);
 }
 
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<int> values) : m_values(std::move(values)) {}
-    int below(int n) override {
-        EXPECT_FALSE(m_values.empty());
-        const int v = m_values.empty() ? 0 : m_values.front();
-        if (!m_values.empty()) {
-            m_values.pop_front();
-        }
-        EXPECT_LT(v, n);
-        return v;
-    }
-    std::size_t left() const { return m_values.size(); }
-
-private:
-    std::deque<int> m_values;
-};
-
 TEST(FillRandomScoresTest, DrawsBoardByBoardAndSetsOnlyScoresDone) {
     auto model = eventOf(2, 2);
     RoundRec& round = model->RoundList[1];
@@ -152,7 +136,7 @@ TEST(FillRandomScoresTest, DrawsBoardByBoardAndSetsOnlyScoresDone) {
     ScriptedRandom random({0, 99, 50, 51});
     FillRandomScores(*model, round, random);
 
-    EXPECT_EQ(random.left(), 0u);
+    EXPECT_TRUE(random.usedUp());
     EXPECT_EQ(round.RawScore[1][1], -500);
     EXPECT_EQ(round.RawScore[2][1], 490);
     EXPECT_EQ(round.RawScore[1][2], 0);

@@ -1,4 +1,5 @@
 #include "engine/Model.h"
+#include "support/CellFit.h"
 #include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
 #include "ui/RawScoresPage.h"
@@ -174,6 +175,22 @@ private slots:
         QCOMPARE(grid()->cell(3, 5), QString());
         QCOMPARE(grid()->cell(3, 1), QStringLiteral("435"));
         QCOMPARE(grid()->cell(3, 6), QStringLiteral("620"));
+    }
+
+    // A grand slam's -1430 needs more than the 40 pixels of a board column in the page's font;
+    // its column widens to show it whole, while a column of three-digit scores keeps its 40.
+    void aLongScoreWidensOnlyItsColumn() {
+        auto model = smallEvent(4, 1, 2, 2);
+        model->RoundList[1].RawScore[1][1] = -1430;
+        model->RoundList[1].RawScore[2][1] = 420;
+        model->RoundList[1].RawScore[1][2] = -420;
+        model->RoundList[1].RawScore[2][2] = 650;
+        open(std::move(model));
+        QCoreApplication::processEvents(); // the grid hears of its filled cells
+        QVERIFY(quorvane::test::showsWhole(grid(), 3, 3));
+        QVERIFY(grid()->shownColWidth(3) > 40);
+        QCOMPARE(grid()->shownColWidth(4), 40);
+        QCOMPARE(grid()->colWidth(3), 40);
     }
 
     // Drawn board by board: 0, 99, 50 and 51 give -500, 490, 0 and 10.

@@ -1,4 +1,5 @@
 #include "engine/Model.h"
+#include "support/CellFit.h"
 #include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
 #include "ui/StandingsPage.h"
@@ -70,6 +71,21 @@ private slots:
         QCOMPARE(row(2), QStringList({s("Pair 1"), s("45"), s("13"), s("15"), s("17")}));
         QCOMPARE(row(3), QStringList({s("Pair 3"), s("45"), s("17"), s("13"), s("15")}));
         QCOMPARE(row(4), QStringList({s("Pair 2"), s("35"), s("17"), s("8"), s("10")}));
+    }
+
+    // "Total" and "Rd 1" need more than the 40 pixels set in the page's font; they show
+    // whole, as does every figure and name, while the widths set stay as the page set them.
+    void everyHeadingAndFigureShowsWhole() {
+        open(fourPairsAfter(3, 3));
+        QCoreApplication::processEvents(); // the grid hears of its filled cells
+        for (int r = 0; r < grid()->rowCount(); ++r) {
+            for (int c = 0; c < grid()->colCount(); ++c) {
+                QVERIFY2(quorvane::test::showsWhole(grid(), c, r), qPrintable(grid()->cell(c, r)));
+            }
+        }
+        QVERIFY(grid()->shownColWidth(1) > 40);
+        QCOMPARE(grid()->colWidth(1), 40);
+        QCOMPARE(grid()->shownColWidth(0), 140);
     }
 
     // Stepping back lists the standings after that round, with its own and earlier columns.

@@ -1,6 +1,8 @@
 #include "ui/StringGrid.h"
 
+#include "support/CellFit.h"
 #include "support/GridTyping.h"
+#include "ui/Fonts.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QtTest>
 
 using quorvane::ui::StringGrid;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -51,6 +54,19 @@ void typeOver(StringGrid& grid, const QString& text) {
 
 QColor colourAt(QWidget& widget, QPoint point) {
     return widget.grab().toImage().pixelColor(point);
+}
+
+// The grid hears of filled cells when control returns to the event loop.
+void deliverChangeNotice() {
+    QCoreApplication::processEvents();
+}
+
+int widestNeed(const StringGrid& grid, int c) {
+    int widest = 0;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        widest = std::max(widest, quorvane::test::widthNeeded(&grid, c, r));
+    }
+    return widest;
 }
 
 } // namespace
@@ -226,6 +242,78 @@ private slots:
         const auto alignment =
             grid.model()->data(at(grid, 0, 0), Qt::TextAlignmentRole).value<Qt::Alignment>();
         QCOMPARE(alignment.testFlag(Qt::AlignRight), right);
+    }
+
+    // Column 1 of a grid whose columns are set 40 wide holds the texts in rows 0 (a fixed
+    // heading) to 3: it is shown as wide as its widest text needs, and never narrower than set.
+    void aColumnIsShownAsWideAsItsWidestText_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("short numbers") << QStringList{u"Bd"_s, u"420"_s, u"-50"_s, u"7"_s};
+        QTest::newRow("a long score") << QStringList{u"Bd"_s, u"420"_s, u"-1430"_s, u"7"_s};
+        QTest::newRow("a long heading") << QStringList{u"Total IMPs"_s, u"1"_s, u"2"_s, u"3"_s};
+        QTest::newRow("widest not longest")
+            << QStringList{QString(), u"iiiiiiiiiiiiiii"_s, u"WWWWWWWWW"_s, u"i"_s};
+        QTest::newRow("beyond Latin-1")
+            << QStringList{QString(), u"Łukasz Żółć - Ødegård"_s, u"Jo"_s, u"Al"_s};
+    }
+    void aColumnIsShownAsWideAsItsWidestText() {
+        QFETCH(QStringList, texts);
+        StringGrid grid;
+        grid.setFont(quorvane::ui::sansFont(13));
+        grid.setDefaultColWidth(40);
+        grid.setSize(2, 4);
+        grid.setFixedCols(1);
+        grid.setFixedRows(1);
+        for (int r = 0; r < 4; ++r) {
+            grid.setCell(1, r, texts.at(r));
+        }
+        deliverChangeNotice();
+        for (int r = 0; r < 4; ++r) {
+            QVERIFY2(quorvane::test::showsWhole(&grid, 1, r), qPrintable(texts.at(r)));
+        }
+        QCOMPARE(grid.shownColWidth(1), std::max(40, widestNeed(grid, 1)));
+        QCOMPARE(grid.colWidth(1), 40);
+        QCOMPARE(grid.shownColWidth(0), 40);
+    }
+
+    // The fixed columns' band grows with them; a refill with short texts narrows a column back
+    // to the width set, and a larger font widens it again.
+    void widthsFollowTheTextsFromFillToFill() {
+        StringGrid grid;
+        grid.setFont(quorvane::ui::sansFont(16));
+        grid.resize(300, 200);
+        grid.setDefaultColWidth(40);
+        grid.setSize(3, 3);
+        grid.setFixedCols(2);
+        grid.setFixedRows(1);
+        grid.setCell(1, 0, u"Total IMPs"_s);
+        showActive(grid);
+        deliverChangeNotice();
+        QVERIFY(grid.shownColWidth(1) > 40);
+        QVERIFY(quorvane::test::showsWhole(&grid, 1, 0));
+        QCOMPARE(grid.viewport()->x(), grid.frameWidth() + 40 + grid.shownColWidth(1));
+
+        grid.setSize(3, 3);
+        grid.setCell(1, 0, u"VPs"_s);
+        deliverChangeNotice();
+        QCOMPARE(grid.shownColWidth(1), 40);
+        QCOMPARE(grid.viewport()->x(), grid.frameWidth() + 80);
+
+        grid.setFont(quorvane::ui::sansFont(40));
+        QVERIFY(grid.shownColWidth(1) > 40);
+        QVERIFY(quorvane::test::showsWhole(&grid, 1, 0));
+    }
+
+    void aTypedTextWidensItsColumn() {
+        StringGrid grid;
+        showEditableGrid(grid, 4, 6, 1, 1);
+        const int before = grid.shownColWidth(2);
+
+        quorvane::test::typeIntoCell(&grid, 2, 3, u"Ainsworth - Bell"_s);
+        QTRY_COMPARE(grid.cell(2, 3), u"Ainsworth - Bell"_s);
+        QVERIFY(grid.shownColWidth(2) > before);
+        QVERIFY(quorvane::test::showsWhole(&grid, 2, 3));
+        QCOMPARE(grid.shownColWidth(3), before);
     }
 
     void fillingTheLargestGridSignalsOnceLater() {

@@ -17,6 +17,7 @@
 using namespace quorvane;
 using quorvane::test::rowOf;
 using quorvane::test::ScriptedPrompts;
+using quorvane::test::ScriptedRandom;
 using quorvane::ui::StringGrid;
 using quorvane::ui::TSwissPairs;
 

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QStyle>
+#include <QTabBar>
 
 using quorvane::test::WindowHarness;
 using namespace Qt::Literals::StringLiterals;
@@ -28,10 +30,11 @@ private slots:
         const QStringList order{u"Event Setup"_s, u"Pair Names"_s,  u"Draw"_s,
                                 u"Raw Scores"_s,  u"IMP Results"_s, u"Standings"_s};
         QTabWidget* tabs = h.pageControl();
-        QVERIFY(tabs->count() >= 2);
+        QStringList captions;
         for (int i = 0; i < tabs->count(); ++i) {
-            QCOMPARE(tabs->tabText(i), order.at(i));
+            captions << tabs->tabText(i);
         }
+        QCOMPARE(captions, order);
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(h.window.LastPageCaption(), QString());
     }
@@ -57,6 +60,24 @@ private slots:
             menu << action->objectName() + u'=' + action->text();
         }
         QCOMPARE(menu, (QStringList{u"Open=Open"_s, u"Save=Save"_s, u"Quit=Quit"_s}));
+    }
+
+    // The round buttons stand over the row of tabs: every caption must have its whole room
+    // and end left of them.
+    void theTabsEndLeftOfTheRoundButtons() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        QTabBar* bar = h.pageControl()->tabBar();
+        const int captionRoom = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            const int captionWidth = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            QVERIFY2(bar->tabRect(i).width() >= captionWidth + captionRoom,
+                     qPrintable(bar->tabText(i)));
+        }
+        const QRect last = bar->tabRect(bar->count() - 1);
+        const int tabsEnd = bar->mapTo(&h.window, last.topRight()).x();
+        const auto* previous = h.find<QPushButton>("PreviousRound");
+        QVERIFY(tabsEnd < previous->mapTo(&h.window, QPoint(0, 0)).x());
     }
 
     void activationNamesTheFirstPage() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ScriptedPrompts.h"
-#include "ScriptedRandom.h"
 #include "engine/Model.h"
+#include "support/ScriptedRandom.h"
 #include "ui/StringGrid.h"
 
 #include <QStringList>
