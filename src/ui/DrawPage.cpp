@@ -1,7 +1,6 @@
 #include "ui/DrawPage.h"
 
 #include "engine/Draw.h"
-#include "engine/IntConv.h"
 #include "engine/Model.h"
 #include "ui/Controls.h"
 #include "ui/EventPage.h"
@@ -92,7 +91,7 @@ void DrawPage::DrawEnter() {
 }
 
 std::optional<int> DrawPage::pairNumberIn(int column, int table) const {
-    const auto value = StrToInt(grid()->cell(column, table).toStdString());
+    const auto value = numberFrom(grid()->cell(column, table));
     if (!value || !isPairRecord(*value)) {
         return std::nullopt;
     }

@@ -1,9 +1,9 @@
 #include "ui/EventPage.h"
 
-#include "engine/IntConv.h"
 #include "engine/Model.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/PageWidgets.h"
 #include "ui/Prompts.h"
 
 #include <QCheckBox>
@@ -17,7 +17,7 @@ namespace quorvane::ui {
 namespace {
 
 std::optional<int> numberIn(const QLineEdit* edit) {
-    return StrToInt(edit->text().toStdString());
+    return numberFrom(edit->text());
 }
 
 bool inRange(std::optional<int> value, int low, int high) {
@@ -95,8 +95,8 @@ EventPage::EventPage(EventModel& model, Prompts& prompts, QWidget* parent)
 }
 
 void EventPage::EventEnter() {
-    m_eventName->setText(QString::fromStdString(m_model.EventNameStr));
-    m_eventDate->setText(QString::fromStdString(m_model.EventDateStr));
+    m_eventName->setText(text(m_model.EventNameStr));
+    m_eventDate->setText(text(m_model.EventDateStr));
     m_numberOfPairs->setText(QString::number(m_model.NPairs));
     m_numberOfBoards->setText(QString::number(m_model.NBdsPerRound));
     m_nRoundsString->setText(QString::number(m_model.NRoundsToPlay));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -14,6 +15,10 @@ void setFittedText(QLabel* label, const QString& text);
 inline QString number(int value) {
     return QString::number(value);
 }
+
+// How every page reads a number typed into an edit or a cell: no value when the text is not an
+// integer, which each page reports in its own words.
+std::optional<int> numberFrom(const QString& typed);
 
 // The event's texts are UTF-8 in the model.
 inline QString text(const std::string& s) {

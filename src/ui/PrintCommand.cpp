@@ -4,6 +4,7 @@
 #include "print/PrintError.h"
 #include "print/PrintPage.h"
 #include "print/QtFonts.h"
+#include "ui/PageWidgets.h"
 #include "ui/Prompts.h"
 #include "ui/StringGrid.h"
 
@@ -25,9 +26,9 @@ std::vector<print::TAlignment> columnAlignments(int colCount,
 
 void printGridPage(const PrinterSource& printer, Prompts& prompts, const EventModel& model,
                    const QFont& eventFont, const PrintJob& job) {
-    const print::PageHeader header{
-        print::printFontOf(job.title.font()), job.title.text(), print::printFontOf(eventFont),
-        QString::fromStdString(model.EventNameStr), QString::fromStdString(model.EventDateStr)};
+    const print::PageHeader header{print::printFontOf(job.title.font()), job.title.text(),
+                                   print::printFontOf(eventFont), text(model.EventNameStr),
+                                   text(model.EventDateStr)};
     // Printer faults end the command and are shown as errors; the program goes on.
     try {
         const std::unique_ptr<print::PrintSurface> surface = printer();

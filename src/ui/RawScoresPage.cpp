@@ -1,6 +1,5 @@
 #include "ui/RawScoresPage.h"
 
-#include "engine/IntConv.h"
 #include "engine/Model.h"
 #include "engine/Scoring.h"
 #include "ui/Controls.h"
@@ -98,7 +97,7 @@ bool RawScoresPage::RawAllScoresEntered() {
     bool warned = false;
     for (int t = 1; t <= m_model.NTables; ++t) {
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-            const auto score = StrToInt(grid()->cell(b + 2, t + 2).toStdString());
+            const auto score = numberFrom(grid()->cell(b + 2, t + 2));
             round.RawScore[t][b] = score.value_or(MissingScore);
             if (!score && !warned) {
                 m_prompts.showMessage(QStringLiteral("Warning: Still need score for board ") +
