@@ -122,36 +122,33 @@ bool DrawPage::DrawIsOK() {
 
 // Every pair of the event sits at exactly one table, against another pair; with an odd number
 // of pairs the one left over sits out at the last table against the phantom (pair 0). The
-// faults are looked for in this order, the first found reported: a pair against itself, a pair
-// at two tables, a pair left out, the phantom away from the last table of an odd field.
+// faults are looked for table by table (a pair against itself, then a pair of the table at a
+// later one), then for a pair left out and last for the phantom away from the last table of an
+// odd field; the first found is reported.
 bool DrawPage::drawSeatsEveryPairOnce() {
-    return noPairPlaysItself() && noPairSitsTwice() && everyPairIsSeated() && phantomSitsOutLast();
-}
-
-bool DrawPage::noPairPlaysItself() {
-    const auto& tables = m_model.Assignments;
     for (int t = 1; t <= m_model.NTables; ++t) {
-        if (tables[t].EW == tables[t].NS) {
-            m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(tables[t].NS) +
-                                  QStringLiteral(" is playing itself at Table ") + number(t) +
-                                  QStringLiteral(" !"));
+        if (!tableHoldsTwoPairsSeatedNowhereElse(t)) {
             return false;
         }
     }
-    return true;
+    return everyPairIsSeated() && phantomSitsOutLast();
 }
 
-bool DrawPage::noPairSitsTwice() {
+bool DrawPage::tableHoldsTwoPairsSeatedNowhereElse(int t) {
     const auto& tables = m_model.Assignments;
-    for (int t = 1; t <= m_model.NTables - 1; ++t) {
-        for (int u = t + 1; u <= m_model.NTables; ++u) {
-            for (const int pair : {tables[t].NS, tables[t].EW}) {
-                if (pair == tables[u].NS || pair == tables[u].EW) {
-                    m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(pair) +
-                                          QStringLiteral(" is playing at tables ") + number(t) +
-                                          QStringLiteral(" & ") + number(u) + QStringLiteral(" !"));
-                    return false;
-                }
+    if (tables[t].EW == tables[t].NS) {
+        m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(tables[t].NS) +
+                              QStringLiteral(" is playing itself at Table ") + number(t) +
+                              QStringLiteral(" !"));
+        return false;
+    }
+    for (int u = t + 1; u <= m_model.NTables; ++u) {
+        for (const int pair : {tables[t].NS, tables[t].EW}) {
+            if (pair == tables[u].NS || pair == tables[u].EW) {
+                m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(pair) +
+                                      QStringLiteral(" is playing at tables ") + number(t) +
+                                      QStringLiteral(" & ") + number(u) + QStringLiteral(" !"));
+                return false;
             }
         }
     }

@@ -39,8 +39,7 @@ public:
 private:
     std::optional<int> pairNumberIn(int column, int table) const;
     bool drawSeatsEveryPairOnce();
-    bool noPairPlaysItself();
-    bool noPairSitsTwice();
+    bool tableHoldsTwoPairsSeatedNowhereElse(int t);
     bool everyPairIsSeated();
     bool phantomSitsOutLast();
     void showNames();
