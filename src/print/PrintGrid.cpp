@@ -147,9 +147,12 @@ private:
         }
     }
 
+    // The first row under the fixed rows stands below both its rules: at 300 dots per inch a
+    // second rule 10 units under the top of its texts would strike through their tops.
     void printRows(const Band& band, const Panel& panel) {
         for (const RowPlace& place : band) {
-            const long long rowEnd = printRowTexts(panel, place.row, place.y);
+            const long long textY = place.y + (place.doubleRule ? DoubleRuleGap : 0);
+            const long long rowEnd = printRowTexts(panel, place.row, textY);
             drawRule(rowEnd, place.y);
             if (place.doubleRule) {
                 drawRule(rowEnd, place.y + DoubleRuleGap);

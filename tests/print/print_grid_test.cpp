@@ -123,8 +123,8 @@ class PrintGridTest : public QObject {
 private slots:
     // Widths: column 0 is 20 ("No", "12"), column 1 is 40 ("Name"); it starts at 50 + 20 + 70
     // and the rules end one gap past it, at 140 + 40 + 70. Row 1, the first below the fixed
-    // row, has a second rule 10 lower and the rows from it on stand 10 lower. The footer ends
-    // at the bottom right-hand corner.
+    // row, has a second rule 10 lower, its texts stand below both rules, and the rows after it
+    // are 10 lower. The footer ends at the bottom right-hand corner.
     void smallGridPrintsOnePageWithRulesAndFooter() {
         RecordingSurface surface(1000, 1000);
         printGrid(surface,
@@ -132,7 +132,7 @@ private slots:
                   {taRightJustify, taLeftJustify});
 
         const QList<Drawn> expectedTexts{{u"No"_s, {50, 50}},  {u"Name"_s, {140, 50}},
-                                         {u"1"_s, {60, 70}},   {u"Ann"_s, {140, 70}},
+                                         {u"1"_s, {60, 80}},   {u"Ann"_s, {140, 80}},
                                          {u"12"_s, {50, 100}}, {u"Bo"_s, {140, 100}}};
         QCOMPARE(drawnTexts(surface), expectedTexts);
         const QList<Rule> expectedRules{{{50, 50}, {250, 50}},
@@ -158,6 +158,7 @@ private slots:
         const QList<Rule> expectedRules{
             {{50, 50}, {130, 50}}, {{50, 60}, {130, 60}}, {{50, 80}, {130, 80}}};
         QCOMPARE(rules(surface.lines), expectedRules);
+        QCOMPARE(surface.texts[0].at, QPoint(50, 60));
         QCOMPARE(surface.texts[1].at, QPoint(50, 80));
     }
 
@@ -204,6 +205,7 @@ private slots:
             const std::vector<RecordedLine> lines = surface.linesOn(page);
             QCOMPARE(lines[2].from.y(), 90);
             QCOMPARE(lines[3].from.y(), 100);
+            QCOMPARE(texts[2].at.y(), 100);
             QCOMPARE(texts[3].at.y(), 120);
         }
     }
@@ -420,9 +422,10 @@ private slots:
         QFETCH(int, expectedY);
         RecordingSurface surface(1000, 1000);
         surface.moveTo(50, penY);
-        printGrid(surface, gridOf({{u"x"_s}}, 0));
+        printGrid(surface, gridOf({{u"x"_s}}, 1));
 
         QCOMPARE(surface.texts.front().at.y(), expectedY);
+        QCOMPARE(surface.lines.front().from.y(), expectedY);
     }
 
     void callerFontAndColourArePutBack() {
