@@ -68,14 +68,22 @@ public:
     }
 
 private:
+    // Each cell is measured once: placing a right-aligned text needs its width again.
     void measureColumns() {
         m_widths.assign(static_cast<std::size_t>(m_grid.colCount()), 0);
+        m_textWidths.resize(static_cast<std::size_t>(m_grid.colCount()) *
+                            static_cast<std::size_t>(m_grid.rowCount()));
         for (int c = 0; c < m_grid.colCount(); ++c) {
             for (int r = 0; r < m_grid.rowCount(); ++r) {
-                m_widths[index(c)] =
-                    std::max<long long>(m_widths[index(c)], m_surface.textWidth(m_grid.cell(c, r)));
+                const int width = m_surface.textWidth(m_grid.cell(c, r));
+                m_textWidths[cellIndex(c, r)] = width;
+                m_widths[index(c)] = std::max<long long>(m_widths[index(c)], width);
             }
         }
+    }
+
+    std::size_t cellIndex(int c, int r) const {
+        return index(r) * index(m_grid.colCount()) + index(c);
     }
 
     // A column stays in the panel while the panel, margin and gaps included, still ends within
@@ -171,14 +179,14 @@ private:
         for (int c = panel.first; c <= panel.last; ++c) {
             const QString& text = m_grid.cell(c, row);
             m_surface.setColor(startsWithMinus(text) ? Qt::red : Qt::black);
-            m_surface.textOut(onSurface(textX(c, x, text)), onSurface(y), text);
+            m_surface.textOut(onSurface(textX(c, row, x)), onSurface(y), text);
             x += m_widths[index(c)] + m_columnGap;
         }
         return x;
     }
 
-    long long textX(int c, long long columnX, const QString& text) const {
-        const long long room = m_widths[index(c)] - m_surface.textWidth(text);
+    long long textX(int c, int row, long long columnX) const {
+        const long long room = m_widths[index(c)] - m_textWidths[cellIndex(c, row)];
         switch (alignmentOf(c)) {
         case taRightJustify:
             return columnX + room;
@@ -228,6 +236,7 @@ private:
     // The lowest a row may end: the footer strip lies below it.
     long long m_bodyBottom = 0;
     std::vector<long long> m_widths;
+    std::vector<int> m_textWidths;
     std::vector<Panel> m_panels;
     std::vector<Band> m_bands;
 };
