@@ -3,6 +3,7 @@
 // grid's snapshot, the layout in 1/300 inch with the header, the fixed rows and a footer on
 // every sheet, and the PDF file written and put in place.
 
+#include "LargestEvent.h"
 #include "engine/Draw.h"
 #include "engine/Model.h"
 #include "engine/Random.h"
@@ -27,21 +28,9 @@ namespace {
 // Only the round shown matters to the page: it is drawn table by table in pair order and
 // scored at random, with the results posted.
 std::unique_ptr<EventModel> largestEventInItsLastRound() {
-    auto model = std::make_unique<EventModel>();
-    model->NPairs = MaxPairs;
-    model->NTables = MaxTables;
-    model->NBdsPerRound = MaxBoardsPerRound;
-    model->NRoundsToPlay = MaxRounds;
-    model->MaxBoardNo = MaxBoardsPerRound;
+    auto model = bench::largestEvent(MaxRounds);
     model->EventNameStr = "National Swiss Pairs";
     model->EventDateStr = "4 May, 2030";
-    for (int r = 0; r <= MaxRounds; ++r) {
-        InitRound(*model, model->RoundList[r], r);
-    }
-    for (int p = 0; p <= MaxPairs; ++p) {
-        InitPair(model->PairList[p], p);
-    }
-    model->EventStarted = true;
     model->CurrentRound = MaxRounds;
     for (int t = 1; t <= MaxTables; ++t) {
         model->Assignments[t] = {2 * t - 1, 2 * t};
