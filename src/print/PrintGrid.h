@@ -19,12 +19,13 @@ using SheetHead = std::function<void()>;
 // panels are printed right to left, band after band. Every sheet stands alone: it begins with
 // the sheet head, when there is one, and the grid's fixed rows, and ends with a footer line
 // "Page <band> of <bands>", followed by ", panel <panel> of <panels>" when there are panels, in
-// a strip below its last row. Each sheet's rows begin at the pen's y after the sheet head, or
-// at TopMargin when that is lower down; without a head the first sheet starts at the pen's y
-// as the caller left it, and the later ones at TopMargin. Entry c of Alignments places column
-// c; a column without an entry is left-justified. A grid without rows or columns prints
-// nothing but the sheet head. The surface's font and colour are as the caller left them when
-// this returns; the last sheet is still open.
+// a strip below its last row. Every row has a rule along its top; the first row under the
+// fixed rows has a second one 10 units lower and stands below both. Each sheet's rows begin at the
+// pen's y after the sheet head, or at TopMargin when that is lower down; without a head the first
+// sheet starts at the pen's y as the caller left it, and the later ones at TopMargin. Entry c of
+// Alignments places column c; a column without an entry is left-justified. A grid without rows or
+// columns prints nothing but the sheet head. The surface's font and colour are as the caller left
+// them when this returns; the last sheet is still open.
 void PrintGrid(PrintSurface& APrinter, const GridSnapshot& Grid,
                const std::vector<TAlignment>& Alignments, int LeftMargin, int TopMargin,
                int ColumnGap, const SheetHead& sheetHead = {});
