@@ -243,11 +243,16 @@ void TSwissPairs::OpenClick() {
         m_prompts.showMessage(QStringLiteral("No information reloaded."));
         return;
     }
-    if (!reportsFailure([&] { LoadEvent(*m_model, systemPath(*file)); })) {
-        m_prompts.showMessage(QStringLiteral("OK, all information has been reloaded from ") +
-                              *file);
-        ShowCurrentPage();
+    openEventFile(*file);
+}
+
+bool TSwissPairs::openEventFile(const QString& path) {
+    if (reportsFailure([&] { LoadEvent(*m_model, systemPath(path)); })) {
+        return false;
     }
+    m_prompts.showMessage(QStringLiteral("OK, all information has been reloaded from ") + path);
+    ShowCurrentPage();
+    return true;
 }
 
 // The event file's errors are complete sentences naming the file and the line.

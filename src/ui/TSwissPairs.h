@@ -63,6 +63,9 @@ public:
     void SaveClick();
     // File, Open: replaces the event with the file's and refills the page shown.
     void OpenClick();
+    // Open's work once the file is chosen: the event replaced by the file's and the page shown
+    // refilled, or the failure shown and nothing changed. True when the file was loaded.
+    bool openEventFile(const QString& path);
 
     // The Print buttons: each prints its page's grid as it stands, under the page's title and
     // the event's name and date, and confirms the print.
