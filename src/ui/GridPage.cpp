@@ -24,6 +24,9 @@ StringGrid* makeGrid(QWidget* page, const QString& name, const QRect& place, con
     return grid;
 }
 
+// A grid this small still shows a few rows and columns and its scroll bars.
+constexpr QSize SmallestGrid(160, 120);
+
 QLabel* growingLabel(QWidget* page, const QString& name, const QPoint& at, const QFont& font) {
     return makeLabel(page, name, QString(), QRect(at, QSize()), font);
 }
@@ -38,7 +41,27 @@ GridPage::GridPage(const QString& name, const QString& caption, const GridPageLa
     m_eventName = growingLabel(this, layout.eventName, layout.eventNameAt, layout.eventFont);
     m_eventDate = growingLabel(this, layout.eventDate, layout.eventDateAt, layout.eventFont);
     m_grid = makeGrid(this, layout.grid, layout.gridPlace, layout.gridFont, caption);
+    m_designedGrid = layout.gridPlace;
     m_print = makeButton(this, layout.print, QStringLiteral("Print"), layout.printPlace);
+}
+
+// The title stands left, over the grid; the event's name and date, the Print button and the
+// page's other buttons stand right of the grid or over its right-hand half, and keep their
+// place beside it as it grows.
+void GridPage::fitToGrowth(const QSize& growth) {
+    const QSize size = (m_designedGrid.size() + growth).expandedTo(SmallestGrid);
+    m_grid->resize(size);
+    const int shift = size.width() - m_designedGrid.width();
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == m_grid) {
+            continue;
+        }
+        const QPoint designed = m_designedPlaces.value(control, control->pos());
+        m_designedPlaces.insert(control, designed);
+        if (designed.x() > m_designedGrid.center().x()) {
+            control->move(designed + QPoint(shift, 0));
+        }
+    }
 }
 
 void GridPage::showHeading(const QString& title, const EventModel& model) {

@@ -77,6 +77,9 @@ public:
     // Where the Print buttons print; the system's current printer until this is called.
     void setPrinterSource(PrinterSource printer);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct Page {
         QWidget* widget;
