@@ -62,7 +62,12 @@ protected:
     // Sets the title and shows the event's name and date as they stand.
     void showHeading(const QString& title, const EventModel& model);
 
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void placeBesideGrid();
+
     QLabel* m_title;
     QLabel* m_eventName;
     QLabel* m_eventDate;

@@ -59,6 +59,15 @@ QStringList cutCaptions(const WindowHarness& h) {
             cut << label->objectName();
         }
     }
+    // A label or button that reaches past its page is cut by the page's edge.
+    const QWidget* page = h.pageControl()->currentWidget();
+    for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool captioned = qobject_cast<const QLabel*>(control) != nullptr ||
+                               qobject_cast<const QAbstractButton*>(control) != nullptr;
+        if (captioned && control->isVisible() && !page->rect().contains(control->geometry())) {
+            cut << control->objectName() + u" (past the page's edge)"_s;
+        }
+    }
     return cut;
 }
 
