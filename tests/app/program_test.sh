@@ -96,9 +96,12 @@ no-display)
     [[ $status -eq 1 ]] || fail "with an unreachable display: ended with $status, not 1"
     one_line_on_stderr
     grep -q "unix:$display" "$scratch/err" || fail "the line does not name the display"
-    # The offscreen platform needs no display.
+    # The offscreen platform needs no display, named in the environment or by Qt's option.
     run_probed --
     [[ $status -eq 0 ]] || fail "offscreen: ended with $status"
+    expect_line "title: Quorvane Scoring Program"
+    run QT_PLUGIN_PATH="$probe_dir" QT_QPA_GENERIC_PLUGINS=quorvaneprobe -- -platform offscreen
+    [[ $status -eq 0 ]] || fail "-platform offscreen: ended with $status"
     expect_line "title: Quorvane Scoring Program"
     ;;
 bad-option)
