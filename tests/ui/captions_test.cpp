@@ -8,6 +8,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <array>
+#include <cmath>
 
 using quorvane::test::WindowHarness;
 using namespace Qt::Literals::StringLiterals;
@@ -99,41 +101,24 @@ private slots:
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
-    void looks_data() {
-        QTest::addColumn<QString>("style");
-        QTest::addColumn<bool>("dark");
-        for (const QString& style : {QString(), u"Fusion"_s, u"Windows"_s}) {
-            const QString name = style.isEmpty() ? u"default style"_s : style;
-            QTest::newRow(qPrintable(name)) << style << false;
-            QTest::newRow(qPrintable(name + u", dark"_s)) << style << true;
-        }
-    }
-
     // Every page is shown and drawn in each look: no caption is cut short, and the tabs still
     // end left of the round buttons that stand over their row.
-    void everyCaptionShowsWhole_data() { looks_data(); }
+    void everyCaptionShowsWhole_data() { addLooks(); }
     void everyCaptionShowsWhole() {
         QFETCH(QString, style);
         QFETCH(bool, dark);
         useLook(style, dark);
         WindowHarness h;
         QVERIFY(h.start());
-        QTabWidget* tabs = h.pageControl();
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            h.prompts.clearShown();
-            QVERIFY(!h.window.grab().isNull());
-            const QStringList cut = cutCaptions(h);
-            QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + u": "_s + cut.join(u", "_s)));
-        }
-        const QTabBar* bar = tabs->tabBar();
+        showEveryPageWhole(h);
+        const QTabBar* bar = h.pageControl()->tabBar();
         const int tabsEnd = bar->mapTo(&h.window, bar->tabRect(bar->count() - 1).topRight()).x();
         QVERIFY(tabsEnd < h.find<QPushButton>("PreviousRound")->x());
     }
 
     // The disclaimer keeps its green, in every look, with text that can be read on it; the
     // rest of the window takes the theme's colours.
-    void theDisclaimerStaysGreenAndReadable_data() { looks_data(); }
+    void theDisclaimerStaysGreenAndReadable_data() { addLooks(); }
     void theDisclaimerStaysGreenAndReadable() {
         QFETCH(QString, style);
         QFETCH(bool, dark);
@@ -165,26 +150,43 @@ private slots:
     // A desktop theme may give buttons and tabs a font of its own; the window's controls keep
     // the window's font, which the layout was drawn for, as the window sets it for all of them.
     void aThemeFontForButtonsAndTabsCutsNoCaption() {
+        const std::array<const char*, 3> kinds{"QPushButton", "QTabBar", "QTabWidget"};
         QFont large = QApplication::font();
         large.setPixelSize(16);
-        for (const char* kind : {"QPushButton", "QTabBar", "QTabWidget"}) {
+        for (const char* kind : kinds) {
             QApplication::setFont(large, kind);
         }
         WindowHarness h;
         QVERIFY(h.start());
-        QTabWidget* tabs = h.pageControl();
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            h.prompts.clearShown();
-            const QStringList cut = cutCaptions(h);
-            QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + u": "_s + cut.join(u", "_s)));
-        }
-        for (const char* kind : {"QPushButton", "QTabBar", "QTabWidget"}) {
+        showEveryPageWhole(h);
+        for (const char* kind : kinds) {
             QApplication::setFont(QApplication::font(), kind);
         }
     }
 
 private:
+    static void addLooks() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        for (const QString& style : {QString(), u"Fusion"_s, u"Windows"_s}) {
+            const QString name = style.isEmpty() ? u"default style"_s : style;
+            QTest::newRow(qPrintable(name)) << style << false;
+            QTest::newRow(qPrintable(name + u", dark"_s)) << style << true;
+        }
+    }
+
+    // Each page shown in turn and drawn, and its captions checked.
+    static void showEveryPageWhole(WindowHarness& h) {
+        QTabWidget* tabs = h.pageControl();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            h.prompts.clearShown();
+            QVERIFY(!h.window.grab().isNull());
+            const QStringList cut = cutCaptions(h);
+            QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + u": "_s + cut.join(u", "_s)));
+        }
+    }
+
     void useLook(const QString& style, bool dark) {
         QApplication::setStyle(QStyleFactory::create(style.isEmpty() ? m_defaultStyle : style));
         QApplication::setPalette(dark ? quorvane::test::darkPalette()
