@@ -6,6 +6,7 @@ target_compile_options(quorvane_settings INTERFACE -Wall -Wextra -Wpedantic -Wer
 target_compile_definitions(quorvane_settings INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 # Headers the build generates (the version) are included as if they lay in src/.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Version.h.in ${PROJECT_BINARY_DIR}/generated/Version.h @ONLY)
 target_include_directories(quorvane_settings INTERFACE ${PROJECT_SOURCE_DIR}/src
                                                        ${PROJECT_BINARY_DIR}/generated)
 
