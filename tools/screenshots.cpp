@@ -1,9 +1,11 @@
 // Makes the README's pictures: a sample event of 12 pairs run through the real window, as a
 // director would, up to the scores of round 3; then the window is grabbed showing its Raw Scores
-// page and its Standings page. The pictures go to the directory named by the one argument.
+// page and its Standings page, and once more under a dark theme showing its IMP Results page.
+// The pictures go to the directory named by the one argument.
 
 #include "engine/Model.h"
 #include "engine/Random.h"
+#include "support/DarkPalette.h"
 #include "ui/Prompts.h"
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
@@ -145,8 +147,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     sample.run();
-    const bool saved =
+    bool saved =
         sample.grab(QStringLiteral("Raw Scores"), out.filePath(QStringLiteral("raw-scores.png"))) &&
         sample.grab(QStringLiteral("Standings"), out.filePath(QStringLiteral("standings.png")));
+    QApplication::setPalette(quorvane::test::darkPalette());
+    saved = saved && sample.grab(QStringLiteral("IMP Results"),
+                                 out.filePath(QStringLiteral("imp-results-dark.png")));
     return saved ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "ui/DrawPage.h"
 #include "ui/EventPage.h"
 #include "ui/Fonts.h"
+#include "ui/GridPage.h"
 #include "ui/IMPResultsPage.h"
 #include "ui/PairNamesPage.h"
 #include "ui/PrintCommand.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 
 namespace quorvane::ui {
@@ -30,6 +32,13 @@ namespace quorvane::ui {
 namespace {
 
 constexpr qsizetype MaxCaptionLength = 255;
+
+// The places the window and its tab control were drawn at; the tab control keeps its margins
+// to the window's right and bottom edges as the window is resized.
+constexpr QRect DesignedWindow(118, 117, 772, 589);
+constexpr QRect DesignedPageControl(32, 16, 697, 521);
+// Room for the row of tabs and a page that can still be used.
+constexpr QSize SmallestPageControl(400, 240);
 
 // File names are handed to the engine in the system's own encoding of file names.
 std::string systemPath(const QString& path) {
@@ -51,7 +60,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
       m_model(std::make_unique<EventModel>()), m_printer(print::systemPrinter) {
     setObjectName(QStringLiteral("SwissPairs"));
     setWindowTitle(QStringLiteral("Quorvane Scoring Program"));
-    setGeometry(118, 117, 772, 589);
+    setGeometry(DesignedWindow);
     setFont(sansFont(11));
     buildMenu();
     buildPrintMenuItems();
@@ -60,7 +69,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     setCentralWidget(central);
     m_pageControl = new QTabWidget(central);
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
-    m_pageControl->setGeometry(32, 16, 697, 521);
+    m_pageControl->setGeometry(DesignedPageControl);
     makeTabsCompact(m_pageControl);
     buildPages();
     connectPrintButtons();
@@ -155,6 +164,18 @@ void TSwissPairs::addPage(QWidget* widget, const QString& caption, std::function
     m_pages.push_back(Page{widget, std::move(enter), std::move(exit)});
 }
 
+// The tab control and each page's grid grow with the window; everything else keeps its place.
+void TSwissPairs::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QSize growth = size() - DesignedWindow.size();
+    m_pageControl->resize((DesignedPageControl.size() + growth).expandedTo(SmallestPageControl));
+    for (const Page& page : m_pages) {
+        if (auto* gridPage = qobject_cast<GridPage*>(page.widget)) {
+            gridPage->fitToGrowth(growth);
+        }
+    }
+}
+
 QString TSwissPairs::caption(int index) const {
     return m_pageControl->tabText(index);
 }
@@ -245,11 +266,16 @@ void TSwissPairs::OpenClick() {
         m_prompts.showMessage(QStringLiteral("No information reloaded."));
         return;
     }
-    if (!reportsFailure([&] { LoadEvent(*m_model, systemPath(*file)); })) {
-        m_prompts.showMessage(QStringLiteral("OK, all information has been reloaded from ") +
-                              *file);
-        ShowCurrentPage();
+    openEventFile(*file);
+}
+
+bool TSwissPairs::openEventFile(const QString& path) {
+    if (reportsFailure([&] { LoadEvent(*m_model, systemPath(path)); })) {
+        return false;
     }
+    m_prompts.showMessage(QStringLiteral("OK, all information has been reloaded from ") + path);
+    ShowCurrentPage();
+    return true;
 }
 
 // The event file's errors are complete sentences naming the file and the line.

@@ -64,6 +64,9 @@ public:
     void SaveClick();
     // File, Open: replaces the event with the file's and refills the page shown.
     void OpenClick();
+    // Open's work once the file is chosen: the event replaced by the file's and the page shown
+    // refilled, or the failure shown and nothing changed. True when the file was loaded.
+    bool openEventFile(const QString& path);
 
     // The Print buttons: each prints its page's grid as it stands, under the page's title and
     // the event's name and date, and confirms the print.
@@ -80,6 +83,9 @@ public:
     void PrintClick();
     // What the page shown prints; none for the Event Setup page, which has no grid.
     std::optional<PrintJob> shownPagePrintJob() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Page {
