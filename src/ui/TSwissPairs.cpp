@@ -82,12 +82,18 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     // Focus arriving from a message box is no arrival from outside: the box is another window.
     // The routine runs once the event in hand is done, because Qt moves the focus out of the
     // tab control and back while it swaps the pages, before it reports the change of page.
+    // Every edit of the pages, a grid's in-place editor included, has the focus before it is
+    // typed into, and typing there is a change not yet read back.
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
             if (isInPageControl(now) && !isInPageControl(old) &&
                 (old == nullptr || old->window() == this)) {
                 QMetaObject::invokeMethod(this, &TSwissPairs::PageControl1Enter,
                                           Qt::QueuedConnection);
+            }
+            if (auto* edit = qobject_cast<QLineEdit*>(now); edit && isInPageControl(edit)) {
+                connect(edit, &QLineEdit::textEdited, m_session, &Session::markTyped,
+                        Qt::UniqueConnection);
             }
         });
 }
@@ -214,18 +220,8 @@ void TSwissPairs::watchForChanges() {
             connect(button, &QPushButton::clicked, this,
                     [this, pageCaption] { checkpointAfter(pageCaption); });
         }
-        for (QLineEdit* edit : page.widget->findChildren<QLineEdit*>()) {
-            connect(edit, &QLineEdit::textEdited, m_session, &Session::markTyped);
-        }
         for (StringGrid* grid : page.widget->findChildren<StringGrid*>()) {
             moveDownOnReturn(*grid);
-            connect(grid->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-                    [this](QWidget* editor) {
-                        const auto* line = qobject_cast<QLineEdit*>(editor);
-                        if (line == nullptr || line->isModified()) {
-                            m_session->markTyped();
-                        }
-                    });
         }
     }
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::updatePrintAction);
