@@ -18,18 +18,23 @@ std::uint64_t mix(std::uint64_t lane, std::uint64_t word) {
     return std::rotl(lane + word * Prime2, 31) * Prime1;
 }
 
-// A 64-bit digest over runs of bytes, four lanes at a time so that the multiplications of one
+// A 64-bit digest over runs of bytes, eight lanes at a time so that the multiplications of one
 // run overlap; not for adversaries, only for spotting a change.
 class Digest {
 public:
+    static constexpr int Lanes = 8;
+
     void add(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        std::uint64_t lanes[4] = {m_state, m_state ^ Prime1, m_state ^ Prime2, ~m_state};
+        std::uint64_t lanes[Lanes];
+        for (int i = 0; i < Lanes; ++i) {
+            lanes[i] = m_state + static_cast<std::uint64_t>(i) * Prime2;
+        }
         std::size_t at = 0;
-        for (; at + 32 <= size; at += 32) {
-            std::uint64_t words[4];
+        for (; at + sizeof lanes <= size; at += sizeof lanes) {
+            std::uint64_t words[Lanes];
             std::memcpy(words, bytes + at, sizeof words);
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < Lanes; ++i) {
                 lanes[i] = mix(lanes[i], words[i]);
             }
         }
@@ -41,7 +46,9 @@ public:
         std::uint64_t tail = 0;
         std::memcpy(&tail, bytes + at, size - at);
         lanes[1] = mix(lanes[1], tail ^ size);
-        m_state = mix(mix(mix(lanes[0], lanes[1]), lanes[2]), lanes[3]);
+        for (const std::uint64_t lane : lanes) {
+            m_state = mix(m_state, lane);
+        }
     }
 
     template <typename T> void add(const T& value) { add(&value, sizeof value); }
@@ -71,10 +78,11 @@ void addPair(Digest& digest, const Pair& pair, int rounds) {
     digest.addRange(pair.RoundVPs, 1, rounds);
 }
 
-void addTableBoard(Digest& digest, const TableBoard& cells, int tables, int boards) {
-    for (int t = 1; t <= tables; ++t) {
-        digest.addRange(cells[t], 1, boards);
-    }
+// The tables' rows whole, beyond the event's boards too: one run of memory is several times
+// faster to digest than a run per table. Cells beyond the boards hold what the event's setup
+// left there and change only with it, so they add no change of their own.
+void addTableBoard(Digest& digest, const TableBoard& cells, int tables) {
+    digest.addRange(cells, 1, tables);
 }
 
 void addRound(Digest& digest, const RoundRec& round, int tables, int boards) {
@@ -85,9 +93,9 @@ void addRound(Digest& digest, const RoundRec& round, int tables, int boards) {
     digest.add(round.DatumsDone);
     digest.addRange(round.NSPair, 1, tables);
     digest.addRange(round.EWPair, 1, tables);
-    addTableBoard(digest, round.RawScore, tables, boards);
-    addTableBoard(digest, round.NSImps, tables, boards);
-    addTableBoard(digest, round.EWImps, tables, boards);
+    addTableBoard(digest, round.RawScore, tables);
+    addTableBoard(digest, round.NSImps, tables);
+    addTableBoard(digest, round.EWImps, tables);
     digest.addRange(round.NSTotalImps, 1, tables);
     digest.addRange(round.EWTotalImps, 1, tables);
     digest.addRange(round.NSVPs, 1, tables);

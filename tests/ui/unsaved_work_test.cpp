@@ -342,7 +342,7 @@ private slots:
         model->PairList[0].Name = "Phantom";
         model->PairList[5].Name = "beyond the event";
         model->RoundList[3].RawScore[1][1] = 100;
-        model->RoundList[1].RawScore[1][3] = 100; // board 3 of a two-board round
+        model->RoundList[1].RawScore[3][1] = 100; // table 3 of a two-table round
         QCOMPARE(quorvane::ui::fingerprintOf(*model), before);
         model->CurrentRound = 2;
         QCOMPARE(quorvane::ui::fingerprintOf(*model).contents, before.contents);
