@@ -11,9 +11,11 @@ namespace quorvane::ui {
 
 Session::Session(const EventModel& model, std::unique_ptr<Settings> settings, QObject* parent)
     : QObject(parent), m_model(model), m_settings(std::move(settings)),
-      m_last(fingerprintOf(model)), m_savedContents(m_last.contents) {
-    m_recoveryTimer.setInterval(RecoveryIntervalMs);
-    connect(&m_recoveryTimer, &QTimer::timeout, this, &Session::writeRecoveryIfBehind);
+      m_last(fingerprintOf(model)), m_savedContents(m_last.contents),
+      m_recoveryTimer(new QTimer(this)) {
+    m_recoveryTimer->setObjectName(QStringLiteral("RecoveryTimer"));
+    m_recoveryTimer->setInterval(RecoveryIntervalMs);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &Session::writeRecoveryIfBehind);
 }
 
 Session::~Session() = default;
@@ -102,7 +104,7 @@ std::optional<QDateTime> Session::startRecovery(const QString& folder) {
                  qUtf8Printable(folder));
         return std::nullopt;
     }
-    m_recoveryTimer.start();
+    m_recoveryTimer->start();
     return m_recovery->leftOver();
 }
 

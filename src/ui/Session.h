@@ -88,7 +88,7 @@ private:
     bool m_modified = false;
     std::unique_ptr<RecoveryFile> m_recovery;
     std::optional<std::uint64_t> m_recoveryContents; // what the recovery copy holds
-    QTimer m_recoveryTimer;
+    QTimer* m_recoveryTimer;                         // named "RecoveryTimer"
 };
 
 } // namespace quorvane::ui

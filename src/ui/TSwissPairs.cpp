@@ -148,13 +148,13 @@ void TSwissPairs::buildMenu() {
 void TSwissPairs::buildFileMenu() {
     auto* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    addMenuAction(file, QStringLiteral("Open"), QStringLiteral("&Open..."), QKeySequence::Open,
+    addMenuAction(file, QStringLiteral("Open"), QStringLiteral("&Open"), QKeySequence::Open,
                   &TSwissPairs::OpenClick);
     m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("OpenRecent"));
     addMenuAction(file, QStringLiteral("Save"), QStringLiteral("&Save"), QKeySequence::Save,
                   &TSwissPairs::SaveClick);
-    addMenuAction(file, QStringLiteral("SaveAs"), QStringLiteral("Save &As..."),
+    addMenuAction(file, QStringLiteral("SaveAs"), QStringLiteral("Save &As"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TSwissPairs::SaveAsClick);
     file->addSeparator();
     m_printAction = addMenuAction(file, QStringLiteral("Print"), QStringLiteral("&Print"),
@@ -527,8 +527,7 @@ void TSwissPairs::KeyboardShortcutsClick() {
     for (const QAction* action : findChildren<QAction*>()) {
         if (!action->shortcut().isEmpty()) {
             text += action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral("\t") +
-                    action->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")) +
-                    QStringLiteral("\n");
+                    action->text().remove(QLatin1Char('&')) + QStringLiteral("\n");
         }
     }
     text += QStringLiteral("Ctrl+Tab, Ctrl+PgDown\tNext page\n"

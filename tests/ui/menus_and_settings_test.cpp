@@ -98,6 +98,15 @@ private slots:
             names << bar->child(i)->text(QAccessible::Name);
         }
         QCOMPARE(names, (QStringList{u"File"_s, u"Help"_s}));
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(file);
+        names.clear();
+        for (int i = 0; i < items->childCount(); ++i) {
+            if (items->child(i)->role() != QAccessible::Separator) {
+                names << items->child(i)->text(QAccessible::Name);
+            }
+        }
+        QCOMPARE(names, (QStringList{u"Open"_s, u"Open Recent"_s, u"Save"_s, u"Save As"_s,
+                                     u"Print"_s, u"Quit"_s}));
     }
 
     // Ctrl+Tab and Ctrl+PgDn step the pages from inside a score cell, as from anywhere; Return

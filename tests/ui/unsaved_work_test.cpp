@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using quorvane::EventModel;
 using quorvane::MissingScore;
@@ -27,6 +28,11 @@ std::unique_ptr<EventModel> loaded(const QString& path) {
     auto model = std::make_unique<EventModel>();
     quorvane::LoadEvent(*model, path8(path));
     return model;
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void trigger(WindowHarness& h, const char* action) {
@@ -168,10 +174,7 @@ private slots:
         QVERIFY(h.start());
         h.setUpEvent(u"4"_s, u"2"_s, u"2"_s, u"4"_s);
         saveTo(h, path);
-        const QByteArray before = [&] {
-            QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
+        const QByteArray before = contentsOf(path);
         quorvane::test::typeIntoCell(h.grid("PairNameGrid"), 1, 2, u"Typed Name"_s);
         QVERIFY(h.window.session().isModified());
 
@@ -210,10 +213,7 @@ private slots:
         }
         if (answer == SaveChoice::Discard) {
             QCOMPARE(loaded(path)->PairList[2].Name, std::string("Pair 2"));
-            QVERIFY(before == [&] {
-                QFile file(path);
-                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            }());
+            QVERIFY(contentsOf(path) == before);
         }
     }
 
@@ -376,6 +376,29 @@ private slots:
 
         saveTo(h, folder.filePath(u"Swiss001.sbk"_s));
         QVERIFY(!QFile::exists(copy));
+    }
+
+    // A change away from the Raw Scores page waits for the timer, which runs every two minutes
+    // and copies only what has changed.
+    void recoveryCopyIsBroughtUpToDateByTheTimer() {
+        QTemporaryDir folder;
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.window.beginSession(Settings::transient(), folder.filePath(u"recovery"_s));
+        const QString copy = h.window.session().recoveryPath();
+        auto* timer = h.window.session().findChild<QTimer*>(u"RecoveryTimer"_s);
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 2 * 60 * 1000);
+        h.setUpEvent(u"4"_s, u"2"_s, u"2"_s, u"4"_s);
+        QVERIFY(!QFile::exists(copy));
+
+        timer->setInterval(10);
+        QTRY_VERIFY(QFile::exists(copy));
+        QCOMPARE(loaded(copy)->NPairs, 4);
+        const QDateTime first = QFileInfo(copy).lastModified();
+        QTest::qWait(50);
+        QCOMPARE(QFileInfo(copy).lastModified(), first);
     }
 
     // A run that ends without saving leaves its copy; the next run offers it. Yes restores it

@@ -65,7 +65,7 @@ private slots:
                 menu << action->objectName() + u'=' + action->text();
             }
         }
-        QCOMPARE(menu, (QStringList{u"Open=&Open..."_s, u"Save=&Save"_s, u"SaveAs=Save &As..."_s,
+        QCOMPARE(menu, (QStringList{u"Open=&Open"_s, u"Save=&Save"_s, u"SaveAs=Save &As"_s,
                                     u"Print=&Print"_s, u"Quit=&Quit"_s}));
     }
 
