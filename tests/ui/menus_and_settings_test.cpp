@@ -136,6 +136,31 @@ private slots:
         QCOMPARE(h.model().RoundList[1].RawScore[1][1], 420);
     }
 
+    // Tab goes along the score cells and, past the last one, on to the page's buttons, which
+    // Space presses.
+    void tabLeavesTheGridForTheButtons() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.setUpEvent(u"4"_s, u"2"_s, u"2"_s, u"4"_s);
+        h.showPage(u"Raw Scores"_s);
+        auto* grid = h.grid("PairNScoreGrid");
+        quorvane::test::clickCell(grid, 3, 3);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(3, 4));
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(4, 4));
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next != grid);
+        auto* button = qobject_cast<QPushButton*>(next);
+        QVERIFY2(button, next ? next->metaObject()->className() : "no focus");
+        QCOMPARE(button->window(), &h.window);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 1);
+    }
+
     // Once the event has a file, Save writes it without asking; Save As always asks. The
     // dialogs start in the folder of the event's file.
     void saveGoesToTheCurrentFileAndSaveAsAsks() {
