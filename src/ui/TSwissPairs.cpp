@@ -434,8 +434,8 @@ bool TSwissPairs::settleUnsavedChanges() {
 // Once the event has a file, Save writes to it without asking, as a director saving between
 // rounds expects; Save As, or Save before there is a file, asks where. A failure of the file is
 // shown as an error and ends the command without the success message.
+// The file is chosen before the page is read back, so that a cancelled dialog changes nothing.
 bool TSwissPairs::saveEvent(bool chooseFile) {
-    readBackShownPage();
     QString path = m_session->currentFile();
     if (chooseFile || path.isEmpty()) {
         const std::optional<QString> file = m_prompts.chooseFile(
@@ -445,6 +445,7 @@ bool TSwissPairs::saveEvent(bool chooseFile) {
         }
         path = *file;
     }
+    readBackShownPage();
     if (reportsFailure([&] { SaveEvent(*m_model, systemPath(path)); })) {
         return false;
     }

@@ -217,18 +217,21 @@ private slots:
         }
     }
 
-    // A Save answered with a cancelled file dialog (the event has no file yet) saves nothing
-    // and keeps the window open.
+    // A Save answered with a cancelled file dialog (the event has no file yet) saves nothing,
+    // reads nothing back and keeps the window open.
     void saveAnswerWithoutAFileCancelsTheQuit() {
         WindowHarness h;
         QVERIFY(h.start());
         h.setUpEvent(u"4"_s, u"2"_s, u"2"_s, u"4"_s);
+        quorvane::test::typeIntoCell(h.grid("PairNameGrid"), 1, 1, u"Typed Name"_s);
         h.prompts.answerSaveChanges(SaveChoice::Save);
         h.prompts.answerFile(std::nullopt);
         trigger(h, "Quit");
         QVERIFY(h.window.isVisible());
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss001.sbk"_s});
         QVERIFY(h.window.session().isModified());
+        QCOMPARE(h.model().PairList[1].Name, std::string("Pair 1"));
+        QTRY_COMPARE(h.grid("PairNameGrid")->cell(1, 1), u"Typed Name"_s);
     }
 
     // The title names the program alone until the event has a file, then the file with the
