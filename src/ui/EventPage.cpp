@@ -24,6 +24,13 @@ bool inRange(std::optional<int> value, int low, int high) {
     return value && *value >= low && *value <= high;
 }
 
+// An edit shows a stored text cut to its length limit. While the director leaves it as shown,
+// the stored text is kept whole; once edited, the edit's text is taken.
+std::string keptOrTyped(const QLineEdit* edit, const std::string& stored) {
+    const QString typed = edit->text();
+    return typed == text(stored).left(edit->maxLength()) ? stored : typed.toStdString();
+}
+
 QLineEdit* makeLabelledEdit(QWidget* page, const QString& labelName, const QString& caption,
                             int top, const QString& editName, const QString& text,
                             const QRect& editPlace) {
@@ -203,21 +210,10 @@ void EventPage::initialiseGrowth(const Extent& before) {
     }
 }
 
-namespace {
-
-// An edit shows at most its length of a longer loaded text; left as shown, the text is kept whole.
-void storeIfChanged(const QLineEdit* edit, std::string& stored) {
-    if (edit->text() != text(stored).left(edit->maxLength())) {
-        stored = edit->text().toStdString();
-    }
-}
-
-} // namespace
-
 void EventPage::EventReadBack() {
     if (m_model.EventStarted) {
-        storeIfChanged(m_eventName, m_model.EventNameStr);
-        storeIfChanged(m_eventDate, m_model.EventDateStr);
+        m_model.EventNameStr = keptOrTyped(m_eventName, m_model.EventNameStr);
+        m_model.EventDateStr = keptOrTyped(m_eventDate, m_model.EventDateStr);
     }
 }
 

@@ -11,12 +11,14 @@ namespace quorvane::ui {
 namespace {
 
 // Boxes carry the program's name, not the window's title, which names the event file.
-// Escape presses the button that changes nothing: No, Cancel, or OK.
+// Texts from the director or a file are shown as typed, never as markup. Escape presses the
+// button that changes nothing: No, Cancel, or OK.
 QMessageBox::StandardButton ask(QWidget* window, QMessageBox::Icon icon, const QString& text,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton,
                                 QMessageBox::StandardButton escapeButton) {
     QMessageBox box(icon, programCaption(), text, buttons, window);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

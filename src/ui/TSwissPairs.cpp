@@ -157,13 +157,9 @@ void TSwissPairs::buildFileMenu() {
     addMenuAction(file, QStringLiteral("SaveAs"), QStringLiteral("Save &As"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TSwissPairs::SaveAsClick);
     file->addSeparator();
-    m_printAction = addMenuAction(file, QStringLiteral("Print"), QStringLiteral("&Print"),
-                                  QKeySequence::Print, &TSwissPairs::PrintClick);
-    file->addSeparator();
     addMenuAction(file, QStringLiteral("Quit"), QStringLiteral("&Quit"),
                   QKeySequence(Qt::CTRL | Qt::Key_Q), &TSwissPairs::QuitClick);
     rebuildRecentMenu();
-    updatePrintAction();
 }
 
 void TSwissPairs::buildHelpMenu() {
@@ -224,7 +220,6 @@ void TSwissPairs::watchForChanges() {
             moveDownOnReturn(*grid);
         }
     }
-    connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::updatePrintAction);
 }
 
 // Without a file the window carries the program's name alone; with one, the file's name and the
@@ -238,11 +233,6 @@ void TSwissPairs::updateTitle() {
     }
     setWindowTitle(QFileInfo(file).fileName() + QStringLiteral("[*] - ") + programCaption());
     setWindowModified(m_session->isModified());
-}
-
-void TSwissPairs::updatePrintAction() {
-    const auto* page = qobject_cast<const GridPage*>(m_pageControl->currentWidget());
-    m_printAction->setEnabled(page != nullptr);
 }
 
 void TSwissPairs::buildRoundButtons(QWidget* central) {
@@ -511,16 +501,6 @@ bool TSwissPairs::reportsFailure(const std::function<void()>& fileOperation) {
         return true;
     }
     return false;
-}
-
-// What is typed in a cell is printed as the page shows it, as when the button is clicked.
-void TSwissPairs::PrintClick() {
-    auto* page = qobject_cast<GridPage*>(m_pageControl->currentWidget());
-    if (page == nullptr) {
-        return;
-    }
-    page->grid()->commitEditor();
-    page->printButton()->click();
 }
 
 void TSwissPairs::KeyboardShortcutsClick() {

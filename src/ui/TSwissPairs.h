@@ -90,8 +90,6 @@ public:
     bool openEventFile(const QString& path);
     // File, Open Recent: opens the file, or takes it off the list when it no longer exists.
     void openRecentFile(const QString& path);
-    // File, Print: the Print button of the page shown.
-    void PrintClick();
     void KeyboardShortcutsClick();
     void AboutClick();
 
@@ -129,7 +127,6 @@ private:
     void rebuildRecentMenu();
     void watchForChanges();
     void updateTitle();
-    void updatePrintAction();
     void offerRecovery(const QDateTime& left);
     // Runs one routine of every page captioned as LastPageCaption, its grids' editors closed.
     void runForLastPage(std::function<void()> Page::*routine);
@@ -161,7 +158,6 @@ private:
     std::unique_ptr<EventModel> m_model;
     Session* m_session;
     QMenu* m_recentMenu = nullptr;
-    QAction* m_printAction = nullptr;
     QTabWidget* m_pageControl;
     std::vector<Page> m_pages;
     QString m_lastPageCaption;

@@ -1,4 +1,3 @@
-#include "print/PrintError.h"
 #include "support/GridTyping.h"
 #include "support/WindowHarness.h"
 #include "ui/ProgramInfo.h"
@@ -57,7 +56,6 @@ private slots:
         QTest::newRow("Open") << u"Open"_s << QKeySequence(u"Ctrl+O"_s);
         QTest::newRow("Save") << u"Save"_s << QKeySequence(u"Ctrl+S"_s);
         QTest::newRow("Save As") << u"SaveAs"_s << QKeySequence(u"Ctrl+Shift+S"_s);
-        QTest::newRow("Print") << u"Print"_s << QKeySequence(u"Ctrl+P"_s);
         QTest::newRow("Quit") << u"Quit"_s << QKeySequence(u"Ctrl+Q"_s);
     }
     void shortcutsReachTheFileCommands() {
@@ -65,14 +63,10 @@ private slots:
         QFETCH(QKeySequence, keys);
         WindowHarness h;
         QVERIFY(h.start());
-        h.showPage(u"Pair Names"_s); // a page with a Print button
         auto* command = h.window.findChild<QAction*>(action);
         QVERIFY(command);
         QCOMPARE(command->shortcut(), keys);
         h.prompts.answerFile(std::nullopt);
-        h.window.setPrinterSource([]() -> std::unique_ptr<quorvane::print::PrintSurface> {
-            throw quorvane::print::PrintError("no printer");
-        });
         QSignalSpy triggered(command, &QAction::triggered);
         QTest::keySequence(&h.window, keys);
         QCOMPARE(triggered.count(), 1);
@@ -105,8 +99,8 @@ private slots:
                 names << items->child(i)->text(QAccessible::Name);
             }
         }
-        QCOMPARE(names, (QStringList{u"Open"_s, u"Open Recent"_s, u"Save"_s, u"Save As"_s,
-                                     u"Print"_s, u"Quit"_s}));
+        QCOMPARE(names,
+                 (QStringList{u"Open"_s, u"Open Recent"_s, u"Save"_s, u"Save As"_s, u"Quit"_s}));
     }
 
     // Ctrl+Tab and Ctrl+PgDn step the pages from inside a score cell, as from anywhere; Return
@@ -304,16 +298,6 @@ private slots:
         QTRY_VERIFY(h.window.isMaximized());
     }
 
-    // Print on a page without a grid has nothing to print.
-    void printIsOffWhereThereIsNothingToPrint() {
-        WindowHarness h;
-        QVERIFY(h.start());
-        auto* print = h.window.findChild<QAction*>(u"Print"_s);
-        QVERIFY(!print->isEnabled());
-        h.showPage(u"Standings"_s);
-        QVERIFY(print->isEnabled());
-    }
-
     void helpTellsTheVersionAndTheKeys() {
         WindowHarness h;
         trigger(h, "About");
@@ -323,8 +307,8 @@ private slots:
         QVERIFY(shown[0].contains(u"Version "_s + quorvane::ui::programVersion()));
         QVERIFY(shown[0].contains(u"Licence: "_s));
         QVERIFY(shown[0].contains(QString::fromLatin1(qVersion())));
-        for (const QString& key : {u"Ctrl+O"_s, u"Ctrl+S"_s, u"Ctrl+Shift+S"_s, u"Ctrl+P"_s,
-                                   u"Ctrl+Q"_s, u"Ctrl+Tab"_s, u"Return"_s, u"Escape"_s}) {
+        for (const QString& key : {u"Ctrl+O"_s, u"Ctrl+S"_s, u"Ctrl+Shift+S"_s, u"Ctrl+Q"_s,
+                                   u"Ctrl+Tab"_s, u"Return"_s, u"Escape"_s}) {
             QVERIFY2(shown[1].contains(key), qPrintable(key));
         }
     }

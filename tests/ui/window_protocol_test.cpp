@@ -66,7 +66,7 @@ private slots:
             }
         }
         QCOMPARE(menu, (QStringList{u"Open=&Open"_s, u"Save=&Save"_s, u"SaveAs=Save &As"_s,
-                                    u"Print=&Print"_s, u"Quit=&Quit"_s}));
+                                    u"Quit=&Quit"_s}));
     }
 
     // The round buttons stand over the row of tabs: every caption must have its whole room
