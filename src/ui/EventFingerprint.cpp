@@ -14,8 +14,10 @@ namespace {
 constexpr std::uint64_t Prime1 = 0x9E3779B185EBCA87ULL;
 constexpr std::uint64_t Prime2 = 0xC2B2AE3D27D4EB4FULL;
 
+// One multiplication per word: with an odd factor each step is a bijection of the lane, so a
+// change of any one word always changes the lane.
 std::uint64_t mix(std::uint64_t lane, std::uint64_t word) {
-    return std::rotl(lane + word * Prime2, 31) * Prime1;
+    return std::rotl((lane ^ word) * Prime1, 31);
 }
 
 // A 64-bit digest over runs of bytes, eight lanes at a time so that the multiplications of one

@@ -13,7 +13,7 @@ namespace quorvane::ui {
 // round, which is kept apart because moving between rounds to look at them is no change of the
 // event. Fields the file does not hold (the phantom, the draw basis, the board-set size, pairs,
 // rounds and tables beyond the event's counts) do not count. Costs a pass over the event's part
-// of the model, about 40 MB at the largest event (some 6 ms).
+// of the model, about 40 MB at the largest event (some 4 to 5 ms).
 struct EventFingerprint {
     std::uint64_t contents = 0;
     int currentRound = 0;
