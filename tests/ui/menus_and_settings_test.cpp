@@ -124,10 +124,12 @@ private slots:
         QCOMPARE(h.pageShown(), u"Standings"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(h.pageShown(), u"Event Setup"_s);
+        h.prompts.answerYesNo(false); // leaving the setup page: keep the event
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(h.pageShown(), u"Standings"_s);
         // The page protocol ran: the score typed reached the round when its page was left.
         QCOMPARE(h.model().RoundList[1].RawScore[1][1], 420);
+        QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
     }
 
     // Tab goes along the score cells and, past the last one, on to the page's buttons, which
