@@ -4,10 +4,12 @@
 #include "app/DisplayCheck.h"
 #include "engine/Random.h"
 #include "ui/QtPrompts.h"
+#include "ui/Settings.h"
 #include "ui/TSwissPairs.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
@@ -48,6 +50,8 @@ int runWindow(int& argc, char** argv, const QCommandLineParser& parser) {
     ui::TSwissPairs window(prompts, random);
     prompts.setWindow(&window);
     window.show();
+    window.beginSession(std::make_unique<ui::Settings>(),
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // Opened once the window stands, so that its messages have the window to stand over.
     const QString file = eventFileArgument(parser);
     if (!file.isEmpty()) {

@@ -1,11 +1,17 @@
 #include "app/CommandLine.h"
 #include "app/WindowMode.h"
 
+#include <QCoreApplication>
+
 #include <csignal>
 
 int main(int argc, char* argv[]) {
     // A save that meets the user's file size limit must fail with its message, not end the
     // program and the unsaved event with it.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Where the settings and the recovery copy live: ~/.config/Quorvane/quorvane.conf and
+    // ~/.local/share/Quorvane/quorvane.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
     return quorvane::app::runCommandLine(argc, argv, {}, quorvane::app::runWindow);
 }

@@ -239,6 +239,13 @@ void EventPage::keepEvent() {
     PlaceScoredRounds(m, 1);
 }
 
+void EventPage::EventReadBack() {
+    if (m_model.EventStarted) {
+        m_model.EventNameStr = keptOrTyped(m_eventName, m_model.EventNameStr);
+        m_model.EventDateStr = keptOrTyped(m_eventDate, m_model.EventDateStr);
+    }
+}
+
 bool EventReady(const EventModel& model, Prompts& prompts) {
     if (model.EventStarted && model.CurrentRound >= 1 &&
         model.CurrentRound <= model.NRoundsToPlay) {

@@ -64,7 +64,7 @@ file)
     [[ $status -eq 0 ]] || fail "ended with $status"
     [[ $(grep -c '^message: ' "$scratch/out") -eq 1 ]] || fail "not one message"
     expect_line "message: OK, all information has been reloaded from $file"
-    expect_line "title: Quorvane Scoring Program"
+    expect_line "title: known_event.sbk[*] - Quorvane Scoring Program"
     expect_line "EventName: Autumn Swiss Pairs"
     expect_line "EventDate: 12 October 2024"
     expect_line "icon: 16x16 32x32 48x48 64x64 128x128 256x256"
