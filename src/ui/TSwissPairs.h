@@ -130,6 +130,7 @@ private:
         std::function<void()> readBack; // the exit routine's reading, without its messages
     };
 
+    static QString rawScoresCaption();
     void buildMenu();
     void buildFileMenu();
     void buildHelpMenu();
