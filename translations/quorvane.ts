@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>quorvane::app::CommandLine</name>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="+68"/>
+        <source>Scores a duplicate-bridge Swiss pairs event in IMPs and Victory Points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Shows these options and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An event file to open at start, as File, Open does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[FILE.sbk]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::print::PrintGrid</name>
     <message>
         <location filename="../src/print/PrintGrid.cpp" line="+216"/>
@@ -158,12 +186,22 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Date of Event:</source>
+        <location line="+1"/>
+        <source>Merriton Swiss Pairs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Date of Event:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>17 August, 2002</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Number of Pairs:</source>
         <translation type="unfinished"></translation>
     </message>

@@ -80,7 +80,7 @@ void defineOptions(QCommandLineParser& parser, const std::vector<Mode>& modes) {
         FileArgument,
         QCoreApplication::translate("quorvane::app::CommandLine",
                                     "An event file to open at start, as File, Open does."),
-        QStringLiteral("[FILE.sbk]"));
+        QCoreApplication::translate("quorvane::app::CommandLine", "[FILE.sbk]"));
     for (const Mode& mode : modes) {
         mode.addOptions(parser);
     }

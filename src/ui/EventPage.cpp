@@ -82,12 +82,12 @@ EventPage::EventPage(EventModel& model, Prompts& prompts, QWidget* parent)
 
     // Created in the page's tab order.
     m_eventName = makeLabelledEdit(this, QStringLiteral("EventNameLabel"), tr("Name of Event:"), 88,
-                                   QStringLiteral("EventName"),
-                                   QStringLiteral("Merriton Swiss Pairs"), QRect(136, 88, 377, 24));
+                                   QStringLiteral("EventName"), tr("Merriton Swiss Pairs"),
+                                   QRect(136, 88, 377, 24));
     m_eventName->setMaxLength(100);
     m_eventDate = makeLabelledEdit(this, QStringLiteral("EventDateLabel"), tr("Date of Event:"),
-                                   128, QStringLiteral("EventDate"),
-                                   QStringLiteral("17 August, 2002"), QRect(136, 128, 377, 24));
+                                   128, QStringLiteral("EventDate"), tr("17 August, 2002"),
+                                   QRect(136, 128, 377, 24));
     m_numberOfPairs = makeLabelledEdit(this, QStringLiteral("NPairsLabel"), tr("Number of Pairs:"),
                                        168, QStringLiteral("NumberOfPairs"), QStringLiteral("24"),
                                        QRect(240, 168, 50, 24));
