@@ -358,7 +358,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>the list of pairs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -607,8 +607,9 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>%1[*] - %2</source>
+        <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

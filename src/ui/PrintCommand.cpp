@@ -118,6 +118,7 @@ std::vector<print::TAlignment> columnAlignments(int colCount,
     return alignments;
 }
 
+// The printouts' names fill "Sent %1 to the printer %2." and "Wrote %1 to the PDF file %2.".
 PrintJob printJobOf(const PairNamesPage& page, const QFont& eventFont) {
     return jobOf(page, eventFont, {print::taRightJustify}, print::taLeftJustify,
                  QCoreApplication::translate("quorvane::ui::PrintCommand", "the list of pairs"));

@@ -245,6 +245,7 @@ void TSwissPairs::updateTitle() {
         setWindowTitle(programCaption());
         return;
     }
+    //: The event file's name, Qt's place for the mark of unsaved changes, the program's name.
     setWindowTitle(tr("%1[*] - %2").arg(QFileInfo(file).fileName(), programCaption()));
     setWindowModified(m_session->isModified());
 }
