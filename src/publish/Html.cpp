@@ -35,6 +35,8 @@ thead tr.sides th{text-align:center;color:var(--felt-2)}
 tbody tr:nth-child(even){background:#fafcfb}
 tbody tr:hover{background:#eaf4ee}
 th.pair,td.pair{text-align:left;white-space:normal;min-width:8.5rem}
+table.standings,table.draw,table.record{width:auto;min-width:min(100%,36rem)}
+thead th a{text-decoration:none}
 td.place{font-weight:700;color:var(--felt-2)}
 td.total{font-weight:700}
 td.neg{color:var(--neg)}
@@ -51,6 +53,12 @@ ul.datums .datum{font-weight:700}
 ul.datums .datum.neg{color:var(--neg)}
 svg.chart{display:block;width:100%;max-width:36rem;height:auto}
 footer{padding:1rem;text-align:center;color:var(--muted);font-size:.8rem}
+@media (max-width:30rem){
+main{padding:.5rem}
+section{padding:.6rem .5rem}
+th,td{padding:.35rem .3rem}
+th.pair,td.pair{min-width:7.5rem}
+}
 @media (min-width:48rem){
 .masthead{padding:1.6rem 1.5rem 1.3rem}
 .masthead h1{font-size:2.1rem}

@@ -4,10 +4,14 @@
 #include "engine/Model.h"
 #include "engine/Random.h"
 #include "print/SystemPrinter.h"
+#include "publish/Csv.h"
+#include "publish/EventWebPage.h"
+#include "publish/ResultsView.h"
 #include "ui/CompactTabs.h"
 #include "ui/Controls.h"
 #include "ui/DrawPage.h"
 #include "ui/EventPage.h"
+#include "ui/ExportFiles.h"
 #include "ui/Fonts.h"
 #include "ui/IMPResultsPage.h"
 #include "ui/PairNamesPage.h"
@@ -19,6 +23,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -29,6 +34,11 @@ namespace quorvane::ui {
 namespace {
 
 constexpr qsizetype MaxCaptionLength = 255;
+
+// An exported file is proposed under the event file's name with its own ending.
+QString exportFileName(const EventModel& model, const QString& ending) {
+    return QFileInfo(DefaultFileName(model)).completeBaseName() + ending;
+}
 
 // File names are handed to the engine in the system's own encoding of file names.
 std::string systemPath(const QString& path) {
@@ -93,9 +103,23 @@ void TSwissPairs::buildMenu() {
     auto* save = file->addAction(QStringLiteral("Save"));
     save->setObjectName(QStringLiteral("Save"));
     connect(save, &QAction::triggered, this, &TSwissPairs::SaveClick);
+    buildExportMenu(file);
     auto* quit = file->addAction(QStringLiteral("Quit"));
     quit->setObjectName(QStringLiteral("Quit"));
     connect(quit, &QAction::triggered, this, &TSwissPairs::QuitClick);
+}
+
+// The PDF of the page shown is the page's printout on a PDF printer, which the print layer
+// provides; the menu offers what can be written now.
+void TSwissPairs::buildExportMenu(QMenu* file) {
+    QMenu* exportMenu = file->addMenu(QStringLiteral("Export"));
+    exportMenu->setObjectName(QStringLiteral("Export"));
+    auto* webPage = exportMenu->addAction(QStringLiteral("Web page of the event..."));
+    webPage->setObjectName(QStringLiteral("ExportWebPage"));
+    connect(webPage, &QAction::triggered, this, &TSwissPairs::ExportWebPageClick);
+    auto* csv = exportMenu->addAction(QStringLiteral("CSV of this page..."));
+    csv->setObjectName(QStringLiteral("ExportCsv"));
+    connect(csv, &QAction::triggered, this, &TSwissPairs::ExportCsvClick);
 }
 
 void TSwissPairs::buildRoundButtons(QWidget* central) {
@@ -259,6 +283,55 @@ bool TSwissPairs::reportsFailure(const std::function<void()>& fileOperation) {
         return true;
     }
     return false;
+}
+
+GridPage* TSwissPairs::shownGridPage() const {
+    return qobject_cast<GridPage*>(m_pageControl->currentWidget());
+}
+
+// The web page shows the event as the model holds it, like Save, without first reading back
+// the page shown.
+void TSwissPairs::ExportWebPageClick() {
+    const int last = publish::lastScoredRound(*m_model);
+    if (last == 0) {
+        m_prompts.showMessage(nothingScoredMessage());
+        return;
+    }
+    exportToFile(
+        exportFileName(*m_model, QStringLiteral(".html")),
+        [&] { return publish::eventWebPage(*m_model, last); },
+        QStringLiteral("OK, the web page of the event has been written to "));
+}
+
+// The cells as the page shows them, a score still being typed included.
+void TSwissPairs::ExportCsvClick() {
+    GridPage* page = shownGridPage();
+    const QString shown = caption(m_pageControl->currentIndex());
+    if (page == nullptr) {
+        m_prompts.showMessage(QStringLiteral("The %1 page has no grid to export.").arg(shown));
+        return;
+    }
+    page->grid()->commitEditor();
+    exportToFile(
+        exportFileName(*m_model, QLatin1Char(' ') + shown + QStringLiteral(".csv")),
+        [&] { return publish::csvText(gridRows(*page->grid())); },
+        QStringLiteral("OK, the %1 page has been written to ").arg(shown));
+}
+
+void TSwissPairs::exportToFile(const QString& proposedName,
+                               const std::function<std::string()>& bytes,
+                               const QString& confirmation) {
+    const std::optional<QString> file = m_prompts.chooseFile(proposedName);
+    if (!file) {
+        return;
+    }
+    try {
+        writeExportFile(*file, bytes());
+    } catch (const ExportError& failure) {
+        m_prompts.reportError(QString::fromStdString(failure.what()));
+        return;
+    }
+    m_prompts.showMessage(confirmation + *file);
 }
 
 void TSwissPairs::setPrinterSource(PrinterSource printer) {

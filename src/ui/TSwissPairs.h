@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace quorvane {
@@ -21,6 +22,7 @@ namespace quorvane::ui {
 
 class DrawPage;
 class EventPage;
+class GridPage;
 class IMPResultsPage;
 class PairNamesPage;
 class Prompts;
@@ -71,6 +73,10 @@ public:
     void RawPrintButtonClick();
     void ImpsPrintButtonClick();
     void StandingsPrintButtonClick();
+    // File > Export: the web page of the whole event as it stands, and the grid of the page
+    // shown as CSV, each to a file the director names.
+    void ExportWebPageClick();
+    void ExportCsvClick();
     // Where the Print buttons print; the system's current printer until this is called.
     void setPrinterSource(PrinterSource printer);
 
@@ -82,6 +88,13 @@ private:
     };
 
     void buildMenu();
+    void buildExportMenu(QMenu* file);
+    // The page shown when it has a grid, else null.
+    GridPage* shownGridPage() const;
+    // Asks for the file, proposing the name, and writes what bytes() makes to it; the
+    // confirmation is followed by the file's name.
+    void exportToFile(const QString& proposedName, const std::function<std::string()>& bytes,
+                      const QString& confirmation);
     void buildRoundButtons(QWidget* central);
     void buildPages();
     void connectPrintButtons();

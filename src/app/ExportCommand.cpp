@@ -1,0 +1,249 @@
+#include "app/ExportCommand.h"
+
+#include "engine/EventFile.h"
+#include "engine/Model.h"
+#include "engine/Random.h"
+#include "publish/Csv.h"
+#include "publish/EventWebPage.h"
+#include "publish/ResultsView.h"
+#include "ui/DrawPage.h"
+#include "ui/ExportFiles.h"
+#include "ui/IMPResultsPage.h"
+#include "ui/PairNamesPage.h"
+#include "ui/Prompts.h"
+#include "ui/RawScoresPage.h"
+#include "ui/StandingsPage.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTextStream>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+namespace quorvane::app {
+
+namespace {
+
+const QString ExportOption = QStringLiteral("export");
+const QString PageOption = QStringLiteral("page");
+const QString RoundOption = QStringLiteral("round");
+const QString OutputOption = QStringLiteral("output");
+
+template <typename T> using Names = std::array<std::pair<const char*, T>, 5>;
+
+const std::array<std::pair<const char*, ExportFormat>, 3> FormatNames{
+    {{"pdf", ExportFormat::Pdf}, {"html", ExportFormat::Html}, {"csv", ExportFormat::Csv}}};
+const Names<ExportPage> PageNames{{{"names", ExportPage::Names},
+                                   {"draw", ExportPage::Draw},
+                                   {"raw", ExportPage::Raw},
+                                   {"imps", ExportPage::Imps},
+                                   {"standings", ExportPage::Standings}}};
+
+template <typename Table> auto lookUp(const Table& table, const QString& name) {
+    using Value = decltype(table[0].second);
+    for (const auto& [text, value] : table) {
+        if (name == QLatin1String(text)) {
+            return std::optional<Value>(value);
+        }
+    }
+    return std::optional<Value>();
+}
+
+void tell(const QString& text) {
+    QTextStream(stderr) << text << '\n';
+}
+
+// An export asks nothing; anything a page would say goes to standard error.
+class ExportPrompts final : public ui::Prompts {
+public:
+    void showMessage(const QString& text) override { tell(text); }
+    bool askYesNo(const QString& text) override {
+        tell(text);
+        return false;
+    }
+    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
+    void reportError(const QString& text) override { tell(text); }
+    int chooseDrawBasis(const EventModel&) override { return 0; }
+};
+
+// The result pages need their round scored; the draw and the raw scores can be had for any
+// round of the event, and the names for none.
+bool needsScores(ExportPage page) {
+    return page == ExportPage::Imps || page == ExportPage::Standings;
+}
+
+// The round the export shows, or why there is none. The web page holds every round up to it,
+// so every one of them must be scored.
+std::variant<int, QString> exportRound(const EventModel& model, const ExportRequest& request) {
+    const int last = publish::lastScoredRound(model);
+    const bool whole = request.format == ExportFormat::Html;
+    const bool scoresNeeded = whole || needsScores(request.page);
+    if (!request.round) {
+        if (last == 0 && scoresNeeded) {
+            return ui::nothingScoredMessage();
+        }
+        return std::max(last, 1);
+    }
+    const int r = *request.round;
+    if (r < 1 || r > model.NRoundsToPlay) {
+        return QStringLiteral("Round %1 is not a round of this event, which has %2 rounds.")
+            .arg(r)
+            .arg(model.NRoundsToPlay);
+    }
+    if (whole && r > last) {
+        return QStringLiteral("Round %1 has not been scored.").arg(last + 1);
+    }
+    if (scoresNeeded && !model.RoundList[r].ScoresDone) {
+        return QStringLiteral("Round %1 has not been scored.").arg(r);
+    }
+    return r;
+}
+
+template <typename Page, typename... Services>
+std::unique_ptr<ui::GridPage> entered(void (Page::*enter)(), EventModel& model,
+                                      Services&... services) {
+    auto page = std::make_unique<Page>(model, services...);
+    ((*page).*enter)();
+    return page;
+}
+
+// The page filled by its own entry routine for the model's current round, never shown.
+std::unique_ptr<ui::GridPage> enteredPage(ExportPage page, EventModel& model) {
+    static ExportPrompts prompts;
+    static Random random;
+    switch (page) {
+    case ExportPage::Names:
+        return entered(&ui::PairNamesPage::PairNamesEnter, model);
+    case ExportPage::Draw:
+        return entered(&ui::DrawPage::DrawEnter, model, prompts, random);
+    case ExportPage::Raw:
+        return entered(&ui::RawScoresPage::RawEnter, model, prompts, random);
+    case ExportPage::Imps:
+        return entered(&ui::IMPResultsPage::IMPEnter, model);
+    case ExportPage::Standings:
+        break;
+    }
+    return entered(&ui::StandingsPage::StandingsEnter, model);
+}
+
+std::variant<std::string, QString> exportBytes(EventModel& model, const ExportRequest& request,
+                                               int round) {
+    switch (request.format) {
+    case ExportFormat::Html:
+        return publish::eventWebPage(model, round);
+    case ExportFormat::Csv:
+        model.CurrentRound = round;
+        return publish::csvText(ui::gridRows(*enteredPage(request.page, model)->grid()));
+    case ExportFormat::Pdf:
+        break;
+    }
+    return QStringLiteral("Export to PDF is not part of this build yet.");
+}
+
+} // namespace
+
+bool exportInArguments(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void addExportOptions(QCommandLineParser& parser) {
+    parser.addOption({ExportOption,
+                      QStringLiteral("Write the event file as pdf, html or csv to the --output "
+                                     "file, without a window."),
+                      QStringLiteral("format")});
+    parser.addOption({PageOption,
+                      QStringLiteral("The page to export as pdf or csv: names, draw, raw, imps "
+                                     "or standings (the default)."),
+                      QStringLiteral("page")});
+    parser.addOption({RoundOption,
+                      QStringLiteral("The round to export (the default: the last round scored)."),
+                      QStringLiteral("N")});
+    parser.addOption(
+        {OutputOption, QStringLiteral("The file the export writes."), QStringLiteral("PATH")});
+}
+
+bool exportAsked(const QCommandLineParser& parser) {
+    return parser.isSet(ExportOption);
+}
+
+std::variant<ExportRequest, QString> exportRequestFrom(const QCommandLineParser& parser) {
+    ExportRequest request;
+    const QString format = parser.value(ExportOption);
+    const auto knownFormat = lookUp(FormatNames, format);
+    if (!knownFormat) {
+        return QStringLiteral("Unknown export format \"%1\": use pdf, html or csv.").arg(format);
+    }
+    request.format = *knownFormat;
+    if (parser.isSet(PageOption)) {
+        const QString page = parser.value(PageOption);
+        const auto knownPage = lookUp(PageNames, page);
+        if (!knownPage) {
+            return QStringLiteral("Unknown page \"%1\": use names, draw, raw, imps or standings.")
+                .arg(page);
+        }
+        request.page = *knownPage;
+    }
+    if (parser.isSet(RoundOption)) {
+        bool isNumber = false;
+        request.round = parser.value(RoundOption).toInt(&isNumber);
+        if (!isNumber) {
+            return QStringLiteral("The round must be a number, not \"%1\".")
+                .arg(parser.value(RoundOption));
+        }
+    }
+    request.output = parser.value(OutputOption);
+    if (request.output.isEmpty()) {
+        return QStringLiteral("An export needs the file to write: --output PATH.");
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        return QStringLiteral("An export needs exactly one event file.");
+    }
+    request.eventFile = files.constFirst();
+    return request;
+}
+
+int runExport(const ExportRequest& request) {
+    auto model = std::make_unique<EventModel>();
+    try {
+        LoadEvent(*model, QFile::encodeName(request.eventFile).toStdString());
+    } catch (const EventFileError& failure) {
+        tell(QString::fromStdString(failure.what()));
+        return 1;
+    }
+    const std::variant<int, QString> round = exportRound(*model, request);
+    if (const QString* refusal = std::get_if<QString>(&round)) {
+        tell(*refusal);
+        return 1;
+    }
+    const auto bytes = exportBytes(*model, request, std::get<int>(round));
+    if (const QString* refusal = std::get_if<QString>(&bytes)) {
+        tell(*refusal);
+        return 1;
+    }
+    try {
+        ui::writeExportFile(request.output, std::get<std::string>(bytes));
+    } catch (const ui::ExportError& failure) {
+        tell(QString::fromStdString(failure.what()));
+        return 1;
+    }
+    return 0;
+}
+
+int exportFromCommandLine(const QCommandLineParser& parser) {
+    const std::variant<ExportRequest, QString> request = exportRequestFrom(parser);
+    if (const QString* refusal = std::get_if<QString>(&request)) {
+        tell(*refusal);
+        return 2;
+    }
+    return runExport(std::get<ExportRequest>(request));
+}
+
+} // namespace quorvane::app
