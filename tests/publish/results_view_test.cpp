@@ -1,6 +1,6 @@
 #include "publish/ResultsView.h"
 
-#include "ClubEvent.h"
+#include "support/ClubEvent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

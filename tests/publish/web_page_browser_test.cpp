@@ -3,7 +3,7 @@
 
 #include "publish/EventWebPage.h"
 
-#include "ClubEvent.h"
+#include "support/ClubEvent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

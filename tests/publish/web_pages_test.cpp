@@ -2,7 +2,7 @@
 #include "publish/Html.h"
 #include "publish/LivePages.h"
 
-#include "ClubEvent.h"
+#include "support/ClubEvent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,0 +1,148 @@
+#include "publish/EventWebPage.h"
+#include "support/ClubEvent.h"
+#include "support/CsvReader.h"
+#include "support/WindowHarness.h"
+#include "ui/ExportFiles.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using quorvane::test::csvRecords;
+using quorvane::test::gridCells;
+using quorvane::test::WindowHarness;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void trigger(WindowHarness& h, const char* action) {
+    h.find<QAction>(action)->trigger();
+}
+
+// The window over the club evening, with a name that CSV must quote, showing the page of that
+// caption for the round; what leaving the first page said is forgotten.
+void openClubEvent(WindowHarness& h, const QString& caption = u"Standings"_s, int round = 3) {
+    QVERIFY(h.showPage(caption));
+    h.model() = *clubEvent();
+    h.model().PairList[3].Name = "Carver, \"Doc\" Dunn";
+    h.model().CurrentRound = round;
+    h.window.ShowCurrentPage();
+    h.prompts.clearShown();
+}
+
+} // namespace
+
+class ExportCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileMenuHoldsTheExportSubmenu() {
+        WindowHarness h;
+        auto* exportMenu = h.find<QMenu>("Export");
+        QVERIFY(exportMenu);
+        QCOMPARE(exportMenu->title(), u"Export"_s);
+        QStringList items;
+        for (const QAction* action : exportMenu->actions()) {
+            items << action->text();
+        }
+        QCOMPARE(items, (QStringList{u"Web page of the event..."_s, u"CSV of this page..."_s}));
+        const QList<QAction*> file = h.find<QMenu>("File1")->actions();
+        QVERIFY(file.contains(exportMenu->menuAction()));
+    }
+
+    void webPageIsTheEventAfterTheLastScoredRound() {
+        QTemporaryDir folder;
+        WindowHarness h;
+        QVERIFY(h.start());
+        openClubEvent(h);
+        const QString path = folder.filePath(u"club.html"_s);
+        h.prompts.answerFile(path);
+        trigger(h, "ExportWebPage");
+        QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss003.html"_s});
+        QCOMPARE(h.prompts.messages(),
+                 QStringList{u"OK, the web page of the event has been written to "_s + path});
+        QCOMPARE(contentsOf(path),
+                 QByteArray::fromStdString(quorvane::publish::eventWebPage(h.model(), 2)));
+    }
+
+    void webPageBeforeAnyScoreIsRefused() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        trigger(h, "ExportWebPage");
+        QCOMPARE(h.prompts.messages(), QStringList{quorvane::ui::nothingScoredMessage()});
+        QVERIFY(h.prompts.fileRequests().isEmpty());
+    }
+
+    // A file that cannot be written is an error, and an earlier file there stays whole.
+    void aFileThatCannotBeWrittenIsReported() {
+        QTemporaryDir folder;
+        WindowHarness h;
+        QVERIFY(h.start());
+        openClubEvent(h);
+        const QString path = folder.filePath(u"missing/club.html"_s);
+        h.prompts.answerFile(path);
+        trigger(h, "ExportWebPage");
+        QVERIFY(h.prompts.messages().isEmpty());
+        QCOMPARE(h.prompts.errors().size(), 1);
+        QVERIFY2(h.prompts.errors()[0].startsWith(u"Cannot write the file "_s + path + u": "_s),
+                 qPrintable(h.prompts.errors()[0]));
+    }
+
+    void cancelledExportWritesNothing() {
+        QTemporaryDir folder;
+        WindowHarness h;
+        QVERIFY(h.start());
+        openClubEvent(h);
+        h.prompts.answerFile(std::nullopt);
+        trigger(h, "ExportCsv");
+        QVERIFY(h.prompts.messages().isEmpty());
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    void csvHoldsTheCellsThePageShows_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("Pair Names") << u"Pair Names"_s << u"PairNameGrid"_s;
+        QTest::newRow("Draw") << u"Draw"_s << u"DrawGrid"_s;
+        QTest::newRow("Raw Scores") << u"Raw Scores"_s << u"PairNScoreGrid"_s;
+        QTest::newRow("IMP Results") << u"IMP Results"_s << u"IMPGrid"_s;
+        QTest::newRow("Standings") << u"Standings"_s << u"VPGrid"_s;
+    }
+    void csvHoldsTheCellsThePageShows() {
+        QFETCH(QString, caption);
+        QFETCH(QString, grid);
+        QTemporaryDir folder;
+        WindowHarness h;
+        QVERIFY(h.start());
+        openClubEvent(h, caption, 2);
+        const QString path = folder.filePath(u"page.csv"_s);
+        h.prompts.answerFile(path);
+        trigger(h, "ExportCsv");
+        QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss002 "_s + caption + u".csv"_s});
+        QCOMPARE(h.prompts.messages(),
+                 QStringList{u"OK, the "_s + caption + u" page has been written to "_s + path});
+        const auto* shown = h.window.findChild<quorvane::ui::StringGrid*>(grid);
+        QVERIFY(shown);
+        QVERIFY(shown->rowCount() > 1);
+        QCOMPARE(csvRecords(path), gridCells(*shown));
+    }
+
+    void eventSetupHasNoGridToExport() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        QCOMPARE(h.pageShown(), u"Event Setup"_s);
+        trigger(h, "ExportCsv");
+        QCOMPARE(h.prompts.messages(),
+                 QStringList{u"The Event Setup page has no grid to export."_s});
+        QVERIFY(h.prompts.fileRequests().isEmpty());
+    }
+};
+
+QTEST_MAIN(ExportCommandsTest)
+#include "export_commands_test.moc"
