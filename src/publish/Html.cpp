@@ -36,6 +36,7 @@ tbody tr:nth-child(even){background:#fafcfb}
 tbody tr:hover{background:#eaf4ee}
 th.pair,td.pair{text-align:left;white-space:normal;min-width:8.5rem}
 table.standings,table.draw,table.record{width:auto;min-width:min(100%,36rem)}
+table.standings td.pair{white-space:nowrap}
 thead th a{text-decoration:none}
 td.place{font-weight:700;color:var(--felt-2)}
 td.total{font-weight:700}
