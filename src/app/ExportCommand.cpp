@@ -31,15 +31,16 @@ const QString PageOption = QStringLiteral("page");
 const QString RoundOption = QStringLiteral("round");
 const QString OutputOption = QStringLiteral("output");
 
-template <typename T> using Names = std::array<std::pair<const char*, T>, 5>;
+// The words of the command line and what they stand for.
+template <typename T, std::size_t N> using Words = std::array<std::pair<const char*, T>, N>;
 
-const std::array<std::pair<const char*, ExportFormat>, 3> FormatNames{
+const Words<ExportFormat, 3> FormatWords{
     {{"pdf", ExportFormat::Pdf}, {"html", ExportFormat::Html}, {"csv", ExportFormat::Csv}}};
-const Names<ExportPage> PageNames{{{"names", ExportPage::Names},
-                                   {"draw", ExportPage::Draw},
-                                   {"raw", ExportPage::Raw},
-                                   {"imps", ExportPage::Imps},
-                                   {"standings", ExportPage::Standings}}};
+const Words<ExportPage, 5> PageWords{{{"names", ExportPage::Names},
+                                      {"draw", ExportPage::Draw},
+                                      {"raw", ExportPage::Raw},
+                                      {"imps", ExportPage::Imps},
+                                      {"standings", ExportPage::Standings}}};
 
 template <typename Table> auto lookUp(const Table& table, const QString& name) {
     using Value = decltype(table[0].second);
@@ -176,14 +177,14 @@ bool exportAsked(const QCommandLineParser& parser) {
 std::variant<ExportRequest, QString> exportRequestFrom(const QCommandLineParser& parser) {
     ExportRequest request;
     const QString format = parser.value(ExportOption);
-    const auto knownFormat = lookUp(FormatNames, format);
+    const auto knownFormat = lookUp(FormatWords, format);
     if (!knownFormat) {
         return QStringLiteral("Unknown export format \"%1\": use pdf, html or csv.").arg(format);
     }
     request.format = *knownFormat;
     if (parser.isSet(PageOption)) {
         const QString page = parser.value(PageOption);
-        const auto knownPage = lookUp(PageNames, page);
+        const auto knownPage = lookUp(PageWords, page);
         if (!knownPage) {
             return QStringLiteral("Unknown page \"%1\": use names, draw, raw, imps or standings.")
                 .arg(page);

@@ -2,6 +2,7 @@
 #include "publish/EventWebPage.h"
 #include "support/ClubEvent.h"
 #include "support/CsvReader.h"
+#include "support/FileContents.h"
 #include "support/SmallEvent.h"
 #include "ui/IMPResultsPage.h"
 #include "ui/StandingsPage.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using quorvane::test::contentsOf;
 using quorvane::test::csvRecords;
 using quorvane::test::gridCells;
 using namespace Qt::Literals::StringLiterals;
@@ -39,11 +41,6 @@ Run runQuorvane(const QStringList& arguments) {
     }
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
             QString::fromUtf8(program.readAllStandardError())};
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "publish/EventWebPage.h"
 #include "support/ClubEvent.h"
 #include "support/CsvReader.h"
+#include "support/FileContents.h"
 #include "support/WindowHarness.h"
 #include "ui/ExportFiles.h"
 
@@ -9,21 +10,13 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+using quorvane::test::contentsOf;
 using quorvane::test::csvRecords;
 using quorvane::test::gridCells;
 using quorvane::test::WindowHarness;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void trigger(WindowHarness& h, const char* action) {
-    h.find<QAction>(action)->trigger();
-}
 
 // The window over the club evening, with a name that CSV must quote, showing the page of that
 // caption for the round; what leaving the first page said is forgotten.
@@ -63,7 +56,7 @@ private slots:
         openClubEvent(h);
         const QString path = folder.filePath(u"club.html"_s);
         h.prompts.answerFile(path);
-        trigger(h, "ExportWebPage");
+        h.trigger("ExportWebPage");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss003.html"_s});
         QCOMPARE(h.prompts.messages(),
                  QStringList{u"OK, the web page of the event has been written to "_s + path});
@@ -74,7 +67,7 @@ private slots:
     void webPageBeforeAnyScoreIsRefused() {
         WindowHarness h;
         QVERIFY(h.start());
-        trigger(h, "ExportWebPage");
+        h.trigger("ExportWebPage");
         QCOMPARE(h.prompts.messages(), QStringList{quorvane::ui::nothingScoredMessage()});
         QVERIFY(h.prompts.fileRequests().isEmpty());
     }
@@ -87,7 +80,7 @@ private slots:
         openClubEvent(h);
         const QString path = folder.filePath(u"missing/club.html"_s);
         h.prompts.answerFile(path);
-        trigger(h, "ExportWebPage");
+        h.trigger("ExportWebPage");
         QVERIFY(h.prompts.messages().isEmpty());
         QCOMPARE(h.prompts.errors().size(), 1);
         QVERIFY2(h.prompts.errors()[0].startsWith(u"Cannot write the file "_s + path + u": "_s),
@@ -100,7 +93,7 @@ private slots:
         QVERIFY(h.start());
         openClubEvent(h);
         h.prompts.answerFile(std::nullopt);
-        trigger(h, "ExportCsv");
+        h.trigger("ExportCsv");
         QVERIFY(h.prompts.messages().isEmpty());
         QVERIFY(QDir(folder.path()).isEmpty());
     }
@@ -123,7 +116,7 @@ private slots:
         openClubEvent(h, caption, 2);
         const QString path = folder.filePath(u"page.csv"_s);
         h.prompts.answerFile(path);
-        trigger(h, "ExportCsv");
+        h.trigger("ExportCsv");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss002 "_s + caption + u".csv"_s});
         QCOMPARE(h.prompts.messages(),
                  QStringList{u"OK, the "_s + caption + u" page has been written to "_s + path});
@@ -137,7 +130,7 @@ private slots:
         WindowHarness h;
         QVERIFY(h.start());
         QCOMPARE(h.pageShown(), u"Event Setup"_s);
-        trigger(h, "ExportCsv");
+        h.trigger("ExportCsv");
         QCOMPARE(h.prompts.messages(),
                  QStringList{u"The Event Setup page has no grid to export."_s});
         QVERIFY(h.prompts.fileRequests().isEmpty());

@@ -1,28 +1,21 @@
+#include "support/FileContents.h"
 #include "support/WindowHarness.h"
 
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 
+using quorvane::test::contentsOf;
 using quorvane::test::WindowHarness;
 using quorvane::ui::DefaultFileName;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-void trigger(WindowHarness& h, const char* action) {
-    h.find<QAction>(action)->trigger();
 }
 
 } // namespace
@@ -53,7 +46,7 @@ private slots:
         QVERIFY(h.start());
         const QString path = folder.filePath(u"Swiss000.sbk"_s);
         h.prompts.answerFile(path);
-        trigger(h, "Save");
+        h.trigger("Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss000.sbk"_s});
         QCOMPARE(h.prompts.messages(),
                  QStringList{u"OK, all information has been saved to "_s + path});
@@ -65,7 +58,7 @@ private slots:
         WindowHarness h;
         QVERIFY(h.start());
         h.prompts.answerFile(std::nullopt);
-        trigger(h, "Save");
+        h.trigger("Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss000.sbk"_s});
         QVERIFY(h.prompts.messages().isEmpty());
         QVERIFY(h.prompts.errors().isEmpty());
@@ -87,14 +80,14 @@ private slots:
 
         const QString path = folder.filePath(u"Swiss002.sbk"_s);
         h.prompts.answerFile(path);
-        trigger(h, "Save");
+        h.trigger("Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss002.sbk"_s});
 
         h.model().PairList[2].Name = "changed";
         h.model().CurrentRound = 1;
         h.prompts.clearShown();
         h.prompts.answerFile(path);
-        trigger(h, "Open");
+        h.trigger("Open");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss001.sbk"_s});
         QCOMPARE(h.prompts.messages(),
                  QStringList{u"OK, all information has been reloaded from "_s + path});
@@ -111,7 +104,7 @@ private slots:
         QVERIFY(h.start());
         h.setUpEvent(u"8"_s, u"3"_s, u"4"_s, u"12"_s);
         h.prompts.answerFile(std::nullopt);
-        trigger(h, "Open");
+        h.trigger("Open");
         QCOMPARE(h.prompts.messages(), QStringList{u"No information reloaded."_s});
         QCOMPARE(h.model().NPairs, 8);
     }
@@ -137,7 +130,7 @@ private slots:
         h.grid("PairNameGrid")->setCell(1, 1, u"typed"_s);
 
         h.prompts.answerFile(path);
-        trigger(h, "Open");
+        h.trigger("Open");
         QVERIFY(h.prompts.messages().isEmpty());
         QCOMPARE(h.prompts.errors().size(), 1);
         QVERIFY2(h.prompts.errors().first().contains(u"Swiss001.sbk"_s),
@@ -153,7 +146,7 @@ private slots:
         QVERIFY(h.start());
         const QString path = folder.filePath(u"no such folder/Swiss000.sbk"_s);
         h.prompts.answerFile(path);
-        trigger(h, "Save");
+        h.trigger("Save");
         QVERIFY(h.prompts.messages().isEmpty());
         QCOMPARE(h.prompts.errors().size(), 1);
         QVERIFY(!QFile::exists(path));
@@ -172,13 +165,13 @@ private slots:
             saved.grid("PairNameGrid")->setCell(1, 4, u"Kept Pair"_s);
             saved.showPage(u"Event Setup"_s);
             saved.prompts.answerFile(path);
-            trigger(saved, "Save");
+            saved.trigger("Save");
         }
         WindowHarness h;
         QVERIFY(h.start());
         h.setText("HighNumberEdit", u"30"_s);
         h.prompts.answerFile(path);
-        trigger(h, "Open");
+        h.trigger("Open");
         QCOMPARE(h.find<QLineEdit>("EventName")->text(), u"Saved Swiss"_s);
         QCOMPARE(h.find<QLineEdit>("NumberOfPairs")->text(), u"10"_s);
         QCOMPARE(h.find<QLineEdit>("NumberOfBoards")->text(), u"6"_s);
