@@ -50,8 +50,7 @@ std::string eventWebPage(const EventModel& model, int round) {
     // The largest event writes some 15 MB; one reservation spares most of the regrowth.
     out.reserve(4096 + static_cast<std::size_t>(std::max(model.NPairs, 0)) *
                            static_cast<std::size_t>(r + 1) * 120);
-    html::beginDocument(out, model, {title, after, false});
-    html::appendNav(out, sections(r));
+    html::beginDocument(out, model, {title, after, false, sections(r)});
     appendStandings(out, model, r);
     for (int shown = 1; shown <= r; ++shown) {
         appendRound(out, model, shown);

@@ -213,21 +213,17 @@ void beginDocument(std::string& out, const EventModel& model, const DocumentHead
     }
     out += "<p class=\"heading\">";
     appendEscaped(out, head.heading);
-    out += "</p></div></header>\n";
+    out += "</p></div></header>\n<nav><div class=\"wrap\">";
+    for (const NavItem& item : head.links) {
+        appendLink(out, item.href, item.text);
+    }
+    out += "</div></nav>\n<main>\n";
 }
 
 void endDocument(std::string& out, std::string_view footer) {
     out += "</main>\n<footer>";
     appendEscaped(out, footer);
     out += "</footer>\n</body>\n</html>\n";
-}
-
-void appendNav(std::string& out, const std::vector<NavItem>& items) {
-    out += "<nav><div class=\"wrap\">";
-    for (const NavItem& item : items) {
-        appendLink(out, item.href, item.text);
-    }
-    out += "</div></nav>\n<main>\n";
 }
 
 std::string roundHref(Links links, int round) {

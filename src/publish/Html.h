@@ -23,24 +23,24 @@ std::string escaped(std::string_view text);
 
 void appendNumber(std::string& out, int value);
 
-struct DocumentHead {
-    std::string_view title;   // the browser's title of the page, written escaped
-    std::string_view heading; // the line under the event's name, written escaped
-    bool refreshes = false;   // the page reloads itself every 30 seconds
-};
-
-// From the doctype to the opened <main>: the head with the style sheet, then the masthead with
-// the event's name and date and the heading.
-void beginDocument(std::string& out, const EventModel& model, const DocumentHead& head);
-// Closes <main> and the document under a footer line, written escaped.
-void endDocument(std::string& out, std::string_view footer);
-
-// A bar of links; each item is an href and its text, both written escaped.
+// A link of the bar under the masthead; both written escaped.
 struct NavItem {
     std::string href;
     std::string text;
 };
-void appendNav(std::string& out, const std::vector<NavItem>& items);
+
+struct DocumentHead {
+    std::string_view title;   // the browser's title of the page, written escaped
+    std::string_view heading; // the line under the event's name, written escaped
+    bool refreshes = false;   // the page reloads itself every 30 seconds
+    std::vector<NavItem> links;
+};
+
+// From the doctype to the opened <main>: the head with the style sheet, the masthead with the
+// event's name and date and the heading, and the bar of links.
+void beginDocument(std::string& out, const EventModel& model, const DocumentHead& head);
+// Closes <main> and the document under a footer line, written escaped.
+void endDocument(std::string& out, std::string_view footer);
 
 std::string roundHref(Links links, int round);
 // Pairs have pages of their own only on the live server.

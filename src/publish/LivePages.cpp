@@ -28,8 +28,7 @@ std::vector<html::NavItem> livePages(const EventModel& model) {
 
 void beginLivePage(std::string& out, const EventModel& model, const std::string& heading) {
     const std::string title = std::string(html::eventTitle(model)) + " - " + heading;
-    html::beginDocument(out, model, {title, heading, true});
-    html::appendNav(out, livePages(model));
+    html::beginDocument(out, model, {title, heading, true, livePages(model)});
 }
 
 void endLivePage(std::string& out) {
