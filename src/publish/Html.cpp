@@ -43,7 +43,7 @@ td.total{font-weight:700}
 td.neg{color:var(--neg)}
 td.won{font-weight:700}
 td.gap{border-left:2px solid var(--line)}
-.no{display:inline-block;min-width:1.9em;margin-right:.35em;padding:0 .25em;border-radius:.3em;background:var(--band);color:var(--muted);font-size:.85em;text-align:center}
+.no{display:inline-block;min-width:1.9em;margin-right:.1em;padding:0 .25em;border-radius:.3em;background:var(--band);color:var(--muted);font-size:.85em;text-align:center}
 a{color:var(--felt-2)}
 td a{text-decoration:none}
 td a:hover{text-decoration:underline}
@@ -133,7 +133,7 @@ void appendSideCells(std::string& out, const MatchSide& side, const MatchSide& o
 void appendPairNumber(std::string& out, int pair) {
     out += "<span class=\"no\">";
     appendNumber(out, pair);
-    out += "</span>";
+    out += "</span> ";
 }
 
 void appendPairName(std::string& out, int pair, std::string_view name, bool linked, Links links) {

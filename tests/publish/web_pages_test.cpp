@@ -105,12 +105,13 @@ TEST(EventWebPage, ShowsEachRoundsMatchesAndDatums) {
     const std::string round2 =
         between(page, "<section class=\"round\" id=\"round-2\">", "</section>");
     ASSERT_FALSE(round2.empty());
-    EXPECT_THAT(round2, HasSubstr("<tr><td>2</td><td class=\"pair gap\"><span class=\"no\">2</span>"
-                                  "Smith &amp; Jones &lt;Jr&gt;</td><td>12</td>"
-                                  "<td class=\"won\">21</td><td class=\"pair gap\">"
-                                  "<span class=\"no\">5</span>Grant - Hughes</td>"
-                                  "<td class=\"neg\">-12</td><td>9</td></tr>"));
-    EXPECT_THAT(round2, HasSubstr("<span class=\"no\">0</span>Phantom</td><td></td><td></td>"));
+    EXPECT_THAT(round2,
+                HasSubstr("<tr><td>2</td><td class=\"pair gap\"><span class=\"no\">2</span> "
+                          "Smith &amp; Jones &lt;Jr&gt;</td><td>12</td>"
+                          "<td class=\"won\">21</td><td class=\"pair gap\">"
+                          "<span class=\"no\">5</span> Grant - Hughes</td>"
+                          "<td class=\"neg\">-12</td><td>9</td></tr>"));
+    EXPECT_THAT(round2, HasSubstr("<span class=\"no\">0</span> Phantom</td><td></td><td></td>"));
     EXPECT_THAT(round2, HasSubstr("Board 3</span><span class=\"datum\">50</span>"));
     EXPECT_THAT(round2, HasSubstr("Board 4</span><span class=\"datum\">620</span>"));
     const std::string round1 = between(page, "id=\"round-1\"", "</section>");
@@ -150,12 +151,12 @@ TEST(LivePages, StandingsShowTheCurrentDrawFirstAndLinkPairsAndRounds) {
     ASSERT_NE(draw, std::string::npos);
     ASSERT_NE(standings, std::string::npos);
     EXPECT_LT(draw, standings);
-    EXPECT_THAT(page, HasSubstr("<tr><td>1</td><td class=\"pair gap\"><span class=\"no\">4</span>"
+    EXPECT_THAT(page, HasSubstr("<tr><td>1</td><td class=\"pair gap\"><span class=\"no\">4</span> "
                                 "<a href=\"/pair/4\">Ellis - Foster</a></td><td class=\"pair gap\">"
-                                "<span class=\"no\">1</span><a href=\"/pair/1\">Ainsworth - Bell"
+                                "<span class=\"no\">1</span> <a href=\"/pair/1\">Ainsworth - Bell"
                                 "</a></td></tr>"));
     EXPECT_THAT(page, HasSubstr("<a href=\"/pair/2\">Smith &amp; Jones &lt;Jr&gt;</a>"));
-    EXPECT_THAT(page, HasSubstr("<span class=\"no\">0</span>Phantom</td>"));
+    EXPECT_THAT(page, HasSubstr("<span class=\"no\">0</span> Phantom</td>"));
     EXPECT_EQ(standingsColumn(page, "<td class=\"place\">"),
               (std::vector<std::string>{"1", "2=", "2=", "4", "5"}));
     EXPECT_THAT(page, HasSubstr("<th><a href=\"/round/1\">Rd 1</a></th>"));
@@ -190,14 +191,14 @@ TEST(LivePages, PairPageGivesEachRoundWithRunningTotalPlaceAndChart) {
     const std::string page = livePairPage(*clubEvent(), 2);
     EXPECT_THAT(page, HasSubstr("Pair 2: Smith &amp; Jones &lt;Jr&gt;"));
     EXPECT_THAT(page, HasSubstr("<tr><td><a href=\"/round/1\">1</a></td><td class=\"pair\">"
-                                "<span class=\"no\">1</span><a href=\"/pair/1\">Ainsworth - Bell"
+                                "<span class=\"no\">1</span> <a href=\"/pair/1\">Ainsworth - Bell"
                                 "</a></td><td>-7</td><td>12</td><td class=\"total\">12</td>"
                                 "<td class=\"place\">4</td></tr>"));
     EXPECT_THAT(page, HasSubstr("<tr><td><a href=\"/round/2\">2</a></td><td class=\"pair\">"
-                                "<span class=\"no\">5</span><a href=\"/pair/5\">Grant - Hughes"
+                                "<span class=\"no\">5</span> <a href=\"/pair/5\">Grant - Hughes"
                                 "</a></td><td>12</td><td>21</td><td class=\"total\">33</td>"
                                 "<td class=\"place\">2=</td></tr>"));
-    EXPECT_THAT(page, HasSubstr("<p>Table 2, North-South, against <span class=\"no\">3</span>"
+    EXPECT_THAT(page, HasSubstr("<p>Table 2, North-South, against <span class=\"no\">3</span> "
                                 "<a href=\"/pair/3\">Carver - Dunn</a></p>"));
     const std::string chart = between(page, "<svg", "</svg>");
     ASSERT_FALSE(chart.empty());
@@ -209,6 +210,6 @@ TEST(LivePages, PairPageGivesEachRoundWithRunningTotalPlaceAndChart) {
 
 TEST(LivePages, PairPageOfAPairThatMetThePhantomShowsNoIMPs) {
     const std::string page = livePairPage(*clubEvent(), 5);
-    EXPECT_THAT(page, HasSubstr("<td class=\"pair\"><span class=\"no\">0</span>Phantom</td>"
+    EXPECT_THAT(page, HasSubstr("<td class=\"pair\"><span class=\"no\">0</span> Phantom</td>"
                                 "<td>0</td><td>15</td>"));
 }
