@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string_view>
 #include <unistd.h>
 
 using namespace quorvane;
@@ -66,13 +66,41 @@ private:
 
 // What a cell of the serialized document shows: its markup left out and the references a
 // serializer writes in text turned back into their characters.
-std::string shownText(std::string serialized) {
-    serialized = std::regex_replace(serialized, std::regex("<[^>]*>"), "");
+std::string shownText(const std::string& serialized) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : serialized) {
+        if (c == '<' || c == '>') {
+            inTag = c == '<';
+        } else if (!inTag) {
+            text += c;
+        }
+    }
     for (const auto& [reference, character] :
          {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", "\u00A0"}, {"&amp;", "&"}}) {
-        serialized = std::regex_replace(serialized, std::regex(reference), character);
+        const std::string_view ref(reference);
+        for (std::size_t at = text.find(ref); at != std::string::npos;
+             at = text.find(ref, at + 1)) {
+            text.replace(at, ref.size(), character);
+        }
     }
-    return serialized;
+    return text;
+}
+
+// The parts of text between each open and the close after it, open's own attributes skipped.
+std::vector<std::string> elements(const std::string& text, const std::string& open,
+                                  const std::string& close) {
+    std::vector<std::string> found;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+        const std::size_t start = text.find('>', at) + 1;
+        const std::size_t end = text.find(close, start);
+        if (start == 0 || end == std::string::npos) {
+            break;
+        }
+        found.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return found;
 }
 
 // The shown texts of each row of the first table after `where`, cell by cell.
@@ -83,17 +111,11 @@ std::vector<std::vector<std::string>> rowsAfter(const std::string& dom, const st
     if (start == std::string::npos || body == std::string::npos || end == std::string::npos) {
         return {};
     }
-    const std::string rows = dom.substr(body, end - body);
     std::vector<std::vector<std::string>> table;
-    const std::regex row("<tr>(.*?)</tr>");
-    const std::regex cell("<td[^>]*>(.*?)</td>");
-    for (auto r = std::sregex_iterator(rows.begin(), rows.end(), row); r != std::sregex_iterator();
-         ++r) {
-        const std::string cells = (*r)[1];
+    for (const std::string& row : elements(dom.substr(body, end - body), "<tr", "</tr>")) {
         std::vector<std::string>& texts = table.emplace_back();
-        for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
-             c != std::sregex_iterator(); ++c) {
-            texts.push_back(shownText((*c)[1]));
+        for (const std::string& cell : elements(row, "<td", "</td>")) {
+            texts.push_back(shownText(cell));
         }
     }
     return table;

@@ -7,8 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
-
 using namespace quorvane;
 using namespace quorvane::publish;
 using ::testing::HasSubstr;
@@ -26,14 +24,14 @@ std::string between(const std::string& page, const std::string& from, const std:
     return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// Every pair number in the standings table, top to bottom.
+// The texts of the standings table's cells that open with cellStart, top to bottom.
 std::vector<std::string> standingsColumn(const std::string& page, const std::string& cellStart) {
     const std::string table = between(page, "<table class=\"standings\">", "</table>");
     std::vector<std::string> cells;
-    const std::regex cell(cellStart + "([^<]*)</td>");
-    for (auto it = std::sregex_iterator(table.begin(), table.end(), cell);
-         it != std::sregex_iterator(); ++it) {
-        cells.push_back((*it)[1]);
+    for (std::size_t at = table.find(cellStart); at != std::string::npos;
+         at = table.find(cellStart, at + 1)) {
+        const std::size_t text = at + cellStart.size();
+        cells.push_back(table.substr(text, table.find("</td>", text) - text));
     }
     return cells;
 }
