@@ -121,7 +121,8 @@ TEST(RoundResults, GiveEachTableBothSidesWithTheirIMPsAndVPs) {
 
 TEST(RoundResults, ThePhantomTakesNothingAndItsOpponentTheFifteenVPs) {
     const auto model = clubEvent();
-    const Match& bye = roundResults(*model, 2).matches[2];
+    const RoundView round = roundResults(*model, 2);
+    const Match& bye = round.matches[2];
     EXPECT_EQ(bye.ns.pair, 4);
     EXPECT_EQ(bye.ns.vps, 15);
     EXPECT_EQ(bye.ew.pair, 0);
