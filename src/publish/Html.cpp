@@ -76,7 +76,7 @@ body{background:#fff;font-size:10pt}
 nav{display:none}
 main{max-width:none;padding:0}
 section{border:0;box-shadow:none;border-radius:0;padding:0;margin:.8rem 0 0}
-section.round{break-before:page}
+section.round{break-inside:avoid}
 h2,h3{color:#000;break-after:avoid}
 .scroll{overflow:visible}
 th,td{padding:.15rem .3rem}
