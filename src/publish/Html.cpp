@@ -59,6 +59,15 @@ main{padding:.5rem}
 section{padding:.6rem .5rem}
 th,td{padding:.35rem .3rem}
 th.pair,td.pair{min-width:7.5rem}
+table.record th.pair,table.record td.pair{min-width:0}
+table.matches,table.matches thead,table.matches tbody{display:block}
+table.matches tr{display:grid;grid-template-columns:1fr 3.2rem 2.8rem;align-items:baseline}
+table.matches tr.sides,table.matches thead th:first-child,table.matches thead th:nth-child(n+5){display:none}
+table.matches td{border-bottom:0}
+table.matches tbody tr{border-bottom:1px solid var(--line);padding:.15rem 0}
+table.matches td:first-child{grid-column:1/-1;text-align:left;font-size:.75rem;color:var(--muted);padding-bottom:0}
+table.matches td:first-child::before{content:"Table "}
+table.matches td.gap,table.matches th.gap{border-left:0}
 }
 @media (min-width:48rem){
 .masthead{padding:1.6rem 1.5rem 1.3rem}

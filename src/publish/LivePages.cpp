@@ -125,10 +125,10 @@ void appendRecordRow(std::string& out, const EventModel& model, int pair, int r,
 void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places, int pairs) {
     constexpr int Width = 600;
     constexpr int Height = 220;
-    constexpr int Left = 40;
+    constexpr int Left = 56;
     constexpr int Right = 16;
-    constexpr int Top = 14;
-    constexpr int Bottom = 30;
+    constexpr int Top = 16;
+    constexpr int Bottom = 40;
     const int rounds = static_cast<int>(places.size());
     const auto x = [&](int r) {
         return rounds <= 1 ? Left + (Width - Left - Right) / 2
@@ -138,9 +138,13 @@ void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places
         return pairs <= 1 ? Top : Top + (position - 1) * (Height - Top - Bottom) / (pairs - 1);
     };
     const auto number = [&](int value) { html::appendNumber(out, value); };
-    out += "<svg class=\"chart\" viewBox=\"0 0 600 220\" role=\"img\" "
-           "aria-label=\"Place after each round\" xmlns=\"http://www.w3.org/2000/svg\">"
-           "<g font-size=\"12\" fill=\"#5d6b64\" font-family=\"sans-serif\">";
+    out += "<svg class=\"chart\" viewBox=\"0 0 ";
+    number(Width);
+    out += ' ';
+    number(Height);
+    out += "\" role=\"img\" aria-label=\"Place after each round\" "
+           "xmlns=\"http://www.w3.org/2000/svg\">"
+           "<g font-size=\"20\" fill=\"#5d6b64\" font-family=\"sans-serif\">";
     for (const int position : {1, pairs}) {
         out += "<line x1=\"";
         number(Left);
@@ -151,9 +155,9 @@ void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places
         out += "\" y2=\"";
         number(y(position));
         out += "\" stroke=\"#d6dfd9\"/><text x=\"";
-        number(Left - 6);
+        number(Left - 8);
         out += "\" y=\"";
-        number(y(position) + 4);
+        number(y(position) + 7);
         out += "\" text-anchor=\"end\">";
         number(position);
         out += "</text>";
@@ -162,12 +166,12 @@ void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places
         out += "<text x=\"";
         number(x(r));
         out += "\" y=\"";
-        number(Height - 8);
+        number(Height - 10);
         out += "\" text-anchor=\"middle\">";
         number(r);
         out += "</text>";
     }
-    out += "</g><polyline fill=\"none\" stroke=\"#17603f\" stroke-width=\"2.5\" points=\"";
+    out += "</g><polyline fill=\"none\" stroke=\"#17603f\" stroke-width=\"4\" points=\"";
     for (int r = 1; r <= rounds; ++r) {
         number(x(r));
         out += ',';
@@ -176,7 +180,7 @@ void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places
     }
     out += "\"/>";
     for (int r = 1; r <= rounds; ++r) {
-        out += "<circle r=\"4\" fill=\"#17603f\" cx=\"";
+        out += "<circle r=\"7\" fill=\"#17603f\" cx=\"";
         number(x(r));
         out += "\" cy=\"";
         number(y(places[static_cast<std::size_t>(r - 1)].position));

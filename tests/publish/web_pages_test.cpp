@@ -201,9 +201,9 @@ TEST(LivePages, PairPageGivesEachRoundWithRunningTotalPlaceAndChart) {
     const std::string chart = between(page, "<svg", "</svg>");
     ASSERT_FALSE(chart.empty());
     EXPECT_THAT(chart, HasSubstr("<polyline"));
-    // Places 1 to 5 run down 176 units from y 14, 44 a place: fourth after round 1 at the left
+    // Places 1 to 5 run down 164 units from y 16, 41 a place: fourth after round 1 at the left
     // edge, second after round 2 at the right.
-    EXPECT_THAT(chart, HasSubstr("points=\"40,146 584,58 \""));
+    EXPECT_THAT(chart, HasSubstr("points=\"56,139 584,57 \""));
 }
 
 TEST(LivePages, PairPageOfAPairThatMetThePhantomShowsNoIMPs) {
