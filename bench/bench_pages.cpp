@@ -28,7 +28,6 @@
 
 using namespace quorvane;
 using namespace quorvane::ui;
-using quorvane::bench::fillLargestEvent;
 
 namespace {
 
@@ -49,7 +48,7 @@ struct Fixture {
     QTabWidget* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
 
     Fixture() {
-        fillLargestEvent(window.model());
+        window.model() = *bench::playedLargestEvent();
         window.show();
     }
     // Shows a page through the tab control, as the director's click does. Leaving the Event

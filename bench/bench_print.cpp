@@ -1,45 +1,47 @@
-// Printing the largest IMP Results grid (1000 pairs under a heading row, 64 boards, total and
-// VPs: 1001 rows by 67 columns) to a PDF through the Qt print surface.
+// The largest IMP Results page (1000 pairs at 500 tables, 64 boards, the last of 100 rounds:
+// 1002 rows by 67 columns) printed to a PDF through the window's "PDF of this page" path: the
+// grid's snapshot, the layout in 1/300 inch with the header, the fixed rows and a footer on
+// every sheet, and the PDF file written and put in place.
 
-#include "print/PrintPage.h"
-#include "print/QtFonts.h"
-#include "print/QtPrintSurface.h"
-#include "ui/Fonts.h"
+#include "LargestEvent.h"
+#include "engine/Draw.h"
+#include "engine/Model.h"
+#include "engine/Random.h"
+#include "engine/Scoring.h"
+#include "ui/IMPResultsPage.h"
+#include "ui/PrintCommand.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
-#include <QPrinter>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-using namespace quorvane::print;
+#include <memory>
+
+using namespace quorvane;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Rows = 1001;
-constexpr int Cols = 67;
-
-GridSnapshot largestImpGrid() {
-    GridSnapshot grid(Cols, Rows, 1, printFontOf(quorvane::ui::sansFont(13)));
-    grid.setCell(0, 0, u"Pair"_s);
-    for (int c = 1; c < Cols; ++c) {
-        grid.setCell(c, 0, QString::number(c));
+// Only the round shown matters to the page: it is drawn table by table in pair order and
+// scored at random, with the results posted.
+std::unique_ptr<EventModel> largestEventInItsLastRound() {
+    auto model = bench::largestEvent(MaxRounds);
+    model->EventNameStr = "National Swiss Pairs";
+    model->EventDateStr = "4 May, 2030";
+    model->CurrentRound = MaxRounds;
+    for (int t = 1; t <= MaxTables; ++t) {
+        model->Assignments[t] = {2 * t - 1, 2 * t};
     }
-    for (int r = 1; r < Rows; ++r) {
-        grid.setCell(0, r, u"Pair %1"_s.arg(r));
-        for (int c = 1; c < Cols; ++c) {
-            grid.setCell(c, r, QString::number((r * 7 + c * 13) % 41 - 20));
-        }
-    }
-    return grid;
-}
-
-std::vector<TAlignment> impAlignments() {
-    std::vector<TAlignment> alignments(Cols, taRightJustify);
-    alignments[0] = taLeftJustify;
-    return alignments;
+    RoundRec& last = model->RoundList[MaxRounds];
+    PostDraw(*model, last);
+    Random random(20300504);
+    FillRandomScores(*model, last, random);
+    ScoreRound(*model, last);
+    PostRoundResults(*model, MaxRounds);
+    return model;
 }
 
 int pageObjects(const QString& path) {
@@ -51,35 +53,34 @@ int pageObjects(const QString& path) {
     return static_cast<int>(content.count(QRegularExpression(u"/Type\\s*/Page(?![s\\w])"_s)));
 }
 
-void BM_PrintLargestImpGridToPdf(benchmark::State& state) {
-    const GridSnapshot grid = largestImpGrid();
-    const std::vector<TAlignment> alignments = impAlignments();
-    const PageHeader header{printFontOf(quorvane::ui::sansFont(24)), u"IMP Results For Round 9"_s,
-                            printFontOf(quorvane::ui::sansFont(13)), u"National Swiss Pairs"_s,
-                            u"4 May 2024"_s};
+void BM_PrintLargestImpPageToPdf(benchmark::State& state) {
+    const std::unique_ptr<EventModel> model = largestEventInItsLastRound();
+    ui::IMPResultsPage page(*model);
+    page.IMPEnter();
+    const ui::PrintJob job = ui::printJobOf(page, page.eventNameLabel()->font());
     QTemporaryDir dir;
     const QString path = dir.filePath(u"imps.pdf"_s);
     for (auto _ : state) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setOutputFileName(path);
-        QtPrintSurface surface(std::move(printer));
-        printPage(surface, header, grid, alignments);
+        const ui::PrintOutcome outcome = ui::printJobToPdf(job, *model, path);
+        if (!outcome.succeeded) {
+            state.SkipWithError(qPrintable(outcome.message));
+            break;
+        }
     }
     state.counters["pages"] = pageObjects(path);
 }
-BENCHMARK(BM_PrintLargestImpGridToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintLargestImpPageToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Fonts need a GUI application; nothing is shown, so it runs on the offscreen platform.
+// Fonts and the page need an application; nothing is shown, so it runs on the offscreen
+// platform.
 int main(int argc, char** argv) {
     static char platformOption[] = "-platform";
     static char offscreen[] = "offscreen";
     std::vector<char*> qtArgs{argv[0], platformOption, offscreen};
     int qtArgc = static_cast<int>(qtArgs.size());
-    QGuiApplication app(qtArgc, qtArgs.data());
+    QApplication app(qtArgc, qtArgs.data());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

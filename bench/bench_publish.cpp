@@ -16,16 +16,11 @@
 #include <vector>
 
 using namespace quorvane;
-using quorvane::bench::fillLargestEvent;
 
 namespace {
 
 const EventModel& largestEvent() {
-    static const auto model = [] {
-        auto m = std::make_unique<EventModel>();
-        fillLargestEvent(*m);
-        return m;
-    }();
+    static const auto model = bench::playedLargestEvent();
     return *model;
 }
 

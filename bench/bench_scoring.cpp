@@ -1,5 +1,6 @@
 // Scoring one round of the largest event: 1000 pairs at 500 tables, 64 boards.
 
+#include "LargestEvent.h"
 #include "engine/Scoring.h"
 
 #include <benchmark/benchmark.h>
@@ -11,18 +12,8 @@ using namespace quorvane;
 namespace {
 
 std::unique_ptr<EventModel> largestScoredRound() {
-    auto model = std::make_unique<EventModel>();
-    model->NPairs = MaxPairs;
-    model->NTables = MaxTables;
-    model->NBdsPerRound = MaxBoardsPerRound;
-    model->MaxBoardNo = MaxBoardsPerRound;
-    model->NRoundsToPlay = 1;
-    model->CurrentRound = 1;
+    auto model = bench::largestEvent(1);
     Random random(20261220);
-    InitRound(*model, model->RoundList[1], 1);
-    for (int p = 0; p <= model->NPairs; ++p) {
-        InitPair(model->PairList[p], p);
-    }
     RoundRec& round = model->RoundList[1];
     for (int t = 1; t <= model->NTables; ++t) {
         round.NSPair[t] = 2 * t - 1;

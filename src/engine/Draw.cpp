@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 
@@ -117,7 +120,14 @@ bool MakeDraw(EventModel& model, RandomSource& random,
     SortByPlace(model, model.DrawBasisRound);
     ShuffleTies(model, model.DrawBasisRound, random);
     clearTaken(model);
-    const auto seating = firstCompleteSeating(model);
+    std::optional<std::vector<TableAssignment>> seating;
+    try {
+        seating = firstCompleteSeating(model);
+    } catch (const DrawInternalError& fault) {
+        clearTaken(model);
+        showMessage(DrawInternalErrorMessage + std::string(fault.what()) + ".");
+        return false;
+    }
     if (!seating) {
         showMessage(NoDrawMessage);
         return false;

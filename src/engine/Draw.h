@@ -10,6 +10,9 @@ namespace quorvane {
 
 inline constexpr const char* NoDrawMessage =
     "Error: Could not find a satisfactory set of assignments!";
+// Begins the message of a draw whose search broke down, followed by what went wrong.
+inline constexpr const char* DrawInternalErrorMessage =
+    "Internal error: no draw was made, because the draw's search went wrong: ";
 
 // The standing order after round r: true when pair p comes before pair q, that is on a lower
 // Place[r], or level with it and lower in number; a place that is not a number comes last.
@@ -34,7 +37,8 @@ void ShuffleTies(EventModel& model, int r, RandomSource& random);
 // Returns true with Assignments[1..NTables] filled and Taken set for the seated pairs. When no
 // complete seating exists, or the settings lie outside the model's limits, calls
 // showMessage(NoDrawMessage) and returns false, with Assignments untouched, Taken[1..NPairs]
-// clear and no table turned round.
+// clear and no table turned round. A search that breaks down on a state it cannot reach ends the
+// same way, but the message begins with DrawInternalErrorMessage and says what went wrong.
 bool MakeDraw(EventModel& model, RandomSource& random,
               const std::function<void(const std::string&)>& showMessage);
 

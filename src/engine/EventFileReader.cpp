@@ -66,6 +66,9 @@ void commit(FileHeader& header, std::vector<Pair>& pairs, std::vector<RoundRec>&
     model.OddPairs = header.OddPairs;
     model.EventStarted = header.EventStarted;
     model.Debugging = header.Debugging;
+    model.PairsSetUp = header.counts.NPairs;
+    model.RoundsSetUp = header.counts.NRoundsToPlay;
+    model.BoardsSetUp = header.counts.NBdsPerRound;
     for (int p = 1; p <= header.counts.NPairs; ++p) {
         model.PairList[p] = std::move(pairs[static_cast<std::size_t>(p - 1)]);
     }

@@ -87,6 +87,13 @@ struct EventModel {
     std::string EventNameStr;
     std::string EventDateStr;
 
+    // How far the event has reached since it was set up afresh or loaded. The pair, round and
+    // board records up to these hold the event's own data, also after it was made smaller;
+    // only those beyond are new when it grows again. Kept by setup and loading, not in the file.
+    int PairsSetUp = 0;
+    int RoundsSetUp = 0;
+    int BoardsSetUp = 0;
+
     Array<Pair, MaxPairs + 1> PairList{};
     Array<RoundRec, MaxRounds + 1> RoundList{};
 

@@ -1,9 +1,9 @@
 #include "engine/Scoring.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace quorvane {
 
@@ -37,10 +37,18 @@ const VPScale& vpScaleFor(int boardsPerRound) {
     return vpScales[static_cast<std::size_t>(it - vpScaleMaxBoards.begin())];
 }
 
-// Round half to even, as the datum's rounding requires; rint follows the default rounding mode,
-// which is to nearest with ties to even.
-int roundHalfToEven(double value) {
-    return static_cast<int>(std::rint(value));
+// numerator / divisor to the nearest integer, a quotient halfway between two going to the even
+// one, in integers alone: floating point would round as the processor's rounding mode says.
+// The divisor is positive; the result lies between the numerator's extremes, so it fits an int
+// whenever it is a mean of ints.
+int roundHalfToEven(std::int64_t numerator, std::int64_t divisor) {
+    std::int64_t quotient = numerator / divisor; // towards zero
+    const std::int64_t remainder = numerator % divisor;
+    const std::int64_t twice = 2 * (remainder < 0 ? -remainder : remainder);
+    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) {
+        quotient += remainder < 0 ? -1 : 1;
+    }
+    return static_cast<int>(quotient);
 }
 
 } // namespace
@@ -61,22 +69,34 @@ int VPsFor(int margin, int boardsPerRound) {
     return margin <= 0 ? loser : std::min(30 - loser, 25);
 }
 
+bool IsByeTable(const RoundRec& round, int t) {
+    return round.DrawDone && (round.NSPair[t] == 0 || round.EWPair[t] == 0);
+}
+
 int BoardDatum(const EventModel& model, const RoundRec& round, int b) {
     // 64-bit, so that scores typed anywhere in the int range cannot overflow the sum.
-    std::int64_t sum = round.RawScore[1][b];
-    std::int64_t highest = sum;
-    std::int64_t lowest = sum;
-    for (int t = 2; t <= model.NTables; ++t) {
+    std::int64_t sum = 0;
+    std::int64_t highest = std::numeric_limits<std::int64_t>::min();
+    std::int64_t lowest = std::numeric_limits<std::int64_t>::max();
+    std::int64_t played = 0;
+    for (int t = 1; t <= model.NTables; ++t) {
+        if (IsByeTable(round, t)) {
+            continue;
+        }
         const std::int64_t score = round.RawScore[t][b];
         sum += score;
         highest = std::max(highest, score);
         lowest = std::min(lowest, score);
+        ++played;
+    }
+    if (played == 0) {
+        return 0; // no table played the board: there is no score to compare with
     }
     // With fewer than three tables, leaving out the top and the bottom leaves nothing to divide.
-    if (model.NTables < 3) {
-        return roundHalfToEven(static_cast<double>(sum) / model.NTables);
+    if (played < 3) {
+        return roundHalfToEven(sum, played);
     }
-    return roundHalfToEven(static_cast<double>(sum - highest - lowest) / (model.NTables - 2));
+    return roundHalfToEven(sum - highest - lowest, played - 2);
 }
 
 void ScoreRound(const EventModel& model, RoundRec& round) {
@@ -86,7 +106,9 @@ void ScoreRound(const EventModel& model, RoundRec& round) {
     round.DatumsDone = true;
     for (int b = 1; b <= model.NBdsPerRound; ++b) {
         for (int t = 1; t <= model.NTables; ++t) {
-            round.NSImps[t][b] = IMPsFor(std::int64_t{round.RawScore[t][b]} - round.Datum[b]);
+            round.NSImps[t][b] = IsByeTable(round, t)
+                                     ? 0
+                                     : IMPsFor(std::int64_t{round.RawScore[t][b]} - round.Datum[b]);
             round.EWImps[t][b] = -round.NSImps[t][b];
         }
     }
@@ -125,10 +147,14 @@ void postTableResults(EventModel& model, int r) {
     }
 }
 
+// The bye goes to the pair the draw seats against the phantom. A pair seated at no table of the
+// round, such as a late entry who joined after it was drawn, did not play it and earns nothing.
 void giveByes(EventModel& model, int r) {
-    for (int p = 1; p <= model.NPairs; ++p) {
-        if (model.PairList[p].Opponent[r] == 0) {
-            model.PairList[p].RoundVPs[r] = 15;
+    const RoundRec& round = model.RoundList[r];
+    for (int t = 1; t <= model.NTables; ++t) {
+        if (IsByeTable(round, t)) {
+            model.PairList[round.NSPair[t] == 0 ? round.EWPair[t] : round.NSPair[t]].RoundVPs[r] =
+                ByeVPs;
         }
     }
 }
@@ -156,10 +182,24 @@ void placePairs(EventModel& model, int r) {
 
 } // namespace
 
+bool IsScored(const RoundRec& round) {
+    return round.ScoresDone && round.DatumsDone;
+}
+
+void PlaceScoredRounds(EventModel& model, int from) {
+    for (int r = std::max(from, 1); r <= std::min(model.NRoundsToPlay, MaxRounds); ++r) {
+        if (IsScored(model.RoundList[r])) {
+            placePairs(model, r);
+        }
+    }
+}
+
 void PostRoundResults(EventModel& model, int r) {
     postTableResults(model, r);
     giveByes(model, r);
     placePairs(model, r);
+    // Every later standing counts this round's VPs, so it is worked out again with them.
+    PlaceScoredRounds(model, r + 1);
 }
 
 } // namespace quorvane

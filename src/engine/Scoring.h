@@ -16,23 +16,43 @@ int IMPsFor(std::int64_t difference);
 // scale that the number of boards per round chooses.
 int VPsFor(int margin, int boardsPerRound);
 
-// The datum of board position b: the mean of the North-South scores at tables 1..NTables with
-// the single highest and the single lowest left out, rounded half to even. With fewer than three
-// tables nothing can be left out and the datum is the plain mean.
+// The VPs of a pair that sits out a round against the phantom: a drawn match.
+inline constexpr int ByeVPs = 15;
+
+// The table of round's stored draw at which the phantom (pair 0) sits: with an odd field the
+// last, where the pair left over sits out. Nothing is played there, so its scores need not be
+// typed, take no part in any datum and earn no IMPs. A round without a stored draw has none.
+bool IsByeTable(const RoundRec& round, int t);
+
+// The datum of board position b: the mean of the North-South scores at the tables 1..NTables
+// where two pairs played (every table but the bye table), with the single highest and the single
+// lowest left out, rounded half to even in integer arithmetic. With fewer than three such tables
+// nothing can be left out and the datum is their plain mean; with none it is 0.
 int BoardDatum(const EventModel& model, const RoundRec& round, int b);
 
 // Fills the round's datums, both sides' IMPs on every board, the IMP totals and the VPs of every
 // table from its raw scores, and sets DatumsDone. Every RawScore of the event's tables and boards
-// must hold a score; ScoresDone is the caller's to set.
+// must hold a score, but for the bye table, whose IMPs and totals are all 0 whatever it holds;
+// ScoresDone is the caller's to set.
 void ScoreRound(const EventModel& model, RoundRec& round);
 
 // Debugging aid: every score of the round becomes a random multiple of 10 from -500 to 490,
 // drawn board by board, and ScoresDone is set. Nothing is scored.
 void FillRandomScores(const EventModel& model, RoundRec& round, RandomSource& random);
 
-// Hands the tables' totals and VPs of round r to the pairs seated there, gives 15 VPs to every
-// pair whose recorded opponent is the phantom, and works out every pair's Place after round r.
-// Round r must have been scored and drawn.
+// Hands the tables' totals and VPs of round r to the pairs seated there, gives ByeVPs to the pair
+// seated against the phantom, and works out every pair's Place after round r and again after
+// every later round that IsScored, in round order, since their VPs to date count round r's.
+// A pair seated at no table of the round gets nothing for it. Round r (1..NRoundsToPlay) must
+// have been scored and drawn.
 void PostRoundResults(EventModel& model, int r);
+
+// The round's scores are complete and it has been scored, so its results stand in the pairs.
+bool IsScored(const RoundRec& round);
+
+// Works out again the Place of every pair 1..NPairs after each round from `from` to
+// NRoundsToPlay that IsScored, in round order, from the VPs posted: after a later round was
+// corrected, or the field grew or shrank.
+void PlaceScoredRounds(EventModel& model, int from);
 
 } // namespace quorvane

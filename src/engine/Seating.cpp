@@ -3,7 +3,6 @@
 #include "engine/Matching.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
 
 namespace quorvane {
@@ -76,7 +75,9 @@ std::vector<int> seatWhileSurelySeatable(EventModel& model, const SeatingRules& 
         while (v < positions && !rules.allows(first, pairAt(model, v))) {
             ++v;
         }
-        assert(v < positions);
+        if (v >= positions) {
+            throw DrawInternalError("a pair of a surely seatable field found no partner");
+        }
         seat(model, first, pairAt(model, v), tables);
         left -= 2;
     }
@@ -142,8 +143,13 @@ private:
                 }
             }
         }
+        if (mate == Matching::None) {
+            throw DrawInternalError("the matching of the pairs left had lost a pair's mate");
+        }
         const int partner = m_matching.exposeFirstEven(mate, m_candidates);
-        assert(partner != Matching::None);
+        if (partner == Matching::None) {
+            throw DrawInternalError("no candidate left the pairs after it seatable");
+        }
         m_matching.remove(partner);
         return partner;
     }
@@ -169,7 +175,9 @@ std::optional<std::vector<TableAssignment>> firstCompleteSeating(EventModel& mod
     if (!tail.seatAll(tables)) {
         // Only a field that was not surely seatable from the start can fail, and then no table
         // was seated before the tail.
-        assert(tables.empty());
+        if (!tables.empty()) {
+            throw DrawInternalError("a surely seatable field could not be seated");
+        }
         return std::nullopt;
     }
     return tables;

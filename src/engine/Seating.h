@@ -3,9 +3,18 @@
 #include "engine/Model.h"
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace quorvane {
+
+// The seating search met a state that its reasoning says cannot arise (only a broken
+// precondition or a fault in the search can bring it about). The search stops there rather
+// than read or write outside its arrays; what() says which step found it.
+class DrawInternalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // TryPair's refusals, the one test of who may sit against whom: a pair never sits against
 // itself, a pair already placed (Taken) is not placed again, and first may not meet a pair that
@@ -37,10 +46,11 @@ private:
 //
 // Returns the tables 1..NPairs div 2 in order and sets Taken for every pair seated; Taken must
 // be clear for pairs 1..NPairs. When no complete seating exists, returns nothing and Taken stays
-// clear. Polynomial: while many pairs are left, each refused by few, every candidate is sure to
-// leave the rest seatable; after that the pairs still unseated always hold a perfect matching,
-// and one alternating-path search from the mate of the pair being seated decides all its
-// candidates.
+// clear. Throws DrawInternalError, with Taken in any state, on a state the reasoning below rules
+// out, such as Taken set on entry. Polynomial: while many pairs are left, each refused by few,
+// every candidate is sure to leave the rest seatable; after that the pairs still unseated always
+// hold a perfect matching, and one alternating-path search from the mate of the pair being seated
+// decides all its candidates.
 std::optional<std::vector<TableAssignment>> firstCompleteSeating(EventModel& model);
 
 } // namespace quorvane

@@ -10,6 +10,8 @@ namespace {
 
 // Between the two rules along the top of the first row under the fixed rows.
 constexpr int DoubleRuleGap = 10;
+// Between the lowest a row may reach and the footer line.
+constexpr int FooterGap = 20;
 
 // A run of consecutive columns printed on one page across.
 struct Panel {
@@ -27,37 +29,61 @@ bool startsWithMinus(const QString& text) {
     return !text.isEmpty() && text.front() == u'-';
 }
 
+// A row's place on a sheet: its texts and the rule along its top stand at y.
+struct RowPlace {
+    int row = 0;
+    long long y = 0;
+    bool doubleRule = false;
+};
+
+// The rows of one band as every sheet of it places them.
+using Band = std::vector<RowPlace>;
+
 class GridPrinter {
 public:
     GridPrinter(PrintSurface& surface, const GridSnapshot& grid,
                 const std::vector<TAlignment>& alignments, int leftMargin, int topMargin,
-                int columnGap)
+                int columnGap, const SheetHead& sheetHead)
         : m_surface(surface), m_grid(grid), m_alignments(alignments), m_leftMargin(leftMargin),
-          m_topMargin(topMargin), m_columnGap(columnGap) {}
+          m_topMargin(topMargin), m_columnGap(columnGap), m_sheetHead(sheetHead),
+          m_fixedRows(std::clamp(grid.fixedRows(), 0, grid.rowCount())) {}
 
     void print() {
         const PrintFont callerFont = m_surface.font();
         const QColor callerColor = m_surface.color();
         m_surface.setFont(m_grid.font());
-        const long long startY = std::max(m_surface.penPos().y(), m_topMargin);
-        m_lineHeight = m_surface.textHeight(QStringLiteral("Xy"));
-        m_pageHeight = m_surface.pageHeight();
-        measureColumns();
-        splitIntoPanels();
-        printBands(startY);
+        startSheet();
+        // A grid without rows has no first row to print, one without columns no panel.
+        if (m_grid.rowCount() > 0 && m_grid.colCount() > 0) {
+            const long long firstTop = std::max(m_surface.penPos().y(), m_topMargin);
+            m_lineHeight = m_surface.textHeight(QStringLiteral("Xy"));
+            m_bodyBottom = 0LL + m_surface.pageHeight() - FooterGap - m_lineHeight;
+            measureColumns();
+            splitIntoPanels();
+            planBands(firstTop, m_sheetHead ? firstTop : m_topMargin);
+            printSheets();
+        }
         m_surface.setFont(callerFont);
         m_surface.setColor(callerColor);
     }
 
 private:
+    // Each cell is measured once: placing a right-aligned text needs its width again.
     void measureColumns() {
         m_widths.assign(static_cast<std::size_t>(m_grid.colCount()), 0);
+        m_textWidths.resize(static_cast<std::size_t>(m_grid.colCount()) *
+                            static_cast<std::size_t>(m_grid.rowCount()));
         for (int c = 0; c < m_grid.colCount(); ++c) {
             for (int r = 0; r < m_grid.rowCount(); ++r) {
-                m_widths[index(c)] =
-                    std::max<long long>(m_widths[index(c)], m_surface.textWidth(m_grid.cell(c, r)));
+                const int width = m_surface.textWidth(m_grid.cell(c, r));
+                m_textWidths[cellIndex(c, r)] = width;
+                m_widths[index(c)] = std::max<long long>(m_widths[index(c)], width);
             }
         }
+    }
+
+    std::size_t cellIndex(int c, int r) const {
+        return index(r) * index(m_grid.colCount()) + index(c);
     }
 
     // A column stays in the panel while the panel, margin and gaps included, still ends within
@@ -78,39 +104,73 @@ private:
         m_panels.back().last = m_grid.colCount() - 1;
     }
 
-    // Every panel of a band holds the same rows, so the sheets of a band lie side by side.
-    void printBands(long long startY) {
-        const int panelCount = static_cast<int>(m_panels.size());
-        int first = 0;
-        for (int band = 1; first < m_grid.rowCount(); ++band) {
-            int reached = first;
-            for (int panel = panelCount; panel >= 1; --panel) {
-                reached =
-                    printPanel(m_panels[index(panel - 1)], first, band == 1 ? startY : m_topMargin);
-                if (panel != 1 || reached < m_grid.rowCount()) {
-                    printPageLabel(band, panel);
-                    m_surface.newPage();
-                }
-            }
-            first = reached;
+    // Every sheet draws the same head, so every band's rows begin where the first sheet's did.
+    void startSheet() {
+        if (m_sheetHead) {
+            m_sheetHead();
+            m_surface.setFont(m_grid.font());
         }
     }
 
-    // Prints rows from first down the page, the first of them whatever its height; returns the
-    // first row left for the next band.
-    int printPanel(const Panel& panel, int first, long long y) {
-        int row = first;
+    // The rows are placed once for all the panels of a band, so the sheets of a band lie side
+    // by side, and the bands are counted before the first footer names their number.
+    void planBands(long long firstTop, long long laterTop) {
+        int next = m_fixedRows;
         do {
-            const long long rowEnd = printRowTexts(panel, row, y);
-            drawRule(rowEnd, y);
-            if (row == m_grid.fixedRows()) {
-                y += DoubleRuleGap;
-                drawRule(rowEnd, y);
-            }
+            m_bands.push_back(planBand(m_bands.empty() ? firstTop : laterTop, next));
+        } while (next < m_grid.rowCount());
+    }
+
+    // The fixed rows head the band, then rows from next down to the footer strip, the first of
+    // them whatever its height; next is left at the first row for the band after.
+    Band planBand(long long y, int& next) const {
+        Band band;
+        for (int r = 0; r < m_fixedRows; ++r) {
+            band.push_back({r, y, false});
             y += m_lineHeight;
-            ++row;
-        } while (row < m_grid.rowCount() && y + m_lineHeight <= m_pageHeight);
-        return row;
+        }
+        for (bool first = true;
+             next < m_grid.rowCount() && (first || y + m_lineHeight <= m_bodyBottom);
+             first = false) {
+            band.push_back({next, y, first});
+            y += (first ? DoubleRuleGap : 0) + m_lineHeight;
+            ++next;
+        }
+        return band;
+    }
+
+    void printSheets() {
+        const int panelCount = static_cast<int>(m_panels.size());
+        bool firstSheet = true;
+        for (std::size_t band = 0; band < m_bands.size(); ++band) {
+            for (int panel = panelCount; panel >= 1; --panel) {
+                if (!firstSheet) {
+                    m_surface.newPage();
+                    startSheet();
+                }
+                firstSheet = false;
+                printRows(m_bands[band], m_panels[index(panel - 1)]);
+                printFooter(static_cast<int>(band) + 1, panel, sheetBottom(m_bands[band]));
+            }
+        }
+    }
+
+    // The first row under the fixed rows stands below both its rules: at 300 dots per inch a
+    // second rule 10 units under the top of its texts would strike through their tops.
+    void printRows(const Band& band, const Panel& panel) {
+        for (const RowPlace& place : band) {
+            const long long textY = place.y + (place.doubleRule ? DoubleRuleGap : 0);
+            const long long rowEnd = printRowTexts(panel, place.row, textY);
+            drawRule(rowEnd, place.y);
+            if (place.doubleRule) {
+                drawRule(rowEnd, place.y + DoubleRuleGap);
+            }
+        }
+    }
+
+    long long sheetBottom(const Band& band) const {
+        const RowPlace& last = band.back();
+        return last.y + (last.doubleRule ? DoubleRuleGap : 0) + m_lineHeight;
     }
 
     // Returns the x one column gap past the panel's last column.
@@ -119,14 +179,14 @@ private:
         for (int c = panel.first; c <= panel.last; ++c) {
             const QString& text = m_grid.cell(c, row);
             m_surface.setColor(startsWithMinus(text) ? Qt::red : Qt::black);
-            m_surface.textOut(onSurface(textX(c, x, text)), onSurface(y), text);
+            m_surface.textOut(onSurface(textX(c, row, x)), onSurface(y), text);
             x += m_widths[index(c)] + m_columnGap;
         }
         return x;
     }
 
-    long long textX(int c, long long columnX, const QString& text) const {
-        const long long room = m_widths[index(c)] - m_surface.textWidth(text);
+    long long textX(int c, int row, long long columnX) const {
+        const long long room = m_widths[index(c)] - m_textWidths[cellIndex(c, row)];
         switch (alignmentOf(c)) {
         case taRightJustify:
             return columnX + room;
@@ -148,14 +208,17 @@ private:
         m_surface.lineTo(onSurface(rowEnd), onSurface(y));
     }
 
-    // The rows may run down to the page height, so no spot is sure to be free: the label goes
-    // in the bottom right-hand corner, where page numbers are looked for, in dark blue so that
-    // it reads apart from the black and red cell texts it may touch.
-    void printPageLabel(int band, int panel) {
-        const QString label = QStringLiteral("Page %1, panel %2").arg(band).arg(panel);
-        m_surface.setColor(Qt::darkBlue);
+    // The footer stands in the bottom right-hand corner, where page numbers are looked for,
+    // in a strip the rows leave free. A sheet too short for its fixed rows and one more row
+    // pushes it further down, off the paper rather than over a cell.
+    void printFooter(int band, int panel, long long rowsBottom) {
+        QString label = QStringLiteral("Page %1 of %2").arg(band).arg(m_bands.size());
+        if (m_panels.size() > 1) {
+            label += QStringLiteral(", panel %1 of %2").arg(panel).arg(m_panels.size());
+        }
+        m_surface.setColor(Qt::black);
         const long long x = 0LL + m_surface.pageWidth() - m_surface.textWidth(label);
-        const long long y = 0LL + m_surface.pageHeight() - m_surface.textHeight(label);
+        const long long y = std::max(m_bodyBottom, rowsBottom) + FooterGap;
         m_surface.textOut(onSurface(x), onSurface(y), label);
     }
 
@@ -167,22 +230,23 @@ private:
     const int m_leftMargin;
     const int m_topMargin;
     const int m_columnGap;
+    const SheetHead& m_sheetHead;
+    const int m_fixedRows;
     long long m_lineHeight = 0;
-    long long m_pageHeight = 0;
+    // The lowest a row may end: the footer strip lies below it.
+    long long m_bodyBottom = 0;
     std::vector<long long> m_widths;
+    std::vector<int> m_textWidths;
     std::vector<Panel> m_panels;
+    std::vector<Band> m_bands;
 };
 
 } // namespace
 
-// A grid without rows would have no first row to print in its first band.
 void PrintGrid(PrintSurface& APrinter, const GridSnapshot& Grid,
                const std::vector<TAlignment>& Alignments, int LeftMargin, int TopMargin,
-               int ColumnGap) {
-    if (Grid.rowCount() <= 0 || Grid.colCount() <= 0) {
-        return;
-    }
-    GridPrinter(APrinter, Grid, Alignments, LeftMargin, TopMargin, ColumnGap).print();
+               int ColumnGap, const SheetHead& sheetHead) {
+    GridPrinter(APrinter, Grid, Alignments, LeftMargin, TopMargin, ColumnGap, sheetHead).print();
 }
 
 } // namespace quorvane::print

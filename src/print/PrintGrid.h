@@ -3,6 +3,7 @@
 #include "print/GridSnapshot.h"
 #include "print/PrintSurface.h"
 
+#include <functional>
 #include <vector>
 
 namespace quorvane::print {
@@ -10,15 +11,23 @@ namespace quorvane::print {
 // How a column's texts are placed in it; the values are those of the window's alignment type.
 enum TAlignment { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 
+// Draws what every sheet carries above the grid and leaves the pen where the rows begin.
+using SheetHead = std::function<void()>;
+
 // Prints the grid's texts on a surface whose document is already open. Columns that do not fit
-// across the page go to further pages (panels), rows that do not fit down it to further bands;
-// panels are printed right to left, and every page but the last carries the label "Page <band>,
-// panel <panel>" and is followed by a new page. The first band starts at the pen's y, or at
-// TopMargin when that is lower down. Entry c of Alignments places column c; a column without an
-// entry is left-justified. A grid without rows or columns prints nothing. The surface's font and
-// colour are as the caller left them when this returns; the last page is still open.
+// across the page go to further sheets (panels), rows that do not fit down it to further bands;
+// panels are printed right to left, band after band. Every sheet stands alone: it begins with
+// the sheet head, when there is one, and the grid's fixed rows, and ends with a footer line
+// "Page <band> of <bands>", followed by ", panel <panel> of <panels>" when there are panels, in
+// a strip below its last row. Every row has a rule along its top; the first row under the
+// fixed rows has a second one 10 units lower and stands below both. Each sheet's rows begin at the
+// pen's y after the sheet head, or at TopMargin when that is lower down; without a head the first
+// sheet starts at the pen's y as the caller left it, and the later ones at TopMargin. Entry c of
+// Alignments places column c; a column without an entry is left-justified. A grid without rows or
+// columns prints nothing but the sheet head. The surface's font and colour are as the caller left
+// them when this returns; the last sheet is still open.
 void PrintGrid(PrintSurface& APrinter, const GridSnapshot& Grid,
                const std::vector<TAlignment>& Alignments, int LeftMargin, int TopMargin,
-               int ColumnGap);
+               int ColumnGap, const SheetHead& sheetHead = {});
 
 } // namespace quorvane::print

@@ -36,14 +36,21 @@ void HeaderPrint(PrintSurface& surface, const PageHeader& header) {
     surface.moveTo(HeaderLeft, HeaderTop + titleHeight + TitleToGrid);
 }
 
+QString documentNameOf(const PageHeader& header) {
+    if (header.eventName.trimmed().isEmpty()) {
+        return header.title;
+    }
+    return header.title + QStringLiteral(" - ") + header.eventName;
+}
+
 void printPage(PrintSurface& surface, const PageHeader& header, const GridSnapshot& grid,
                const std::vector<TAlignment>& alignments) {
-    if (!surface.beginDoc()) {
+    if (!surface.beginDoc(documentNameOf(header))) {
         throw PrintError("The printer could not begin the document, so nothing has been printed.");
     }
     try {
-        HeaderPrint(surface, header);
-        PrintGrid(surface, grid, alignments, LeftMargin, TopMargin, ColumnGap);
+        PrintGrid(surface, grid, alignments, LeftMargin, TopMargin, ColumnGap,
+                  [&] { HeaderPrint(surface, header); });
     } catch (...) {
         surface.endDoc();
         throw;

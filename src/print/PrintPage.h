@@ -9,7 +9,7 @@
 
 namespace quorvane::print {
 
-// What the first sheet of every printout carries above the grid.
+// What every sheet of a printout carries above the grid.
 struct PageHeader {
     PrintFont titleFont;
     QString title;
@@ -23,9 +23,15 @@ struct PageHeader {
 // title, where the grid begins.
 void HeaderPrint(PrintSurface& surface, const PageHeader& header);
 
-// Begins the document, prints the header and the grid (margins 50 and 50, column gap 70), ends
-// the document. Throws PrintError when the document cannot begin; nothing is printed then. A
-// failure part-way ends the document, so that the printer is free again, and passes on.
+// The name the printout goes under in a print queue and as a PDF's title: the title, then the
+// event's name when it has one ("IMP Results For Round 8 - Club Swiss"), so that queues and
+// PDF printers keep one file per print.
+QString documentNameOf(const PageHeader& header);
+
+// Begins the document under the header's document name, prints the grid (margins 50 and 50,
+// column gap 70) with the header at the top of every sheet, ends the document. Throws PrintError
+// when the document cannot begin; nothing is printed then. A failure part-way ends the document, so
+// that the printer is free again, and passes on.
 void printPage(PrintSurface& surface, const PageHeader& header, const GridSnapshot& grid,
                const std::vector<TAlignment>& alignments);
 

@@ -17,14 +17,16 @@ struct PrintFont {
     friend bool operator==(const PrintFont&, const PrintFont&) = default;
 };
 
-// The drawing surface of a printer whose lengths are device units measured from the top-left
-// corner of the printable area. The Qt adapter draws on a real printer; tests record.
+// The drawing surface of a printer. Lengths are layout units of 1/300 inch, whatever the
+// printer's own resolution, measured from the top-left corner of the printable area. The Qt
+// adapter draws on a real printer or a PDF file; tests record.
 class PrintSurface {
 public:
     virtual ~PrintSurface() = default;
 
-    // Starts the document; false when the printer cannot take one.
-    virtual bool beginDoc() = 0;
+    // Starts the document under the name the print queue and a PDF's title show; false when the
+    // printer cannot take one.
+    virtual bool beginDoc(const QString& documentName) = 0;
     virtual void endDoc() = 0;
     virtual void newPage() = 0;
     virtual int pageWidth() const = 0;

@@ -4,20 +4,35 @@
 
 #include <QPen>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace quorvane::print {
+namespace {
 
-QtPrintSurface::QtPrintSurface(std::unique_ptr<QPrinter> printer)
-    : m_printer(std::move(printer)), m_qfont(qFontOf(m_font)), m_metrics(m_qfont, m_printer.get()) {
+// The resolution the print layout was designed at: margins, gaps and rules keep their
+// proportions on every printer.
+constexpr double LayoutDotsPerInch = 300.0;
+
+} // namespace
+
+QtPrintSurface::QtPrintSurface(std::unique_ptr<QPrinter> printer) : QtPrintSurface(*printer) {
+    m_owned = std::move(printer);
 }
+
+QtPrintSurface::QtPrintSurface(QPrinter& printer)
+    : m_printer(printer), m_scale(printer.resolution() / LayoutDotsPerInch),
+      m_qfont(layoutFont(m_font)), m_metrics(m_qfont, &printer) {}
 
 QtPrintSurface::~QtPrintSurface() = default;
 
-bool QtPrintSurface::beginDoc() {
-    if (!m_painter.begin(m_printer.get())) {
+bool QtPrintSurface::beginDoc(const QString& documentName) {
+    m_printer.setDocName(documentName);
+    if (!m_painter.begin(&m_printer)) {
         return false;
     }
+    m_painter.scale(m_scale, m_scale);
     m_painter.setFont(m_qfont);
     return true;
 }
@@ -30,26 +45,38 @@ void QtPrintSurface::endDoc() {
     }
 }
 
-// The painter stays open across the page break and keeps its font; the text colour lives here
-// and is set again for every text.
+// The painter stays open across the page break and keeps its scale and font; the text colour
+// lives here and is set again for every text.
 void QtPrintSurface::newPage() {
-    if (!m_printer->newPage()) {
+    if (!m_printer.newPage()) {
         throw std::runtime_error("the printer refused to start a new page.");
     }
 }
 
 int QtPrintSurface::pageWidth() const {
-    return m_printer->width();
+    return toLayout(m_printer.width());
 }
 
 int QtPrintSurface::pageHeight() const {
-    return m_printer->height();
+    return toLayout(m_printer.height());
+}
+
+int QtPrintSurface::toLayout(int deviceLength) const {
+    return static_cast<int>(std::floor(deviceLength / m_scale));
+}
+
+// Qt sizes a font by the printer's resolution before the painter's scale applies, so a font
+// whose points are divided by the scale prints at its true size and measures in layout units.
+QFont QtPrintSurface::layoutFont(const PrintFont& font) const {
+    QFont result = qFontOf(font);
+    result.setPointSizeF(std::max(1, font.pointSize) / m_scale);
+    return result;
 }
 
 void QtPrintSurface::setFont(const PrintFont& font) {
     m_font = font;
-    m_qfont = qFontOf(font);
-    m_metrics = QFontMetrics(m_qfont, m_printer.get());
+    m_qfont = layoutFont(font);
+    m_metrics = QFontMetrics(m_qfont, &m_printer);
     if (m_painter.isActive()) {
         m_painter.setFont(m_qfont);
     }
@@ -68,9 +95,10 @@ void QtPrintSurface::textOut(int x, int y, const QString& text) {
     m_painter.drawText(x, y + m_metrics.ascent(), text);
 }
 
+// One layout unit wide, 1/300 inch, on every printer.
 void QtPrintSurface::lineTo(int x, int y) {
     const QPoint to(x, y);
-    m_painter.setPen(QPen(Qt::black, 0));
+    m_painter.setPen(QPen(Qt::black, 1));
     m_painter.drawLine(m_pen, to);
     m_pen = to;
 }

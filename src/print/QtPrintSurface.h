@@ -13,15 +13,19 @@ class QPrinter;
 
 namespace quorvane::print {
 
-// The print surface on a QPainter over a QPrinter that it owns: the system's printer, or a PDF
-// file. QPainter has one pen for text and lines and no current point, so the surface keeps the
-// text colour and the pen position itself; lines are drawn in black as the ruling pen.
+// The print surface on a QPainter over a QPrinter: the system's printer, a PDF file, or the
+// printer of a print dialog or preview. Whatever the printer's resolution, the painter is
+// scaled and the fonts sized so that the surface's units are 1/300 inch. QPainter has one pen
+// for text and lines and no current point, so the surface keeps the text colour and the pen
+// position itself; lines are drawn in black as the ruling pen.
 class QtPrintSurface final : public PrintSurface {
 public:
     explicit QtPrintSurface(std::unique_ptr<QPrinter> printer);
+    // Draws on a printer someone else owns, which must outlive the surface.
+    explicit QtPrintSurface(QPrinter& printer);
     ~QtPrintSurface() override;
 
-    bool beginDoc() override;
+    bool beginDoc(const QString& documentName) override;
     void endDoc() override;
     void newPage() override;
     int pageWidth() const override;
@@ -40,11 +44,18 @@ public:
     void lineTo(int x, int y) override;
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
+    QFont layoutFont(const PrintFont& font) const;
+    int toLayout(int deviceLength) const;
+
+    std::unique_ptr<QPrinter> m_owned;
+    QPrinter& m_printer;
+    // Device units per layout unit.
+    double m_scale;
     QPainter m_painter;
     PrintFont m_font;
     QFont m_qfont;
-    // Measured on the printer, so widths are in its device units before the document begins.
+    // Measured on the printer, so widths are known before the document begins; the font is
+    // sized so that they come out in layout units.
     QFontMetrics m_metrics;
     QColor m_color = Qt::black;
     QPoint m_pen;

@@ -8,7 +8,11 @@ namespace quorvane::ui {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                   const QFont& font) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    // Labels show event names, dates and pair names as they were typed or read from a file;
+    // a name such as "<b>x</b>" must read as typed, never be rendered.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setFont(font);
     if (place.isEmpty()) {

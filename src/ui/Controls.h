@@ -14,7 +14,8 @@ namespace quorvane::ui {
 // The pages' controls are laid out at fixed places, each named as the window's documentation
 // names it, so tests and accessibility tools find it by that name.
 
-// A label of the given size; an empty size lets the label take the size of its text.
+// A label of the given size, showing its text as plain text; an empty size lets the label take
+// the size of its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                   const QFont& font);
 

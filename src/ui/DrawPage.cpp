@@ -10,6 +10,7 @@
 #include "ui/StringGrid.h"
 
 #include <QPushButton>
+#include <vector>
 
 namespace quorvane::ui {
 
@@ -119,31 +120,68 @@ bool DrawPage::DrawIsOK() {
     return drawSeatsEveryPairOnce();
 }
 
-// The last table is not tested for a pair playing itself: a draw of one table never is.
+// Every pair of the event sits at exactly one table, against another pair; with an odd number
+// of pairs the one left over sits out at the last table against the phantom (pair 0). The
+// faults are looked for table by table (a pair against itself, then a pair of the table at a
+// later one), then for a pair left out and last for the phantom away from the last table of an
+// odd field; the first found is reported.
 bool DrawPage::drawSeatsEveryPairOnce() {
-    const auto& tables = m_model.Assignments;
-    const auto twice = [this](int pair, int t, int u) {
-        m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(pair) +
-                              QStringLiteral(" is playing at tables ") + number(t) +
-                              QStringLiteral(" & ") + number(u) + QStringLiteral(" !"));
-        return false;
-    };
-    for (int t = 1; t <= m_model.NTables - 1; ++t) {
-        if (tables[t].EW == tables[t].NS) {
-            m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(tables[t].NS) +
-                                  QStringLiteral(" is playing itself at Table ") + number(t) +
-                                  QStringLiteral(" !"));
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        if (!tableHoldsTwoPairsSeatedNowhereElse(t)) {
             return false;
         }
-        for (int u = t + 1; u <= m_model.NTables; ++u) {
-            for (const int pair : {tables[t].NS, tables[t].EW}) {
-                if (pair == tables[u].NS || pair == tables[u].EW) {
-                    return twice(pair, t, u);
-                }
+    }
+    return everyPairIsSeated() && phantomSitsOutLast();
+}
+
+bool DrawPage::tableHoldsTwoPairsSeatedNowhereElse(int t) {
+    const auto& tables = m_model.Assignments;
+    if (tables[t].EW == tables[t].NS) {
+        m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(tables[t].NS) +
+                              QStringLiteral(" is playing itself at Table ") + number(t) +
+                              QStringLiteral(" !"));
+        return false;
+    }
+    for (int u = t + 1; u <= m_model.NTables; ++u) {
+        for (const int pair : {tables[t].NS, tables[t].EW}) {
+            if (pair == tables[u].NS || pair == tables[u].EW) {
+                m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(pair) +
+                                      QStringLiteral(" is playing at tables ") + number(t) +
+                                      QStringLiteral(" & ") + number(u) + QStringLiteral(" !"));
+                return false;
             }
         }
     }
     return true;
+}
+
+bool DrawPage::everyPairIsSeated() {
+    std::vector<char> seated(static_cast<std::size_t>(MaxPairs) + 1);
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        seated[static_cast<std::size_t>(m_model.Assignments[t].NS)] = 1;
+        seated[static_cast<std::size_t>(m_model.Assignments[t].EW)] = 1;
+    }
+    for (int p = 1; p <= m_model.NPairs; ++p) {
+        if (!seated[static_cast<std::size_t>(p)]) {
+            m_prompts.showMessage(QStringLiteral("Pair ") + number(p) +
+                                  QStringLiteral(" is not in the draw."));
+            return false;
+        }
+    }
+    return true;
+}
+
+// With every pair seated once, an even field has no seat left over, and an odd field one, at
+// which the phantom must sit, at the last table.
+bool DrawPage::phantomSitsOutLast() {
+    const TableAssignment& last = m_model.Assignments[m_model.NTables];
+    if (m_model.NPairs % 2 == 0 || last.NS == 0 || last.EW == 0) {
+        return true;
+    }
+    m_prompts.showMessage(QStringLiteral("The phantom (pair 0) must sit out at the last table, "
+                                         "table ") +
+                          number(m_model.NTables) + QStringLiteral("."));
+    return false;
 }
 
 void DrawPage::DrawExit() {
@@ -185,12 +223,14 @@ void DrawPage::CheckButtonClick() {
     }
 }
 
+// A faulty grid stays in the numbers view, as typed, for the director to mend: the fault has
+// been reported and nothing typed is thrown away.
 void DrawPage::ViewNameButtonClick() {
     if (DrawIsOK()) {
         PostDraw(m_model, m_model.RoundList[m_model.CurrentRound]);
         showNames();
+        DrawShowsNames = true;
     }
-    DrawShowsNames = true;
 }
 
 void DrawPage::showNames() {
@@ -202,8 +242,11 @@ void DrawPage::showNames() {
     grid()->setEditable(false);
 }
 
+// In the numbers view already, the grid keeps what was typed rather than losing it unasked.
 void DrawPage::NumViewButtonClick() {
-    DrawEnter();
+    if (DrawShowsNames) {
+        DrawEnter();
+    }
 }
 
 } // namespace quorvane::ui

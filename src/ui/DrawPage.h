@@ -24,7 +24,8 @@ public:
     void DrawEnter();
     // Stores the grid's draw in the round when it passes the check.
     void DrawExit();
-    // Reads the grid into the draw's assignments and checks it, reporting the first fault.
+    // Reads the grid into the draw's assignments and checks that it seats every pair of the
+    // event exactly once, reporting the first fault.
     bool DrawIsOK();
 
     void SetupDrawClick();
@@ -38,6 +39,9 @@ public:
 private:
     std::optional<int> pairNumberIn(int column, int table) const;
     bool drawSeatsEveryPairOnce();
+    bool tableHoldsTwoPairsSeatedNowhereElse(int t);
+    bool everyPairIsSeated();
+    bool phantomSitsOutLast();
     void showNames();
 
     EventModel& m_model;

@@ -1,6 +1,7 @@
 #include "ui/EventPage.h"
 
 #include "engine/Model.h"
+#include "engine/Scoring.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PageWidgets.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <optional>
 
 namespace quorvane::ui {
@@ -22,6 +24,23 @@ std::optional<int> numberIn(const QLineEdit* edit) {
 
 bool inRange(std::optional<int> value, int low, int high) {
     return value && *value >= low && *value <= high;
+}
+
+// The most rounds that p pairs may play: p - 1, and no more than the model stores. Any int,
+// however typed, gives a bound in -1..MaxRounds without overflowing.
+int mostRoundsFor(int pairs) {
+    return std::clamp(pairs, 0, MaxRounds + 1) - 1;
+}
+
+// An edit shows a stored text cut to its length limit. While the director leaves it as shown,
+// the stored text is kept whole; once edited, the edit's text is taken.
+std::string keptOrTyped(const QLineEdit* edit, const std::string& stored) {
+    const QString typed = edit->text();
+    return typed == text(stored).left(edit->maxLength()) ? stored : typed.toStdString();
+}
+
+int tablesFor(int pairs) {
+    return pairs / 2 + pairs % 2;
 }
 
 QLineEdit* makeLabelledEdit(QWidget* page, const QString& labelName, const QString& caption,
@@ -116,8 +135,7 @@ void EventPage::EventExit() {
 
     // The model stores rounds 1..MaxRounds only, which more than 101 pairs could overrun.
     const std::optional<int> rounds = numberIn(m_nRoundsString);
-    const bool roundsOK =
-        inRange(rounds, 1, std::min(pairs.value_or(m_model.NPairs) - 1, MaxRounds));
+    const bool roundsOK = inRange(rounds, 1, mostRoundsFor(pairs.value_or(m_model.NPairs)));
     if (!roundsOK) {
         m_prompts.showMessage(QStringLiteral("Please re-enter the number of rounds."));
     }
@@ -144,27 +162,25 @@ void EventPage::EventExit() {
 }
 
 void EventPage::applySetup(int pairs, int rounds, int boards, int setSize) {
-    const Extent before{m_model.NPairs, m_model.NRoundsToPlay, m_model.NTables,
-                        m_model.NBdsPerRound};
     m_model.NPairs = pairs;
     m_model.NRoundsToPlay = rounds;
     m_model.NBdsPerRound = boards;
     m_model.MaxBoardNo = setSize;
     m_model.OddPairs = pairs % 2 == 1;
-    m_model.NTables = pairs / 2 + (m_model.OddPairs ? 1 : 0);
+    m_model.NTables = tablesFor(pairs);
     if (m_model.OddPairs) {
         m_prompts.showMessage(QStringLiteral("WARNING! This program will not work correctly with "
                                              "an odd number of pairs.  Continue at your own "
                                              "risk!"));
     }
-    m_model.EventNameStr = m_eventName->text().toStdString();
-    m_model.EventDateStr = m_eventDate->text().toStdString();
+    m_model.EventNameStr = keptOrTyped(m_eventName, m_model.EventNameStr);
+    m_model.EventDateStr = keptOrTyped(m_eventDate, m_model.EventDateStr);
     if (!m_model.EventStarted ||
         m_prompts.askYesNo(QStringLiteral("Do you want to restart the event, discarding all "
                                           "information previously typed in?"))) {
         restartEvent();
     } else {
-        initialiseGrowth(before);
+        keepEvent();
     }
     m_model.EventStarted = true;
     // The box is never shown, so a setup always turns debug mode off; only a loaded event file
@@ -179,28 +195,45 @@ void EventPage::restartEvent() {
     for (int p = 0; p <= m_model.NPairs; ++p) {
         InitPair(m_model.PairList[p], p);
     }
+    m_model.PairsSetUp = m_model.NPairs;
+    m_model.RoundsSetUp = m_model.NRoundsToPlay;
+    m_model.BoardsSetUp = m_model.NBdsPerRound;
 }
 
-// A setup that keeps the event may make it larger. What lies beyond the event as it was holds
-// nothing the director typed for it, only zeros or the remains of an earlier, larger event, so
-// it starts as a fresh event would: new pairs and rounds reset, new score cells missing.
-void EventPage::initialiseGrowth(const Extent& before) {
-    for (int p = before.pairs + 1; p <= m_model.NPairs; ++p) {
-        InitPair(m_model.PairList[p], p);
+// A setup that keeps the event may make it larger or smaller. Pairs, rounds, tables and boards
+// that the event has had since it was set up keep what they hold, also when it was smaller for
+// a while; only what lies beyond them is new to the event, holding zeros or the remains of an
+// earlier event, and starts as in a fresh event: pairs and rounds reset, score cells missing,
+// no one seated at a new table of a drawn round. The standings of the scored rounds are then
+// worked out again over the pairs now in the event, which puts a late entry, with no VPs, below
+// every pair with VPs.
+void EventPage::keepEvent() {
+    EventModel& m = m_model;
+    for (int p = m.PairsSetUp + 1; p <= m.NPairs; ++p) {
+        InitPair(m.PairList[p], p);
     }
-    const int keptRounds = std::min(before.rounds, m_model.NRoundsToPlay);
-    for (int r = keptRounds + 1; r <= m_model.NRoundsToPlay; ++r) {
-        InitRound(m_model, m_model.RoundList[r], r);
+    for (int r = m.RoundsSetUp + 1; r <= m.NRoundsToPlay; ++r) {
+        InitRound(m, m.RoundList[r], r);
     }
-    for (int r = 1; r <= keptRounds; ++r) {
-        for (int t = 1; t <= m_model.NTables; ++t) {
-            for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-                if (t > before.tables || b > before.boards) {
-                    m_model.RoundList[r].RawScore[t][b] = MissingScore;
+    const int tablesSetUp = tablesFor(m.PairsSetUp);
+    for (int r = 1; r <= std::min(m.RoundsSetUp, m.NRoundsToPlay); ++r) {
+        RoundRec& round = m.RoundList[r];
+        for (int t = 1; t <= m.NTables; ++t) {
+            if (t > tablesSetUp) {
+                round.NSPair[t] = 0;
+                round.EWPair[t] = 0;
+            }
+            for (int b = 1; b <= m.NBdsPerRound; ++b) {
+                if (t > tablesSetUp || b > m.BoardsSetUp) {
+                    round.RawScore[t][b] = MissingScore;
                 }
             }
         }
     }
+    m.PairsSetUp = std::max(m.PairsSetUp, m.NPairs);
+    m.RoundsSetUp = std::max(m.RoundsSetUp, m.NRoundsToPlay);
+    m.BoardsSetUp = std::max(m.BoardsSetUp, m.NBdsPerRound);
+    PlaceScoredRounds(m, 1);
 }
 
 bool EventReady(const EventModel& model, Prompts& prompts) {

@@ -30,16 +30,9 @@ public:
     void EventExit();
 
 private:
-    struct Extent {
-        int pairs;
-        int rounds;
-        int tables;
-        int boards;
-    };
-
     void applySetup(int pairs, int rounds, int boards, int setSize);
     void restartEvent();
-    void initialiseGrowth(const Extent& before);
+    void keepEvent();
 
     EventModel& m_model;
     Prompts& m_prompts;

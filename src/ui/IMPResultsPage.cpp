@@ -1,6 +1,7 @@
 #include "ui/IMPResultsPage.h"
 
 #include "engine/Model.h"
+#include "engine/Scoring.h"
 #include "ui/Fonts.h"
 #include "ui/PageWidgets.h"
 #include "ui/StringGrid.h"
@@ -80,6 +81,9 @@ void IMPResultsPage::showSide(int pair, int t, int sign) {
     }
     const RoundRec& r = m_model.RoundList[m_model.CurrentRound];
     grid()->setCell(0, pair + 1, text(m_model.PairList[pair].Name));
+    if (IsByeTable(r, t)) {
+        return; // the pair sat out: it played no board and has no IMPs to show
+    }
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
         grid()->setCell(b, pair + 1, number(sign * r.NSImps[t][b]));
     }

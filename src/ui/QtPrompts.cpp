@@ -19,6 +19,7 @@ QString QtPrompts::title() const {
 
 void QtPrompts::showMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok, m_window);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -26,12 +27,15 @@ void QtPrompts::showMessage(const QString& text) {
 bool QtPrompts::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No,
                     m_window);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtPrompts::reportError(const QString& text) {
-    QMessageBox::critical(m_window, title(), text);
+    QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, m_window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 // One dialog serves Open and Save, so it keeps the folder last used. The director may name a

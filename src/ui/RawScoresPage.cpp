@@ -82,9 +82,13 @@ void RawScoresPage::LoadRawFromRoundList() {
         grid()->setCell(0, t + 2, number(t));
         grid()->setCell(1, t + 2, number(round.NSPair[t]));
         grid()->setCell(2, t + 2, number(round.EWPair[t]));
+        // Nothing is played at the bye table: its cells stay empty and take no typing, and
+        // whatever its scores hold is neither shown nor scored.
+        const bool bye = IsByeTable(round, t);
+        grid()->setRowLocked(t + 2, bye);
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
             const int score = round.RawScore[t][b];
-            grid()->setCell(b + 2, t + 2, score == MissingScore ? QString() : number(score));
+            grid()->setCell(b + 2, t + 2, bye || score == MissingScore ? QString() : number(score));
         }
     }
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
@@ -92,23 +96,34 @@ void RawScoresPage::LoadRawFromRoundList() {
     }
 }
 
-bool RawScoresPage::RawAllScoresEntered() {
+std::optional<RawScoresPage::Cell> RawScoresPage::readScores() {
     RoundRec& round = m_model.RoundList[m_model.CurrentRound];
-    bool warned = false;
+    std::optional<Cell> firstMissing;
     for (int t = 1; t <= m_model.NTables; ++t) {
+        if (IsByeTable(round, t)) {
+            continue;
+        }
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
             const auto score = numberFrom(grid()->cell(b + 2, t + 2));
             round.RawScore[t][b] = score.value_or(MissingScore);
-            if (!score && !warned) {
-                m_prompts.showMessage(QStringLiteral("Warning: Still need score for board ") +
-                                      number(round.FirstBoard + b - 1) +
-                                      QStringLiteral(" at table ") + number(t) +
-                                      QStringLiteral("!"));
-                warned = true;
+            if (!score && !firstMissing) {
+                firstMissing = Cell{t, b};
             }
         }
     }
-    return !warned;
+    return firstMissing;
+}
+
+bool RawScoresPage::RawAllScoresEntered() {
+    const auto missing = readScores();
+    if (missing) {
+        const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+        m_prompts.showMessage(QStringLiteral("Warning: Still need score for board ") +
+                              number(round.FirstBoard + missing->board - 1) +
+                              QStringLiteral(" at table ") + number(missing->table) +
+                              QStringLiteral("!"));
+    }
+    return !missing;
 }
 
 void RawScoresPage::RawExit() {
@@ -124,12 +139,20 @@ void RawScoresPage::RawScoresDatumButtonClick() {
     }
 }
 
-// Reads the grid back and, when no score is missing, scores the round; the caller posts it.
+// Reads the grid back and, when no score is missing, scores the round; the caller posts it. The
+// results go to the pairs the stored draw seats, so a round without one keeps what was typed
+// and is not scored.
 bool RawScoresPage::scoreCompleteRound() {
+    RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    if (!round.DrawDone) {
+        readScores();
+        m_prompts.showMessage(QStringLiteral("Round ") + number(m_model.CurrentRound) +
+                              QStringLiteral(" has no draw yet: set up the draw first."));
+        return false;
+    }
     if (!RawAllScoresEntered()) {
         return false;
     }
-    RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     round.ScoresDone = true;
     ScoreRound(m_model, round);
     return true;

@@ -2,6 +2,8 @@
 
 #include "ui/GridPage.h"
 
+#include <optional>
+
 class QPushButton;
 
 namespace quorvane {
@@ -27,13 +29,21 @@ public:
     // Fills the board numbers, the tables' pairs, the scores and the datums from the round.
     void LoadRawFromRoundList();
     // Reads every score cell into the round, a missing or unreadable one as the missing marker;
-    // warns once, naming the first such cell, and then returns false.
+    // warns once, naming the first such cell, and then returns false. The bye table's cells are
+    // not read: no score is needed there.
     bool RawAllScoresEntered();
 
     void RawScoresDatumButtonClick();
     void RandomScoresClick();
 
 private:
+    struct Cell {
+        int table;
+        int board;
+    };
+    // Reads the cells as RawAllScoresEntered does, without a word; the first cell without a
+    // score, if any.
+    std::optional<Cell> readScores();
     bool scoreCompleteRound();
     void showDatums();
 

@@ -178,6 +178,14 @@ bool StringGrid::isEditable() const {
     return m_model->isEditable();
 }
 
+void StringGrid::setRowLocked(int r, bool locked) {
+    m_model->setRowLocked(r, locked);
+}
+
+bool StringGrid::isRowLocked(int r) const {
+    return m_model->isRowLocked(r);
+}
+
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     m_model->announceChange();
     return QTableView::edit(index, trigger, event);

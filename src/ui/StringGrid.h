@@ -51,6 +51,10 @@ public:
     // Whether the director may type into the cells that are not fixed (the in-place editor).
     void setEditable(bool editable);
     bool isEditable() const;
+    // Row r's cells take no typing and are shown greyed like the headings, whether or not the
+    // grid is editable; setSize unlocks every row.
+    void setRowLocked(int r, bool locked);
+    bool isRowLocked(int r) const;
     // Writes the text of an open in-place editor into its cell and closes the editor. The page
     // protocol calls it before an exit routine reads the grid, so a page left by other means
     // than the keyboard or mouse (a menu, the accessibility bus) loses nothing typed.

@@ -35,6 +35,7 @@ void StringGridModel::setSize(int colCount, int rowCount) {
     m_rowCount = std::max(rowCount, 0);
     m_cells.assign(static_cast<std::size_t>(m_colCount) * static_cast<std::size_t>(m_rowCount),
                    QString());
+    m_lockedRows.clear();
     endResetModel();
 }
 
@@ -52,6 +53,22 @@ void StringGridModel::setEditable(bool editable) {
 void StringGridModel::setFixedBackground(const QColor& color) {
     m_fixedBackground = color;
     announceChangeLater();
+}
+
+void StringGridModel::setRowLocked(int r, bool locked) {
+    if (r < 0 || r >= m_rowCount) {
+        return;
+    }
+    if (m_lockedRows.empty()) {
+        m_lockedRows.assign(static_cast<std::size_t>(m_rowCount), 0);
+    }
+    m_lockedRows[static_cast<std::size_t>(r)] = locked ? 1 : 0;
+    announceChangeLater();
+}
+
+bool StringGridModel::isRowLocked(int r) const {
+    return r >= 0 && static_cast<std::size_t>(r) < m_lockedRows.size() &&
+           m_lockedRows[static_cast<std::size_t>(r)] != 0;
 }
 
 bool StringGridModel::contains(int c, int r) const {
@@ -114,8 +131,9 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (isNumber(text(c, r)) ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::BackgroundRole:
-        return isFixed(c, r) && m_fixedBackground.isValid() ? QVariant(m_fixedBackground)
-                                                            : QVariant();
+        return (isFixed(c, r) || isRowLocked(r)) && m_fixedBackground.isValid()
+                   ? QVariant(m_fixedBackground)
+                   : QVariant();
     default:
         return {};
     }
@@ -138,7 +156,7 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
         return Qt::ItemIsEnabled;
     }
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_editable) {
+    if (m_editable && !isRowLocked(index.row())) {
         result |= Qt::ItemIsEditable;
     }
     return result;

@@ -31,6 +31,11 @@ public:
 
     void setFixedBackground(const QColor& color);
 
+    // A locked row's cells take no typing and are shown on the fixed cells' background, even
+    // while the grid is editable; a new size unlocks every row.
+    void setRowLocked(int r, bool locked);
+    bool isRowLocked(int r) const;
+
     const QString& text(int c, int r) const;
     void setText(int c, int r, const QString& text);
 
@@ -57,6 +62,7 @@ private:
     bool m_changePending = false;
     QColor m_fixedBackground;
     std::vector<QString> m_cells;
+    std::vector<char> m_lockedRows; // empty while no row is locked
 };
 
 } // namespace quorvane::ui

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -63,6 +64,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     setGeometry(118, 117, 772, 589);
     setFont(sansFont(11));
     buildMenu();
+    buildPrintMenuItems();
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -339,40 +341,84 @@ void TSwissPairs::setPrinterSource(PrinterSource printer) {
 }
 
 void TSwissPairs::NameListPrintClick() {
-    printGrid(*m_pairNames->grid(), *m_pairNames->titleLabel(), {print::taRightJustify},
-              print::taLeftJustify, QStringLiteral("OK, the list of pairs has been printed."));
+    printOnPrinter(printJobOf(*m_pairNames, printEventFont()));
 }
 
-// The pair columns hold names or numbers, whichever view the page shows.
 void TSwissPairs::DrawPrintClick() {
-    const print::TAlignment pairs =
-        m_draw->drawShowsNames() ? print::taLeftJustify : print::taRightJustify;
-    printGrid(*m_draw->grid(), *m_draw->titleLabel(), {print::taRightJustify, pairs, pairs},
-              print::taLeftJustify, QStringLiteral("OK, the draw has been printed."));
+    printOnPrinter(printJobOf(*m_draw, printEventFont()));
 }
 
 void TSwissPairs::RawPrintButtonClick() {
-    printGrid(*m_rawScores->grid(), *m_rawScores->titleLabel(), {}, print::taRightJustify,
-              QStringLiteral("OK, table of raw scores has been printed."));
+    printOnPrinter(printJobOf(*m_rawScores, printEventFont()));
 }
 
 void TSwissPairs::ImpsPrintButtonClick() {
-    printGrid(*m_impResults->grid(), *m_impResults->titleLabel(), {print::taLeftJustify},
-              print::taRightJustify, QStringLiteral("OK, IMP table has been printed."));
+    printOnPrinter(printJobOf(*m_impResults, printEventFont()));
 }
 
 void TSwissPairs::StandingsPrintButtonClick() {
-    printGrid(*m_standings->grid(), *m_standings->titleLabel(), {print::taLeftJustify},
-              print::taRightJustify, QStringLiteral("OK, Victory point table has been printed."));
+    printOnPrinter(printJobOf(*m_standings, printEventFont()));
+}
+
+void TSwissPairs::printOnPrinter(const PrintJob& job) {
+    printGridPage(m_printer, m_prompts, *m_model, job);
 }
 
 // Every page prints the event name and date in the font of the IMP Results page's event-name
 // label, whatever its own labels use.
-void TSwissPairs::printGrid(const StringGrid& grid, const QLabel& title,
-                            const std::vector<print::TAlignment>& leading, print::TAlignment others,
-                            const QString& confirmation) {
-    printGridPage(m_printer, m_prompts, *m_model, m_impResults->eventNameLabel()->font(),
-                  {grid, title, columnAlignments(grid.colCount(), leading, others), confirmation});
+QFont TSwissPairs::printEventFont() const {
+    return m_impResults->eventNameLabel()->font();
+}
+
+// Placed before Quit, so the File menu keeps its last item.
+void TSwissPairs::buildPrintMenuItems() {
+    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
+    QAction* quit = file->findChild<QAction*>(QStringLiteral("Quit"));
+    auto* preview = new QAction(QStringLiteral("Print Pre&view..."), file);
+    preview->setObjectName(QStringLiteral("PrintPreview"));
+    connect(preview, &QAction::triggered, this, &TSwissPairs::PrintPreviewClick);
+    auto* print = new QAction(QStringLiteral("&Print..."), file);
+    print->setObjectName(QStringLiteral("PrintWithDialog"));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, &TSwissPairs::PrintClick);
+    file->insertActions(quit, {preview, print});
+    file->insertSeparator(quit);
+}
+
+std::optional<PrintJob> TSwissPairs::shownPagePrintJob() const {
+    const QWidget* shown = m_pageControl->currentWidget();
+    if (shown == m_pairNames) {
+        return printJobOf(*m_pairNames, printEventFont());
+    }
+    if (shown == m_draw) {
+        return printJobOf(*m_draw, printEventFont());
+    }
+    if (shown == m_rawScores) {
+        return printJobOf(*m_rawScores, printEventFont());
+    }
+    if (shown == m_impResults) {
+        return printJobOf(*m_impResults, printEventFont());
+    }
+    if (shown == m_standings) {
+        return printJobOf(*m_standings, printEventFont());
+    }
+    return std::nullopt;
+}
+
+void TSwissPairs::PrintPreviewClick() {
+    printShownPage(previewPrintJob);
+}
+
+void TSwissPairs::PrintClick() {
+    printShownPage(printWithDialog);
+}
+
+void TSwissPairs::printShownPage(PrintDialogCommand command) {
+    if (const std::optional<PrintJob> job = shownPagePrintJob()) {
+        command(this, m_prompts, *m_model, *job);
+    } else {
+        m_prompts.showMessage(QStringLiteral("This page has no table to print."));
+    }
 }
 
 } // namespace quorvane::ui

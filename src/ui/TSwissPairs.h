@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -79,6 +80,12 @@ public:
     void ExportCsvClick();
     // Where the Print buttons print; the system's current printer until this is called.
     void setPrinterSource(PrinterSource printer);
+    // File, Print Preview... and File, Print...: the page shown, in a preview or on the printer
+    // the director chooses.
+    void PrintPreviewClick();
+    void PrintClick();
+    // What the page shown prints; none for the Event Setup page, which has no grid.
+    std::optional<PrintJob> shownPagePrintJob() const;
 
 private:
     struct Page {
@@ -105,11 +112,13 @@ private:
     bool isInPageControl(const QWidget* widget) const;
     // Runs an operation on the event file; true when it failed and the failure was shown.
     bool reportsFailure(const std::function<void()>& fileOperation);
-    // The columns the grid has as the button is pressed take the leading alignments first and
-    // `others` after them.
-    void printGrid(const StringGrid& grid, const QLabel& title,
-                   const std::vector<print::TAlignment>& leading, print::TAlignment others,
-                   const QString& confirmation);
+    void buildPrintMenuItems();
+    // The font every printout gives the event's name and date.
+    QFont printEventFont() const;
+    void printOnPrinter(const PrintJob& job);
+    using PrintDialogCommand = void (*)(QWidget*, Prompts&, const EventModel&, const PrintJob&);
+    // Runs the command on the page shown, or says that the page has nothing to print.
+    void printShownPage(PrintDialogCommand command);
 
     Prompts& m_prompts;
     RandomSource& m_random;

@@ -1,4 +1,5 @@
 #include "engine/Draw.h"
+#include "engine/Seating.h"
 
 #include "support/ScriptedRandom.h"
 
@@ -335,5 +336,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PostCase{"TwoTables", {{3, 1}, {2, 4}}, {3, 4, 1, 2}},
                     PostCase{"PairAtTwoTables", {{1, 2}, {1, 3}}, {3, 1, 1, 0}}),
     [](const testing::TestParamInfo<PostCase>& info) { return info.param.name; });
+
+// The seating search's reasoning rests on its preconditions; broken ones (pairs already taken
+// on entry) bring it to a state it cannot otherwise reach. It stops there with a typed error,
+// in every build, instead of reading past the positions it seats.
+struct BrokenStartCase {
+    int pairs;
+    std::vector<int> takenOnEntry;
+};
+
+class SeatingGuardTest : public DrawTest, public testing::WithParamInterface<BrokenStartCase> {};
+
+TEST_P(SeatingGuardTest, ABrokenStartIsAnInternalErrorNotAnOverrun) {
+    const BrokenStartCase& c = GetParam();
+    setUp(c.pairs, 1, 0);
+    for (int k = 1; k <= c.pairs; ++k) {
+        model->SortedPairs[k] = k;
+    }
+    for (const int p : c.takenOnEntry) {
+        model->Taken[p] = true;
+    }
+    EXPECT_THROW(firstCompleteSeating(*model), DrawInternalError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SeatingGuardTest,
+                         testing::Values(BrokenStartCase{10, {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                         BrokenStartCase{4, {2, 3, 4}},
+                                         BrokenStartCase{1000, {1000}}),
+                         [](const testing::TestParamInfo<BrokenStartCase>& info) {
+                             return std::to_string(info.index);
+                         });
 
 } // namespace

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace quorvane;
@@ -238,27 +242,165 @@ TEST(PostRoundResultsTest, APairAgainstThePhantomGetsFifteenThatCountInThePlaces
     EXPECT_EQ(model->PairList[3].Place[1], 2.0);
 }
 
-TEST(PostRoundResultsTest, RepostingAnEarlierRoundRecomputesOnlyItsOwnPlaces) {
-    auto model = eventOf(1, 8);
-    seat(*model, 1, {{1, 2}});
-    seat(*model, 2, {{2, 1}});
-    RoundRec& r1 = model->RoundList[1];
-    RoundRec& r2 = model->RoundList[2];
-    r1.NSVPs[1] = 20;
-    r1.EWVPs[1] = 10;
-    PostRoundResults(*model, 1);
-    r2.NSVPs[1] = 16; // pair 2: 26 to date, pair 1: 34
-    r2.EWVPs[1] = 14;
-    PostRoundResults(*model, 2);
-    ASSERT_EQ(model->PairList[1].Place[2], 0.0);
+// Three rounds of one table, each scored and posted in turn; then the score of round `corrected`
+// is turned round and that round posted again. Every later round that has been scored has its
+// places worked out again with the corrected VPs; a round not scored keeps its places.
+struct RepostCase {
+    const char* name;
+    int corrected;
+    bool round3Scored;
+    double pair1Place2; // after the correction
+    double pair1Place3;
+};
 
-    r1.NSVPs[1] = 5; // a corrected score of round 1 turns it round
-    r1.EWVPs[1] = 25;
+class RepostTest : public testing::TestWithParam<RepostCase> {};
+
+TEST_P(RepostTest, CorrectingARoundRePlacesEveryLaterScoredRound) {
+    const RepostCase& c = GetParam();
+    auto model = eventOf(1, 8);
+    const int nsVPs[] = {0, 20, 16, 14}; // pair 1 sits North-South in every round
+    for (int r = 1; r <= 3; ++r) {
+        seat(*model, r, {{1, 2}});
+        RoundRec& round = model->RoundList[r];
+        round.NSVPs[1] = nsVPs[r];
+        round.EWVPs[1] = 30 - nsVPs[r];
+        round.ScoresDone = round.DatumsDone = r < 3 || c.round3Scored;
+        PostRoundResults(*model, r);
+    }
+    // Pair 1 leads with 20, 36 and 50 against 10, 24 and 40.
+    ASSERT_EQ(model->PairList[1].Place[2], 0.0);
+    ASSERT_EQ(model->PairList[1].Place[3], 0.0);
+
+    RoundRec& corrected = model->RoundList[c.corrected];
+    std::swap(corrected.NSVPs[1], corrected.EWVPs[1]);
+    PostRoundResults(*model, c.corrected);
+    EXPECT_EQ(model->PairList[1].Place[2], c.pair1Place2);
+    EXPECT_EQ(model->PairList[1].Place[3], c.pair1Place3);
+    EXPECT_EQ(model->PairList[2].Place[2], 1.0 - c.pair1Place2);
+    EXPECT_EQ(model->PairList[2].Place[3], 1.0 - c.pair1Place3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corrections, RepostTest,
+    testing::Values(
+        // Round 1 turned round: pair 1 has 10, 26, 40 against 20, 34, 50.
+        RepostCase{"round1", 1, true, 1.0, 1.0},
+        // Round 3 not scored (its results posted but its scores since left incomplete): its
+        // standings stay as they were.
+        RepostCase{"round1_round3Unscored", 1, false, 1.0, 0.0},
+        // Round 2 turned round: 20, 34, 48 against 10, 26, 42; pair 1 still leads.
+        RepostCase{"round2", 2, true, 0.0, 0.0},
+        // The last round has no later one: 20, 36, 52 against 10, 24, 38.
+        RepostCase{"round3", 3, true, 0.0, 0.0}),
+    [](const testing::TestParamInfo<RepostCase>& info) { return std::string(info.param.name); });
+
+// Seven pairs, three tables played and the bye table 4, where pair 7 sits out against the
+// phantom on whichever side. What the bye table holds takes no part in the datum, earns no
+// IMPs and leaves its pair the bye's VPs.
+struct ByeCase {
+    const char* name;
+    std::pair<int, int> byeTable;
+    int byeScore;
+    std::vector<int> played; // tables 1..3
+    int datum;
+};
+
+class ByeTableTest : public testing::TestWithParam<ByeCase> {};
+
+TEST_P(ByeTableTest, IsLeftOutOfTheDatumAndGivesItsPairTheBye) {
+    const ByeCase& c = GetParam();
+    auto model = eventOf(4, 2, 7);
+    seat(*model, 1, {{1, 2}, {3, 4}, {5, 6}, c.byeTable});
+    setBoardScores(*model, 1, c.played);
+    setBoardScores(*model, 2, {0, 0, 0});
+    RoundRec& round = model->RoundList[1];
+    round.RawScore[4][1] = c.byeScore;
+    round.RawScore[4][2] = c.byeScore;
+    ScoreRound(*model, round);
     PostRoundResults(*model, 1);
-    EXPECT_EQ(model->PairList[1].Place[1], 1.0);
-    EXPECT_EQ(model->PairList[2].Place[1], 0.0);
-    EXPECT_EQ(model->PairList[1].Place[2], 0.0); // unchanged until round 2 is posted again
-    EXPECT_EQ(model->PairList[2].Place[2], 1.0);
+
+    EXPECT_TRUE(IsByeTable(round, 4));
+    EXPECT_FALSE(IsByeTable(round, 3));
+    EXPECT_EQ(round.Datum[1], c.datum);
+    EXPECT_EQ(round.Datum[2], 0);
+    for (int b = 1; b <= 2; ++b) {
+        EXPECT_EQ(round.NSImps[4][b], 0) << b;
+        EXPECT_EQ(round.EWImps[4][b], 0) << b;
+    }
+    EXPECT_EQ(round.NSTotalImps[4], 0);
+    EXPECT_EQ(model->PairList[7].RoundVPs[1], ByeVPs);
+    EXPECT_EQ(model->PairList[7].RoundIMPs[1], 0);
+    EXPECT_EQ(round.NSImps[1][1], IMPsFor(std::int64_t{c.played[0]} - c.datum));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ByeTableTest,
+    testing::Values(
+        // The middle of three: top and bottom out.
+        ByeCase{"phantomNorthSouth", {0, 7}, 9990, {100, 600, 200}, 200},
+        ByeCase{"phantomEastWest", {7, 0}, -9990, {100, 600, 200}, 200},
+        // A bye table left empty holds the missing marker, which must not drag the datum.
+        ByeCase{"leftEmpty", {0, 7}, MissingScore, {420, 450, -50}, 420},
+        ByeCase{"typedLikeAnyScore", {7, 0}, 450, {420, 620, -50}, 420}),
+    [](const testing::TestParamInfo<ByeCase>& info) { return std::string(info.param.name); });
+
+// Three pairs, the smallest odd field: one table played and the bye. The datum is the one
+// table's own score, a level match of 15 VPs each, and the pair sitting out has 15 too.
+TEST(ByeTableTest, OneTablePlayedBesideTheBye) {
+    auto model = eventOf(2, 1, 3);
+    seat(*model, 1, {{2, 3}, {1, 0}});
+    setBoardScores(*model, 1, {-430, MissingScore});
+    ScoreRound(*model, model->RoundList[1]);
+    PostRoundResults(*model, 1);
+    EXPECT_EQ(model->RoundList[1].Datum[1], -430);
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(model->PairList[p].RoundVPs[1], 15) << p;
+        EXPECT_EQ(model->PairList[p].Place[1], 1.0) << p;
+    }
+}
+
+// Without a stored draw no table is known to be the bye's: every table counts, as before.
+TEST(ByeTableTest, ARoundWithoutADrawHasNoByeTable) {
+    auto model = eventOf(3, 1, 5);
+    setBoardScores(*model, 1, {100, 600, 200});
+    EXPECT_FALSE(IsByeTable(model->RoundList[1], 3));
+    EXPECT_EQ(BoardDatum(*model, model->RoundList[1], 1), 200);
+}
+
+// A pair seated at no table of a round, such as one that joined the event after the round was
+// drawn, did not play it: reposting the round gives it nothing, so it stays below every pair
+// with VPs rather than taking a bye it never had.
+TEST(PostRoundResultsTest, APairSeatedNowhereGetsNothing) {
+    auto model = eventOf(2, 8, 6);
+    seat(*model, 1, {{1, 2}, {3, 4}});
+    RoundRec& round = model->RoundList[1];
+    round.NSVPs[1] = round.EWVPs[1] = 15;
+    round.NSVPs[2] = 2;
+    round.EWVPs[2] = 25;
+    PostRoundResults(*model, 1);
+    EXPECT_EQ(model->PairList[5].RoundVPs[1], 0);
+    EXPECT_EQ(model->PairList[6].RoundVPs[1], 0);
+    EXPECT_EQ(model->PairList[5].Place[1], 4.5);
+    EXPECT_EQ(model->PairList[3].Place[1], 3.0);
+    EXPECT_EQ(model->PairList[4].Place[1], 0.0);
+}
+
+// The datum's halves go to the even neighbour in integer arithmetic, whatever rounding mode the
+// processor is left in.
+TEST(BoardDatumTest, RoundsHalfToEvenInEveryRoundingMode) {
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        for (const DatumCase& c :
+             {DatumCase{{0, 100, 151, 400}, 126}, DatumCase{{0, 100, 149, 400}, 124},
+              DatumCase{{-100, -151, 0, -400}, -126}, DatumCase{{-100, -149, 0, -400}, -124},
+              DatumCase{{0, 100, 150, 400}, 125}, DatumCase{{0, 101, 150, 400}, 126},
+              DatumCase{{0, -101, -150, -400}, -126}}) {
+            auto model = eventOf(4, 1);
+            setBoardScores(*model, 1, c.scores);
+            EXPECT_EQ(BoardDatum(*model, model->RoundList[1], 1), c.datum) << mode;
+        }
+    }
+    std::fesetround(FE_TONEAREST);
 }
 
 } // namespace

@@ -13,8 +13,9 @@
 
 namespace quorvane::print::testing {
 
-// A high-resolution A4 printer that writes a PDF file, so the real print path can be checked.
-inline std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
+// An A4 printer at 1200 dpi that writes a PDF file, so the print surface's scaling to its own
+// units can be checked.
+inline std::unique_ptr<QPrinter> highResolutionPdf(const QString& path) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setPageSize(QPageSize(QPageSize::A4));

@@ -40,8 +40,9 @@ public:
     RecordingSurface(int pageWidth, int pageHeight)
         : m_pageWidth(pageWidth), m_pageHeight(pageHeight) {}
 
-    bool beginDoc() override {
+    bool beginDoc(const QString& name) override {
         log.append(u"beginDoc"_s);
+        documentName = name;
         return beginSucceeds;
     }
     void endDoc() override { log.append(u"endDoc"_s); }
@@ -81,6 +82,7 @@ public:
 
     // Begin, end and page breaks in the order they came.
     QStringList log;
+    QString documentName;
     std::vector<RecordedText> texts;
     std::vector<RecordedLine> lines;
     bool beginSucceeds = true;
@@ -102,6 +104,11 @@ private:
     QColor m_color = Qt::black;
     QPoint m_pen;
 };
+
+// The footer line every sheet ends with.
+inline bool isFooter(const RecordedText& t) {
+    return t.text.startsWith(u"Page "_s);
+}
 
 // A grid of the given rows in a 10-point font.
 inline GridSnapshot gridOf(const QList<QStringList>& rows, int fixedRows) {

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
 
 using namespace quorvane::print;
 using namespace Qt::StringLiterals;
@@ -48,14 +50,21 @@ CellPlace placeOf(const QString& text) {
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
-QStringList labelsOn(const RecordingSurface& surface, int page) {
-    QStringList labels;
+QStringList footersOn(const RecordingSurface& surface, int page) {
+    QStringList footers;
     for (const auto& t : surface.textsOn(page)) {
-        if (t.text.startsWith(u"Page "_s)) {
-            labels.append(t.text);
+        if (isFooter(t)) {
+            footers.append(t.text);
         }
     }
-    return labels;
+    return footers;
+}
+
+std::vector<RecordedText> cellsOf(const RecordingSurface& surface) {
+    std::vector<RecordedText> cells;
+    std::copy_if(surface.texts.begin(), surface.texts.end(), std::back_inserter(cells),
+                 [](const RecordedText& t) { return !isFooter(t); });
+    return cells;
 }
 
 // The distinct rows or columns of the named cells printed on a page, in the order printed.
@@ -86,7 +95,7 @@ struct Drawn {
 
 QList<Drawn> drawnTexts(const RecordingSurface& surface) {
     QList<Drawn> drawn;
-    for (const auto& t : surface.texts) {
+    for (const auto& t : cellsOf(surface)) {
         drawn.append({t.text, t.at});
     }
     return drawn;
@@ -114,15 +123,16 @@ class PrintGridTest : public QObject {
 private slots:
     // Widths: column 0 is 20 ("No", "12"), column 1 is 40 ("Name"); it starts at 50 + 20 + 70
     // and the rules end one gap past it, at 140 + 40 + 70. Row 1, the first below the fixed
-    // row, has a second rule 10 lower and the rows from it on stand 10 lower.
-    void smallGridPrintsOnePageWithRulesAndNoLabel() {
+    // row, has a second rule 10 lower, its texts stand below both rules, and the rows after it
+    // are 10 lower. The footer ends at the bottom right-hand corner.
+    void smallGridPrintsOnePageWithRulesAndFooter() {
         RecordingSurface surface(1000, 1000);
         printGrid(surface,
                   gridOf({{u"No"_s, u"Name"_s}, {u"1"_s, u"Ann"_s}, {u"12"_s, u"Bo"_s}}, 1),
                   {taRightJustify, taLeftJustify});
 
         const QList<Drawn> expectedTexts{{u"No"_s, {50, 50}},  {u"Name"_s, {140, 50}},
-                                         {u"1"_s, {60, 70}},   {u"Ann"_s, {140, 70}},
+                                         {u"1"_s, {60, 80}},   {u"Ann"_s, {140, 80}},
                                          {u"12"_s, {50, 100}}, {u"Bo"_s, {140, 100}}};
         QCOMPARE(drawnTexts(surface), expectedTexts);
         const QList<Rule> expectedRules{{{50, 50}, {250, 50}},
@@ -132,6 +142,10 @@ private slots:
         QCOMPARE(rules(surface.lines), expectedRules);
         QCOMPARE(surface.pageCount(), 1);
         QVERIFY(surface.log.isEmpty());
+        const RecordedText& footer = surface.texts.back();
+        QCOMPARE(footer.text, u"Page 1 of 1"_s);
+        QCOMPARE(footer.at, QPoint(1000 - 110, 1000 - 20));
+        QCOMPARE(footer.color, QColor(Qt::black));
         for (const auto& t : surface.texts) {
             QCOMPARE(t.font, (PrintFont{u"Grid Face"_s, 10}));
         }
@@ -144,44 +158,117 @@ private slots:
         const QList<Rule> expectedRules{
             {{50, 50}, {130, 50}}, {{50, 60}, {130, 60}}, {{50, 80}, {130, 80}}};
         QCOMPARE(rules(surface.lines), expectedRules);
+        QCOMPARE(surface.texts[0].at, QPoint(50, 60));
         QCOMPARE(surface.texts[1].at, QPoint(50, 80));
     }
 
-    // Every column is 40 wide and the page 150, so each column is a panel of its own. The pen
-    // at 60 starts band 1 there: rows 0 to 3 fit (the last at 130, ending at 150); band 2 holds
-    // rows 4 to 6 from the top margin.
-    void threePanelsTwoBandsPrintSixPagesRightToLeft() {
-        RecordingSurface surface(150, 150);
+    // Every column is 40 wide and the page 150, so each column is a panel of its own. Rows may
+    // end at 210, above the footer strip of 40. The pen at 60 starts band 1 there: the fixed
+    // row, then rows 1 to 6 (the last at 190); band 2 repeats the fixed row at the top margin
+    // and holds rows 7 to 9.
+    void threePanelsTwoBandsPrintSixSheetsThatStandAlone() {
+        RecordingSurface surface(150, 250);
         surface.moveTo(0, 60);
-        printGrid(surface, namedCells(3, 7, 1));
+        printGrid(surface, namedCells(3, 10, 1));
 
         QCOMPARE(surface.pageCount(), 6);
         QCOMPARE(surface.log.count(u"newPage"_s), 5);
-        const QList<QStringList> expectedLabels{{u"Page 1, panel 3"_s}, {u"Page 1, panel 2"_s},
-                                                {u"Page 1, panel 1"_s}, {u"Page 2, panel 3"_s},
-                                                {u"Page 2, panel 2"_s}, {}};
+        const QList<QStringList> expectedFooters{
+            {u"Page 1 of 2, panel 3 of 3"_s}, {u"Page 1 of 2, panel 2 of 3"_s},
+            {u"Page 1 of 2, panel 1 of 3"_s}, {u"Page 2 of 2, panel 3 of 3"_s},
+            {u"Page 2 of 2, panel 2 of 3"_s}, {u"Page 2 of 2, panel 1 of 3"_s}};
         const QList<QList<int>> expectedColumns{{2}, {1}, {0}, {2}, {1}, {0}};
-        const QList<int> band1{0, 1, 2, 3};
-        const QList<int> band2{4, 5, 6};
+        const QList<int> band1{0, 1, 2, 3, 4, 5, 6};
+        const QList<int> band2{0, 7, 8, 9};
         for (int page = 0; page < 6; ++page) {
-            QCOMPARE(labelsOn(surface, page), expectedLabels[page]);
+            QCOMPARE(footersOn(surface, page), expectedFooters[page]);
             QCOMPARE(columnsOn(surface, page), expectedColumns[page]);
             QCOMPARE(rowsOn(surface, page), page < 3 ? band1 : band2);
             QCOMPARE(surface.textsOn(page).front().at.y(), page < 3 ? 60 : 50);
-            // One rule per row, and the double rule only under the fixed row of band 1.
-            QCOMPARE(static_cast<int>(surface.linesOn(page).size()), page < 3 ? 5 : 3);
+            // One rule per row, and the double rule under the fixed row of every sheet.
+            QCOMPARE(static_cast<int>(surface.linesOn(page).size()), page < 3 ? 8 : 5);
         }
     }
 
-    void pageLabelStandsInTheBottomRightCornerInDarkBlue() {
-        RecordingSurface surface(400, 150);
-        printGrid(surface, namedCells(1, 7, 1));
+    // The fixed rows head every sheet, and the row under them has the double rule there.
+    void fixedRowsHeadEverySheet() {
+        RecordingSurface surface(400, 250);
+        printGrid(surface, namedCells(1, 30, 2));
 
-        const RecordedText label = surface.textsOn(0).back();
-        QCOMPARE(label.text, u"Page 1, panel 1"_s);
-        QCOMPARE(label.at, QPoint(400 - 150, 150 - 20));
-        QCOMPARE(label.color, QColor(Qt::darkBlue));
-        QCOMPARE(label.font, (PrintFont{u"Grid Face"_s, 10}));
+        QVERIFY(surface.pageCount() > 2);
+        for (int page = 0; page < surface.pageCount(); ++page) {
+            const std::vector<RecordedText> texts = surface.textsOn(page);
+            QCOMPARE(placeOf(texts[0].text).row, 0);
+            QCOMPARE(placeOf(texts[1].text).row, 1);
+            QCOMPARE(texts[0].at.y(), 50);
+            QCOMPARE(texts[1].at.y(), 70);
+            const std::vector<RecordedLine> lines = surface.linesOn(page);
+            QCOMPARE(lines[2].from.y(), 90);
+            QCOMPARE(lines[3].from.y(), 100);
+            QCOMPARE(texts[2].at.y(), 100);
+            QCOMPARE(texts[3].at.y(), 120);
+        }
+    }
+
+    // A sheet head is drawn at the top of every sheet before its rows, and the rows of every
+    // band begin below where it leaves the pen.
+    void sheetHeadTopsEverySheet() {
+        RecordingSurface surface(150, 400);
+        int heads = 0;
+        const SheetHead head = [&] {
+            ++heads;
+            surface.setFont(PrintFont{u"Head Face"_s, 18});
+            surface.textOut(50, 50, u"Head"_s);
+            surface.moveTo(50, 120);
+        };
+        PrintGrid(surface, namedCells(2, 40, 1), {}, LeftMargin, TopMargin, ColumnGap, head);
+
+        QCOMPARE(heads, surface.pageCount());
+        QVERIFY(surface.pageCount() >= 4);
+        for (int page = 0; page < surface.pageCount(); ++page) {
+            const std::vector<RecordedText> texts = surface.textsOn(page);
+            QCOMPARE(texts[0].text, u"Head"_s);
+            QCOMPARE(placeOf(texts[1].text).row, 0);
+            QCOMPARE(texts[1].at.y(), 120);
+            // The head's font is not the grid's.
+            QCOMPARE(texts[1].font, (PrintFont{u"Grid Face"_s, 10}));
+        }
+    }
+
+    // The footer stands in its strip below the sheet's lowest row, whatever the page height;
+    // a page too short for the fixed row and one more pushes it further down rather than over
+    // them.
+    void footerNeverOverlapsARow_data() {
+        QTest::addColumn<int>("pageHeight");
+        QTest::newRow("tall") << 1000;
+        QTest::newRow("a few rows a sheet") << 230;
+        QTest::newRow("one row a sheet") << 150;
+        QTest::newRow("shorter than the fixed row and one more") << 60;
+    }
+    void footerNeverOverlapsARow() {
+        QFETCH(int, pageHeight);
+        RecordingSurface surface(400, pageHeight);
+        printGrid(surface, namedCells(2, 25, 1));
+
+        for (int page = 0; page < surface.pageCount(); ++page) {
+            int rowsBottom = 0;
+            QList<int> footerTops;
+            for (const auto& t : surface.textsOn(page)) {
+                if (isFooter(t)) {
+                    footerTops.append(t.at.y());
+                } else {
+                    rowsBottom = std::max(rowsBottom, t.at.y() + 20);
+                }
+            }
+            QCOMPARE(footerTops.size(), 1);
+            QVERIFY2(footerTops[0] >= rowsBottom + 20,
+                     qPrintable(u"page %1: footer at %2, rows down to %3"_s.arg(page)
+                                    .arg(footerTops[0])
+                                    .arg(rowsBottom)));
+            if (pageHeight >= 150) {
+                QCOMPARE(footerTops[0], pageHeight - 20);
+            }
+        }
     }
 
     void everyRowIsPrintedOncePerPanel_data() {
@@ -190,11 +277,11 @@ private slots:
         QTest::addColumn<int>("expectedPages");
         QTest::newRow("all rows on one band") << 1000 << 25 << 3;
         QTest::newRow("a single row") << 150 << 1 << 3;
-        QTest::newRow("two bands") << 150 << 7 << 6;
-        // Band 1 holds rows 0-3, every later band five rows: 4-8, ..., 19-23, and 24 alone.
-        QTest::newRow("six bands") << 150 << 25 << 18;
+        // Rows may end at 190: below the fixed row, five rows a band.
+        QTest::newRow("two bands") << 230 << 7 << 6;
+        QTest::newRow("six bands") << 230 << 27 << 18;
         // No second row ever fits, yet each band prints its first row.
-        QTest::newRow("page shorter than two rows") << 60 << 3 << 9;
+        QTest::newRow("page shorter than two rows") << 60 << 3 << 6;
     }
     void everyRowIsPrintedOncePerPanel() {
         QFETCH(int, pageHeight);
@@ -204,22 +291,27 @@ private slots:
         printGrid(surface, namedCells(3, rowCount, 1));
 
         QCOMPARE(surface.pageCount(), expectedPages);
+        const int bands = expectedPages / 3;
         QList<QList<int>> rowsOfColumn(3);
         for (const auto& t : surface.texts) {
             const CellPlace place = placeOf(t.text);
-            if (place.col >= 0) {
+            if (place.col >= 0 && place.row > 0) {
                 rowsOfColumn[place.col].append(place.row);
             }
         }
-        QList<int> everyRow;
-        for (int r = 0; r < rowCount; ++r) {
-            everyRow.append(r);
+        QList<int> everyDataRow;
+        for (int r = 1; r < rowCount; ++r) {
+            everyDataRow.append(r);
         }
         for (int c = 0; c < 3; ++c) {
-            QCOMPARE(rowsOfColumn[c], everyRow);
+            QCOMPARE(rowsOfColumn[c], everyDataRow);
         }
         for (int page = 0; page < surface.pageCount(); ++page) {
             QCOMPARE(columnsOn(surface, page).size(), 1);
+            QCOMPARE(rowsOn(surface, page).front(), 0);
+            QVERIFY(footersOn(surface, page)
+                        .front()
+                        .startsWith(u"Page %1 of %2, panel "_s.arg(page / 3 + 1).arg(bands)));
         }
     }
 
@@ -257,7 +349,7 @@ private slots:
         for (int page = 0; page < surface.pageCount(); ++page) {
             QList<int> cols;
             for (const auto& t : surface.textsOn(page)) {
-                if (!t.text.startsWith(u"Page "_s) && !cols.contains(t.text[0].unicode() - u'a')) {
+                if (!isFooter(t) && !cols.contains(t.text[0].unicode() - u'a')) {
                     cols.append(t.text[0].unicode() - u'a');
                 }
             }
@@ -283,8 +375,8 @@ private slots:
         // The red cell first, so a colour left over from it would show on the cell tested.
         printGrid(surface, gridOf({{u"-1"_s}, {text}}, 0));
 
-        QCOMPARE(surface.texts.size(), std::size_t{2});
-        QCOMPARE(surface.texts[1].color, expected);
+        QCOMPARE(cellsOf(surface).size(), std::size_t{2});
+        QCOMPARE(cellsOf(surface)[1].color, expected);
     }
 
     // Column 0 is 40 wide ("1234") from x 50, column 1 60 wide ("abcdef") from x 160.
@@ -312,7 +404,7 @@ private slots:
                   alignments);
 
         QList<int> x;
-        for (const auto& t : surface.texts) {
+        for (const auto& t : cellsOf(surface)) {
             x.append(t.at.x());
         }
         QCOMPARE(x, expectedX);
@@ -330,9 +422,10 @@ private slots:
         QFETCH(int, expectedY);
         RecordingSurface surface(1000, 1000);
         surface.moveTo(50, penY);
-        printGrid(surface, gridOf({{u"x"_s}}, 0));
+        printGrid(surface, gridOf({{u"x"_s}}, 1));
 
         QCOMPARE(surface.texts.front().at.y(), expectedY);
+        QCOMPARE(surface.lines.front().from.y(), expectedY);
     }
 
     void callerFontAndColourArePutBack() {
@@ -371,7 +464,8 @@ private slots:
         RecordingSurface surface(1000, 1000);
         printGrid(surface, gridOf({{u"Table"_s, u"NS"_s, u"EW"_s}}, 1));
 
-        QCOMPARE(surface.texts.size(), std::size_t{3});
+        QCOMPARE(cellsOf(surface).size(), std::size_t{3});
+        QCOMPARE(footersOn(surface, 0), QStringList{u"Page 1 of 1"_s});
         QCOMPARE(surface.lines.size(), std::size_t{1});
         QVERIFY(surface.log.isEmpty());
     }

@@ -68,9 +68,10 @@ private slots:
         }
     }
 
-    // The grid begins under the header on the first sheet; the later sheets carry no header.
-    void printPageFramesHeaderAndGridInOneDocument() {
-        RecordingSurface surface(150, 300);
+    // Every sheet carries the header, and its grid begins 80 below the title: on a sheet 300
+    // high the fixed row and three rows stand above the footer strip.
+    void printPagePutsTheHeaderOnEverySheet() {
+        RecordingSurface surface(300, 300);
         QList<QStringList> rows;
         for (int r = 0; r < 12; ++r) {
             rows.append({u"-%1"_s.arg(r), u"%1"_s.arg(r)});
@@ -82,15 +83,36 @@ private slots:
         QCOMPARE(surface.log.back(), u"endDoc"_s);
         QCOMPARE(surface.log.count(u"beginDoc"_s), 1);
         QCOMPARE(surface.log.count(u"endDoc"_s), 1);
-        QVERIFY(surface.pageCount() > 1);
-        QCOMPARE(textCalled(surface, u"IMPs"_s).page, 0);
-        QCOMPARE(textCalled(surface, u"-0"_s).at, QPoint(50, 166));
-        QCOMPARE(textCalled(surface, u"-0"_s).color, QColor(Qt::red));
-        int titles = 0;
-        for (const auto& t : surface.texts) {
-            titles += t.text == u"IMPs"_s ? 1 : 0;
+        QCOMPARE(surface.pageCount(), 4);
+        for (int page = 0; page < surface.pageCount(); ++page) {
+            const std::vector<RecordedText> texts = surface.textsOn(page);
+            QCOMPARE(texts[0].text, u"IMPs"_s);
+            QCOMPARE(texts[0].at, QPoint(50, 50));
+            QCOMPARE(texts[1].text, u"Cup"_s);
+            QCOMPARE(texts[2].text, u"May"_s);
+            QCOMPARE(texts[3].text, u"-0"_s);
+            QCOMPARE(texts[3].at, QPoint(50, 166));
+            QCOMPARE(texts[3].color, QColor(Qt::red));
+            QCOMPARE(texts.back().text, u"Page %1 of 4"_s.arg(page + 1));
         }
-        QCOMPARE(titles, 1);
+    }
+
+    void documentIsNamedAfterTitleAndEvent_data() {
+        QTest::addColumn<QString>("eventName");
+        QTest::addColumn<QString>("documentName");
+        QTest::newRow("named event")
+            << u"Club Swiss"_s << u"IMP Results For Round 8 - Club Swiss"_s;
+        QTest::newRow("event without a name") << u""_s << u"IMP Results For Round 8"_s;
+        QTest::newRow("blank name") << u"  "_s << u"IMP Results For Round 8"_s;
+    }
+    void documentIsNamedAfterTitleAndEvent() {
+        QFETCH(QString, eventName);
+        QFETCH(QString, documentName);
+        RecordingSurface surface(1000, 1000);
+        printPage(surface, headerOf(u"IMP Results For Round 8"_s, eventName, u"May"_s),
+                  gridOf({{u"1"_s}}, 0), {});
+
+        QCOMPARE(surface.documentName, documentName);
     }
 
     void documentThatCannotBeginIsAnErrorAndPrintsNothing() {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,15 +46,23 @@ QRect redInk(const QImage& image) {
 }
 
 // Three columns of 60 capitals are each too wide to share an A4 page with another, whatever
-// the stand-in face, and 100 rows of a 10-point face need two bands below the header.
+// the stand-in face, and 100 rows of a 10-point face need two bands below the header. The
+// fixed row holds the column headings.
 GridSnapshot threeWideColumns() {
     GridSnapshot grid(3, 100, 1, printFontOf(quorvane::ui::sansFont(13)));
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        for (int c = 0; c < grid.colCount(); ++c) {
+    const QStringList headings{u"Names"_s, u"Scores"_s, u"Totals"_s};
+    for (int c = 0; c < grid.colCount(); ++c) {
+        grid.setCell(c, 0, headings[c]);
+        for (int r = 1; r < grid.rowCount(); ++r) {
             grid.setCell(c, r, (r % 3 == 0 ? u"-"_s : QString()) + QString(60, QChar(u'M' + c)));
         }
     }
     return grid;
+}
+
+QString pdfTitle(const QString& path) {
+    const QString info = QString::fromUtf8(runPoppler(u"pdfinfo"_s, {path}));
+    return QRegularExpression(u"Title:\\s+([^\\n]*)"_s).match(info).captured(1).trimmed();
 }
 
 PageHeader imperialHeader() {
@@ -67,52 +76,62 @@ class QtPrintSurfaceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void gridPrintsToPdfOverSixPages() {
+    // Panels right to left, band after band; every sheet with the title, the event, the column
+    // headings of its panel and its footer.
+    void gridPrintsToPdfOverSixSheetsThatStandAlone() {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"grid.pdf"_s);
-        QtPrintSurface surface(pdfPrinter(path));
-        printPage(surface, imperialHeader(), threeWideColumns(),
+        printPage(*pdfPrinter(path), imperialHeader(), threeWideColumns(),
                   {taLeftJustify, taRightJustify, taRightJustify});
 
         QCOMPARE(pdfPageCount(path), 6);
         if (!havePoppler(u"pdftotext"_s)) {
             QSKIP("pdftotext is not installed: page texts not checked");
         }
-        const QString first = pdfPageText(path, 1);
-        QVERIFY(first.contains(u"IMP Results For Round 1"_s));
-        QVERIFY(first.contains(u"County Swiss Pairs"_s));
-        QVERIFY(first.contains(u"Page 1, panel 3"_s));
-        QVERIFY(first.contains(QString(60, u'O')));
-        QVERIFY(pdfPageText(path, 4).contains(u"Page 2, panel 3"_s));
-        const QString last = pdfPageText(path, 6);
-        QVERIFY(!last.contains(u"Page "_s));
-        QVERIFY(!last.contains(u"IMP Results"_s));
-        QVERIFY(last.contains(QString(60, u'M')));
+        QCOMPARE(pdfTitle(path), u"IMP Results For Round 1 - County Swiss Pairs"_s);
+        const QStringList headings{u"Totals"_s, u"Scores"_s, u"Names"_s};
+        const QStringList columns{QString(60, u'O'), QString(60, u'N'), QString(60, u'M')};
+        for (int page = 1; page <= 6; ++page) {
+            const QString text = pdfPageText(path, page);
+            const int panel = 3 - (page - 1) % 3;
+            QVERIFY2(text.contains(u"IMP Results For Round 1"_s), qPrintable(text));
+            QVERIFY(text.contains(u"County Swiss Pairs"_s));
+            QVERIFY(text.contains(u"4 May 2024"_s));
+            QVERIFY(text.contains(headings[(page - 1) % 3]));
+            QVERIFY(text.contains(columns[(page - 1) % 3]));
+            QVERIFY(
+                text.contains(u"Page %1 of 2, panel %2 of 3"_s.arg(page <= 3 ? 1 : 2).arg(panel)));
+        }
     }
 
-    // The font is given before the document begins and must hold on the first page and after
-    // the page break: the red ink must be as wide as the surface measured the text, and stand
-    // below and right of the point given as its top-left corner.
-    void fontAndColourHoldOnEveryPage() {
+    // Whatever the printer's resolution, the surface measures in 1/300 inch: 300 units put a
+    // text one inch in from the printable area's corner, on the first page and after the page
+    // break, and the font keeps its size. The red ink must be as wide as the surface measured
+    // the text and stand below and right of the point given as its top-left corner.
+    void layoutUnitsAreThreeHundredthsOfAnInchOnEveryPage() {
         if (!havePoppler(u"pdftoppm"_s)) {
             QSKIP("pdftoppm is not installed");
         }
         QTemporaryDir dir;
         const QString path = dir.filePath(u"pages.pdf"_s);
-        auto printer = pdfPrinter(path);
-        // Pixels at 100 dpi; a device unit of 1200 dpi is 1/12 of one.
+        auto printer = highResolutionPdf(path);
+        // Pixels at 100 dpi, three layout units each.
         const QPoint origin =
             printer->pageLayout().paintRectPixels(100).topLeft() + QPoint(100, 100);
+        const int deviceWidth = printer->width();
         QtPrintSurface surface(std::move(printer));
+        QVERIFY(qAbs(surface.pageWidth() * 4 - deviceWidth) < 4);
         surface.setFont(PrintFont{printFontOf(quorvane::ui::sansFont(13)).face, 20, true});
         surface.setColor(Qt::red);
         const QString text = u"-123456"_s;
-        const double expectedWidth = surface.textWidth(text) / 12.0;
-        const double height = surface.textHeight(text) / 12.0;
-        QVERIFY(surface.beginDoc());
-        surface.textOut(1200, 1200, text);
+        const double expectedWidth = surface.textWidth(text) / 3.0;
+        const double height = surface.textHeight(text) / 3.0;
+        // A 20-point face is about 100 units high at 300 dpi.
+        QVERIFY2(height > 20 && height < 40, qPrintable(QString::number(height)));
+        QVERIFY(surface.beginDoc(u"Units"_s));
+        surface.textOut(300, 300, text);
         surface.newPage();
-        surface.textOut(1200, 1200, text);
+        surface.textOut(300, 300, text);
         surface.endDoc();
 
         for (int page = 1; page <= 2; ++page) {
@@ -129,15 +148,34 @@ private slots:
         }
     }
 
+    // Without a printer the PDF is on A4 (2480 by 3508 at 300 dpi, less the margins; Letter
+    // would be 2550 by 3300), in the same units as the 1200-dpi printer above.
+    void pdfPrinterIsOnDefaultPaperInLayoutUnits() {
+        if (!QPrinterInfo::defaultPrinter().isNull()) {
+            QSKIP("this machine has a default printer, whose paper the PDF takes");
+        }
+        QTemporaryDir dir;
+        const std::unique_ptr<PrintSurface> pdf = pdfPrinter(dir.filePath(u"paper.pdf"_s));
+        QVERIFY2(pdf->pageWidth() > 2300 && pdf->pageWidth() <= 2480,
+                 qPrintable(QString::number(pdf->pageWidth())));
+        QVERIFY2(pdf->pageHeight() > 3300 && pdf->pageHeight() <= 3508,
+                 qPrintable(QString::number(pdf->pageHeight())));
+        QtPrintSurface scaled(highResolutionPdf(dir.filePath(u"scaled.pdf"_s)));
+        QVERIFY(qAbs(pdf->pageWidth() - scaled.pageWidth()) <= 1);
+        QVERIFY(qAbs(pdf->pageHeight() - scaled.pageHeight()) <= 1);
+        QCOMPARE(paperOf(QPrinterInfo()), QPageSize(QPageSize::A4));
+    }
+
     void pdfThatCannotBeWrittenIsAPrintError() {
-        QtPrintSurface surface(pdfPrinter(u"/nonexistent-folder/out.pdf"_s));
         GridSnapshot grid(1, 1, 0, PrintFont{});
-        QVERIFY_THROWS_EXCEPTION(PrintError, printPage(surface, imperialHeader(), grid, {}));
+        QVERIFY_THROWS_EXCEPTION(
+            PrintError,
+            printPage(*pdfPrinter(u"/nonexistent-folder/out.pdf"_s), imperialHeader(), grid, {}));
     }
 
     void printerFailingPartWayThrows() {
         // Outside a document the printer refuses both, as a printer gone off line would.
-        QtPrintSurface surface(pdfPrinter(QDir::temp().filePath(u"unused.pdf"_s)));
+        QtPrintSurface surface(highResolutionPdf(QDir::temp().filePath(u"unused.pdf"_s)));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, surface.newPage());
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, surface.endDoc());
     }

@@ -118,10 +118,31 @@ private slots:
             "Error: Pair 3 is playing at tables 2 & 3 !");
         row("playing itself", 6, {"1,2", "4,4", "5,6"},
             "Error: Pair 4 is playing itself at Table 2 !");
-        row("itself at the last table", 6, {"1,2", "3,5", "4,4"}, "The draw is OK.");
-        row("a one-table draw", 2, {"2,2"}, "The draw is OK.");
-        row("pairs above the field and missing", 4, {"1000,2", "3,0"}, "The draw is OK.");
+        row("itself at the last table", 6, {"1,2", "3,5", "4,4"},
+            "Error: Pair 4 is playing itself at Table 3 !");
+        row("a one-table draw against itself", 2, {"2,2"},
+            "Error: Pair 2 is playing itself at Table 1 !");
+        row("a one-table draw", 2, {"2,1"}, "The draw is OK.");
         row("hexadecimal and signed", 4, {"$1,+2", "0x3, 4"}, "The draw is OK.");
+        // Every pair of the event sits once, and only the pair left over in an odd field sits
+        // out, at the last table, against the phantom.
+        row("a number above the field for the last pair", 24,
+            {"1,2", "3,4", "5,6", "7,8", "9,10", "11,12", "13,14", "15,16", "17,18", "19,20",
+             "21,22", "23,25"},
+            "Pair 24 is not in the draw.");
+        row("the phantom in an even field", 4, {"1,2", "3,0"}, "Pair 4 is not in the draw.");
+        row("the lowest pair left out is named", 6, {"6,2", "3,1000", "5,0"},
+            "Pair 1 is not in the draw.");
+        row("odd field with the bye at the last table", 5, {"1,2", "3,4", "0,5"},
+            "The draw is OK.");
+        row("odd field with the bye at the first table", 5, {"5,0", "3,4", "1,2"},
+            "The phantom (pair 0) must sit out at the last table, table 3.");
+        row("odd field with a number above it in place of the phantom", 5, {"1,2", "3,4", "5,6"},
+            "The phantom (pair 0) must sit out at the last table, table 3.");
+        row("odd field with the phantom twice", 5, {"1,2", "3,0", "4,0"},
+            "Error: Pair 0 is playing at tables 2 & 3 !");
+        row("odd field leaving two pairs out", 5, {"1,2", "3,4", "0,0"},
+            "Error: Pair 0 is playing itself at Table 3 !");
     }
     void checkReportsTheFirstFault() {
         QFETCH(int, pairs);
@@ -190,26 +211,54 @@ private slots:
         QCOMPARE(shown(), QStringList({QStringLiteral("2,3"), QStringLiteral("1,0")}));
     }
 
-    // The names view of a faulty grid reports the fault and keeps the typed numbers on show, but
-    // counts as the names view: the next check reloads the stored draw and the typing is lost.
-    void namesViewOfAFaultyGridLosesTheTypingAtTheNextCheck() {
+    // The names view of a faulty grid reports the fault and stays in the numbers view with the
+    // typing on show and editable: the next check, or a press of the numbers view, works on
+    // what was typed, and once it is mended the names view stores and shows it.
+    void namesViewOfAFaultyGridKeepsTheTypingForMending() {
         open(smallEvent(4, 2, 4, 12));
         seat(*m->model, 1, {{1, 2}, {3, 4}});
         m->page->DrawEnter();
         type({QStringLiteral("1,2"), QStringLiteral("3,1")});
+        const QString twice = QStringLiteral("Error: Pair 1 is playing at tables 1 & 2 !");
         click("ViewNameButton");
-        QCOMPARE(m->prompts.messages(),
-                 QStringList{QStringLiteral("Error: Pair 1 is playing at tables 1 & 2 !")});
-        QVERIFY(m->page->drawShowsNames());
+        QCOMPARE(m->prompts.messages(), QStringList{twice});
+        QVERIFY(!m->page->drawShowsNames());
+        QVERIFY(grid()->isEditable());
         QCOMPARE(shown(), QStringList({QStringLiteral("1,2"), QStringLiteral("3,1")}));
         QCOMPARE(stored(1), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
 
+        click("NumViewButton");
         m->prompts.clearShown();
         click("CheckButton");
-        QCOMPARE(m->prompts.messages(), QStringList{QStringLiteral("The draw is OK.")});
-        QVERIFY(!m->page->drawShowsNames());
-        QVERIFY(grid()->isEditable());
-        QCOMPARE(shown(), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
+        QCOMPARE(m->prompts.messages(), QStringList{twice});
+        QCOMPARE(shown(), QStringList({QStringLiteral("1,2"), QStringLiteral("3,1")}));
+
+        m->prompts.clearShown();
+        type({QStringLiteral("1,4"), QStringLiteral("3,2")});
+        click("ViewNameButton");
+        QVERIFY(m->prompts.messages().isEmpty());
+        QVERIFY(m->page->drawShowsNames());
+        QCOMPARE(stored(1), QStringList({QStringLiteral("1,4"), QStringLiteral("3,2")}));
+        QCOMPARE(shown(),
+                 QStringList({QStringLiteral("Pair 1,Pair 4"), QStringLiteral("Pair 3,Pair 2")}));
+    }
+
+    // Names, dates and event names are shown as typed: markup in them is never rendered.
+    void eventTextsShowAsPlainText() {
+        auto model = smallEvent(2, 1, 4, 12);
+        model->EventNameStr = "<b>Club</b> <img src=x>";
+        model->EventDateStr = "<i>today</i>";
+        open(std::move(model));
+        for (const char* name : {"DrawEventName", "DrawEventDate", "DrawPageTitle"}) {
+            const auto* label = m->page->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(label, name);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        const auto* eventName = m->page->findChild<QLabel*>(QStringLiteral("DrawEventName"));
+        QCOMPARE(eventName->text(), QStringLiteral("<b>Club</b> <img src=x>"));
+        // Shown as typed, the markup takes room as text would.
+        QVERIFY(eventName->sizeHint().width() >
+                eventName->fontMetrics().horizontalAdvance(QStringLiteral("Club x")));
     }
 
     void setupNeedsAStartedEvent() {

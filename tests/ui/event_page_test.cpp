@@ -1,9 +1,13 @@
+#include "engine/Scoring.h"
+#include "support/SmallEvent.h"
 #include "support/WindowHarness.h"
 #include "ui/EventPage.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <utility>
+#include <vector>
 
 using quorvane::test::WindowHarness;
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +26,26 @@ QString setMessage(int boards) {
     return QStringLiteral("You need to have a larger set of boards if you are going to play %1 "
                           "boards per round!")
         .arg(boards);
+}
+
+// Round 1 of the default event drawn 1-2, 3-4, ..., 23-24 and scored: North-South scores 400 at
+// table 12 on board 8 and 0 everywhere else, so every datum is 0, pair 23 wins its match by 9
+// IMPs, 18-12, and every other match is level at 15-15.
+void playRoundOne(quorvane::EventModel& m) {
+    std::vector<std::pair<int, int>> tables;
+    for (int t = 1; t <= 12; ++t) {
+        tables.emplace_back(2 * t - 1, 2 * t);
+    }
+    seat(m, 1, tables);
+    quorvane::RoundRec& round = m.RoundList[1];
+    for (int t = 1; t <= 12; ++t) {
+        for (int b = 1; b <= 8; ++b) {
+            round.RawScore[t][b] = t == 12 && b == 8 ? 400 : 0;
+        }
+    }
+    round.ScoresDone = true;
+    quorvane::ScoreRound(m, round);
+    quorvane::PostRoundResults(m, 1);
 }
 
 // The event the started rows begin from: the page's texts at start.
@@ -104,6 +128,16 @@ private slots:
         QTest::newRow("hexadecimal and leading blanks")
             << false << u"$18"_s << u"0x8"_s << u"X8"_s << u"  32"_s << QStringList() << true << 24
             << 8 << 8 << 32 << 12 << false;
+        // The lowest and highest ints: the rounds are bounded by them without overflowing.
+        QTest::newRow("pairs at the lowest int")
+            << false << u"-2147483648"_s << u"8"_s << u"8"_s << u"32"_s
+            << QStringList{PairsMessage, RoundsMessage} << false << 0 << 0 << 0 << 0 << 0 << false;
+        QTest::newRow("pairs at the highest int")
+            << false << u"2147483647"_s << u"8"_s << u"8"_s << u"32"_s << QStringList{PairsMessage}
+            << false << 0 << 0 << 0 << 0 << 0 << false;
+        QTest::newRow("pairs beyond the int range")
+            << false << u"-2147483649"_s << u"8"_s << u"8"_s << u"32"_s
+            << QStringList{PairsMessage, RoundsMessage} << false << 0 << 0 << 0 << 0 << 0 << false;
         QTest::newRow("trailing blank")
             << false << u"24 "_s << u"8"_s << u"8"_s << u"32"_s
             << QStringList{PairsMessage, RoundsMessage} << false << 0 << 0 << 0 << 0 << 0 << false;
@@ -231,6 +265,103 @@ private slots:
         QCOMPARE(m.RoundList[9].RawScore[1][1], quorvane::MissingScore);
         QCOMPARE(m.RoundList[10].Number, 10);
         QCOMPARE(m.RoundList[10].FirstBoard, 10); // last board 10 x 9 - 2 x 36 = 18
+    }
+
+    // 24 pairs play round 1; the event shrinks to 20 pairs and 6 rounds and grows back to 24
+    // and 8, answering No each time. Pair 23, "Smith - Jones", keeps its name, opponent and VPs,
+    // round 1 its draw and scores at table 12, and round 8 its draw: none of it was ever left
+    // out of the event in the director's eyes, only hidden for a while.
+    void shrinkingAndGrowingAgainKeepsWhatExists() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        setUpDefaultEvent(h);
+        quorvane::EventModel& m = h.model();
+        playRoundOne(m);
+        seat(m, 8, {{23, 1}});
+        QCOMPARE(h.pageShown(), u"Pair Names"_s);
+        h.grid("PairNameGrid")->setCell(1, 23, u"Smith - Jones"_s);
+        const int vps = m.PairList[23].RoundVPs[1];
+        QCOMPARE(vps, 18);
+
+        h.prompts.answerYesNo(false);
+        h.setUpEvent(u"20"_s, u"6"_s, u"8"_s, u"32"_s);
+        h.prompts.answerYesNo(false);
+        h.setUpEvent(u"24"_s, u"8"_s, u"8"_s, u"32"_s);
+
+        QCOMPARE(h.prompts.questions(), QStringList(2, RestartQuestion));
+        QVERIFY(h.prompts.messages().isEmpty());
+        QCOMPARE(m.PairList[23].Name, std::string("Smith - Jones"));
+        QCOMPARE(m.PairList[23].RoundVPs[1], vps);
+        QCOMPARE(m.PairList[23].Opponent[1], 24);
+        QCOMPARE(m.PairList[23].Place[1], 0.0);
+        QCOMPARE(m.RoundList[1].NSPair[12], 23);
+        QCOMPARE(m.RoundList[1].RawScore[12][8], 400);
+        QVERIFY(m.RoundList[1].ScoresDone && m.RoundList[1].DatumsDone);
+        QVERIFY(m.RoundList[8].DrawDone);
+        QCOMPARE(m.RoundList[8].NSPair[1], 23);
+        h.showPage(u"Pair Names"_s);
+        QCOMPARE(h.grid("PairNameGrid")->cell(1, 23), u"Smith - Jones"_s);
+    }
+
+    // Two pairs join after round 1 was scored: they have no VPs and stand below every pair that
+    // has some, on the Standings page and for the next draw, also once round 1 is scored again;
+    // they were seated at no table of it and take no bye for it.
+    void lateEntriesStandBelowEveryPairWithVPs() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        setUpDefaultEvent(h);
+        quorvane::EventModel& m = h.model();
+        playRoundOne(m);
+        h.prompts.answerYesNo(false);
+        h.setUpEvent(u"26"_s, u"8"_s, u"8"_s, u"32"_s);
+
+        QCOMPARE(m.PairList[25].Name, std::string("Pair 25"));
+        QCOMPARE(m.PairList[25].Place[1], 24.5);
+        QCOMPARE(m.PairList[26].Place[1], 24.5);
+        h.showPage(u"Standings"_s);
+        const auto* standings = h.grid("VPGrid");
+        QCOMPARE(standings->rowCount(), 27);
+        QCOMPARE((QStringList{standings->cell(0, 25), standings->cell(0, 26)}),
+                 (QStringList{u"Pair 25"_s, u"Pair 26"_s}));
+        QCOMPARE(standings->cell(1, 24), u"12"_s);
+
+        h.showPage(u"Raw Scores"_s);
+        h.prompts.clearShown();
+        h.showPage(u"Standings"_s);
+        QCOMPARE(h.prompts.messages(), QStringList());
+        QCOMPARE(m.PairList[25].RoundVPs[1], 0);
+        QCOMPARE(m.PairList[26].Place[1], 24.5);
+        QCOMPARE(standings->cell(0, 26), u"Pair 26"_s);
+    }
+
+    // A name or date read from a file may be longer than the edit takes. Passing through the
+    // page keeps it whole; an edit the director makes is taken as typed.
+    void aLongLoadedTextIsKeptUnlessEdited_data() {
+        QTest::addColumn<QString>("typedName");
+        QTest::addColumn<QString>("expected");
+        const QString longName = QString(150, QLatin1Char('N')) + u" Swiss"_s;
+        QTest::newRow("left as shown") << QString() << longName;
+        QTest::newRow("edited") << u"Club Swiss"_s << u"Club Swiss"_s;
+    }
+    void aLongLoadedTextIsKeptUnlessEdited() {
+        QFETCH(QString, typedName);
+        QFETCH(QString, expected);
+        WindowHarness h;
+        QVERIFY(h.start());
+        setUpDefaultEvent(h);
+        const QString longName = QString(150, QLatin1Char('N')) + u" Swiss"_s;
+        const QString longDate = QString(40000, QLatin1Char('D'));
+        h.model().EventNameStr = longName.toStdString();
+        h.model().EventDateStr = longDate.toStdString();
+        h.showPage(u"Event Setup"_s);
+        QCOMPARE(h.find<QLineEdit>("EventName")->text().size(), 100);
+        if (!typedName.isEmpty()) {
+            h.setText("EventName", typedName);
+        }
+        h.prompts.answerYesNo(false);
+        h.showPage(u"Pair Names"_s);
+        QCOMPARE(QString::fromStdString(h.model().EventNameStr), expected);
+        QCOMPARE(QString::fromStdString(h.model().EventDateStr), longDate);
     }
 
     void applyingTheSetupTurnsDebugModeOff() {

@@ -85,17 +85,23 @@ private slots:
 
     // A side without a row of its own, the phantom or a typed pair above the field, shows
     // nowhere: the datum row keeps its heading and datums, and nothing is written past the pairs.
+    // The pair that sits out against the phantom played no board and shows no IMPs.
     void aSideWithoutARowShowsNowhere_data() {
         QTest::addColumn<int>("ns");
         QTest::addColumn<int>("ew");
-        QTest::newRow("phantom East-West") << 3 << 0;
-        QTest::newRow("phantom North-South") << 0 << 3;
-        QTest::newRow("one above the field") << 3 << 4;
-        QTest::newRow("the last pair record") << 1000 << 3;
+        QTest::addColumn<QStringList>("pair3");
+        const QStringList sitsOut{QStringLiteral("Pair 3"), {}, {}};
+        const QStringList played{QStringLiteral("Pair 3"), QStringLiteral("6"),
+                                 QStringLiteral("0")};
+        QTest::newRow("phantom East-West") << 3 << 0 << sitsOut;
+        QTest::newRow("phantom North-South") << 0 << 3 << sitsOut;
+        QTest::newRow("one above the field") << 3 << 4 << played;
+        QTest::newRow("the last pair record") << 1000 << 3 << played;
     }
     void aSideWithoutARowShowsNowhere() {
         QFETCH(int, ns);
         QFETCH(int, ew);
+        QFETCH(QStringList, pair3);
         auto model = smallEvent(3, 1, 2, 2);
         seat(*model, 1, {{1, 2}, {ns, ew}});
         RoundRec& round = model->RoundList[1];
@@ -108,8 +114,7 @@ private slots:
         QCOMPARE(row(1), QStringList({QStringLiteral("Datum:"), QStringLiteral("420"),
                                       QStringLiteral("-100"), QStringLiteral("Total IMPs"),
                                       QStringLiteral("VPs")}));
-        QCOMPARE(row(4).mid(0, 3),
-                 QStringList({QStringLiteral("Pair 3"), QStringLiteral("6"), QStringLiteral("0")}));
+        QCOMPARE(row(4).mid(0, 3), pair3);
     }
 
     // Drawn but not scored, just after the first setup: every figure is 0.

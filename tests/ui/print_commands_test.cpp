@@ -1,21 +1,28 @@
 #include "../print/PdfFile.h"
 #include "../print/RecordingSurface.h"
 #include "print/PrintError.h"
-#include "print/QtPrintSurface.h"
+#include "support/ModalAnswer.h"
 #include "support/SmallEvent.h"
 #include "support/WindowHarness.h"
 #include "ui/Fonts.h"
+#include "ui/PrintCommand.h"
 
+#include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+using quorvane::print::DestinationState;
+using quorvane::print::PrintDestination;
 using quorvane::print::PrintError;
-using quorvane::print::QtPrintSurface;
 using quorvane::print::testing::havePoppler;
+using quorvane::print::testing::isFooter;
 using quorvane::print::testing::pdfPageCount;
 using quorvane::print::testing::pdfPageText;
-using quorvane::print::testing::pdfPrinter;
 using quorvane::print::testing::RecordedText;
 using quorvane::print::testing::RecordingSurface;
 using quorvane::test::WindowHarness;
@@ -37,8 +44,13 @@ private:
     RecordingSurface& m_record;
 };
 
-void printInto(WindowHarness& h, RecordingSurface& record) {
-    h.window.setPrinterSource([&record] { return std::make_unique<KeptSurface>(record); });
+// The Print buttons print on a printer called Office, in the state given, that records.
+void printInto(WindowHarness& h, RecordingSurface& record,
+               DestinationState state = DestinationState::Ready) {
+    h.window.setPrinterSource([&record, state] {
+        return PrintDestination{PrintDestination::Printer, u"Office"_s, state,
+                                std::make_unique<KeptSurface>(record)};
+    });
 }
 
 // A page so large that every grid of the small event prints on one sheet.
@@ -81,7 +93,9 @@ void playTwoRounds(WindowHarness& h) {
 
 // The cells of a print that fits one sheet, row by row, each row left to right.
 std::vector<RecordedText> cellsOf(const RecordingSurface& surface) {
-    return {surface.texts.begin() + HeaderTexts, surface.texts.end()};
+    std::vector<RecordedText> cells(surface.texts.begin() + HeaderTexts, surface.texts.end());
+    std::erase_if(cells, isFooter);
+    return cells;
 }
 
 int widthOf(const RecordedText& t) {
@@ -131,28 +145,28 @@ private slots:
         QTest::addColumn<QString>("confirmation");
         QTest::newRow("Pair Names")
             << u"Pair Names"_s << QString() << u"NameListPrint"_s << u"PairNameGrid"_s << u"RL"_s
-            << u"OK, the list of pairs has been printed."_s;
+            << u"Sent the list of pairs to the printer Office."_s;
         QTest::newRow("Draw by numbers")
             << u"Draw"_s << QString() << u"PrintButton"_s << u"DrawGrid"_s << u"RRR"_s
-            << u"OK, the draw has been printed."_s;
+            << u"Sent the draw to the printer Office."_s;
         QTest::newRow("Draw by names")
             << u"Draw"_s << u"ViewNameButton"_s << u"PrintButton"_s << u"DrawGrid"_s << u"RLL"_s
-            << u"OK, the draw has been printed."_s;
+            << u"Sent the draw to the printer Office."_s;
         QTest::newRow("Draw by numbers again")
             << u"Draw"_s << u"NumViewButton"_s << u"PrintButton"_s << u"DrawGrid"_s << u"RRR"_s
-            << u"OK, the draw has been printed."_s;
+            << u"Sent the draw to the printer Office."_s;
         // Three heading columns and two boards.
         QTest::newRow("Raw Scores")
             << u"Raw Scores"_s << QString() << u"RawPrintButton"_s << u"PairNScoreGrid"_s
-            << u"RRRRR"_s << u"OK, table of raw scores has been printed."_s;
+            << u"RRRRR"_s << u"Sent the table of raw scores to the printer Office."_s;
         // Names, two boards, total and VPs.
         QTest::newRow("IMP Results")
             << u"IMP Results"_s << QString() << u"ImpsPrintButton"_s << u"IMPGrid"_s << u"LRRRR"_s
-            << u"OK, IMP table has been printed."_s;
+            << u"Sent the IMP table to the printer Office."_s;
         // Names, total, rounds 1 and 2.
         QTest::newRow("Standings")
             << u"Standings"_s << QString() << u"StandingsPrintButton"_s << u"VPGrid"_s << u"LRRR"_s
-            << u"OK, Victory point table has been printed."_s;
+            << u"Sent the Victory point table to the printer Office."_s;
     }
     void eachButtonPrintsItsGridAlignedAndConfirms() {
         QFETCH(QString, page);
@@ -175,6 +189,7 @@ private slots:
         QCOMPARE(h.prompts.messages(), QStringList{confirmation});
         QCOMPARE(h.prompts.errors(), QStringList());
         QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
+        QCOMPARE(record.documentName, record.texts.front().text + u" - Merriton Swiss Pairs"_s);
         const auto* shown = h.grid(qPrintable(grid));
         QCOMPARE(cellsOf(record).size(),
                  static_cast<std::size_t>(shown->colCount() * shown->rowCount()));
@@ -281,13 +296,13 @@ private slots:
         QFETCH(QString, error);
         WindowHarness h;
         playTwoRounds(h);
-        // Seven rows of the Pair Names grid do not fit below the header of a sheet 200 high.
-        RecordingSurface record(1000, 200);
+        // Seven rows of the Pair Names grid do not fit below the header of a sheet 300 high.
+        RecordingSurface record(1000, 300);
         record.beginSucceeds = !beginFails;
         record.newPageFails = newPageFails;
         printInto(h, record);
         if (noPrinter) {
-            h.window.setPrinterSource([]() -> std::unique_ptr<quorvane::print::PrintSurface> {
+            h.window.setPrinterSource([]() -> PrintDestination {
                 throw PrintError("No printer is installed on this computer, so nothing has been "
                                  "printed.");
             });
@@ -297,6 +312,33 @@ private slots:
 
         QCOMPARE(h.prompts.errors(), QStringList{error});
         QCOMPARE(h.prompts.messages(), QStringList());
+    }
+
+    // A printer that would hold or refuse the printout is named and nothing is sent to it.
+    void stoppedOrRejectingPrinterPrintsNothing_data() {
+        QTest::addColumn<DestinationState>("state");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("stopped")
+            << DestinationState::Stopped
+            << u"The printer Office is stopped, so nothing has been printed."_s;
+        QTest::newRow("rejecting jobs")
+            << DestinationState::Rejecting
+            << u"The printer Office is not accepting jobs, so nothing has been printed."_s;
+    }
+    void stoppedOrRejectingPrinterPrintsNothing() {
+        QFETCH(DestinationState, state);
+        QFETCH(QString, error);
+        WindowHarness h;
+        playTwoRounds(h);
+        RecordingSurface record = largeSheet();
+        printInto(h, record, state);
+        h.prompts.clearShown();
+        h.click("StandingsPrintButton");
+
+        QCOMPARE(h.prompts.errors(), QStringList{error});
+        QCOMPARE(h.prompts.messages(), QStringList());
+        QVERIFY(record.log.isEmpty());
+        QVERIFY(record.texts.empty());
     }
 
     // The window prints on the system's printer unless told otherwise; where there is none
@@ -317,30 +359,113 @@ private slots:
         QCOMPARE(h.prompts.messages(), QStringList());
     }
 
-    // 101 rows in a 12-point face are too many for one A4 sheet at 1200 dpi below the header
-    // (some 57 rows of about 230 units) and fit on two, whichever sans face stands in.
-    void pairNamesPrintToPdfOnTwoSheets() {
+    // 300 pairs under the two heading rows of the IMP Results page need several A4 sheets at
+    // 300 dpi, whichever sans face stands in; the second sheet stands alone with the title,
+    // the event and the headings. The PDF is named after the page and the event.
+    void impResultsToPdfSheetsStandAlone() {
         QTemporaryDir folder;
-        const QString path = folder.filePath(u"names.pdf"_s);
+        const QString path = folder.filePath(u"imps.pdf"_s);
         WindowHarness h;
         QVERIFY(h.start());
-        h.setUpEvent(u"100"_s, u"2"_s, u"2"_s, u"4"_s);
-        h.window.setPrinterSource(
-            [&path] { return std::make_unique<QtPrintSurface>(pdfPrinter(path)); });
-        h.click("NameListPrint");
+        h.setUpEvent(u"300"_s, u"2"_s, u"8"_s, u"16"_s);
+        QVERIFY(h.showPage(u"IMP Results"_s));
+        const std::optional<quorvane::ui::PrintJob> job = h.window.shownPagePrintJob();
+        QVERIFY(job);
 
-        QCOMPARE(h.prompts.messages(), QStringList{u"OK, the list of pairs has been printed."_s});
-        QCOMPARE(pdfPageCount(path), 2);
+        const quorvane::ui::PrintOutcome outcome =
+            quorvane::ui::printJobToPdf(*job, h.model(), path);
+        QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
+        QCOMPARE(outcome.message, u"Wrote the IMP table to the PDF file %1."_s.arg(path));
+        const int pages = pdfPageCount(path);
+        QVERIFY2(pages >= 4 && pages <= 8, qPrintable(QString::number(pages)));
         if (!havePoppler(u"pdftotext"_s)) {
             QSKIP("pdftotext is not installed: page texts not checked");
         }
-        const QString first = pdfPageText(path, 1);
-        QVERIFY(first.contains(u"Participants in the Event"_s));
-        QVERIFY(first.contains(u"Merriton Swiss Pairs"_s));
-        QVERIFY(first.contains(u"Page 1, panel 1"_s));
         const QString second = pdfPageText(path, 2);
-        QVERIFY(second.contains(u"Pair 100"_s));
-        QVERIFY(!second.contains(u"Participants"_s));
+        for (const QString& expected :
+             {u"IMP Results For Round 1"_s, u"Merriton Swiss Pairs"_s, u"17 August, 2002"_s,
+              u"Board:"_s, u"Datum:"_s, u"Total IMPs"_s, u"VPs"_s, u"Page 2 of %1"_s.arg(pages)}) {
+            QVERIFY2(second.contains(expected), qPrintable(expected));
+        }
+        QVERIFY(!second.contains(u"Pair 1\n"_s));
+        const QString info =
+            QString::fromUtf8(quorvane::print::testing::runPoppler(u"pdfinfo"_s, {path}));
+        QVERIFY(info.contains(u"IMP Results For Round 1 - Merriton Swiss Pairs"_s));
+    }
+
+    // A PDF that cannot be written says so; one that fails leaves an earlier file whole.
+    void pdfThatCannotBeWrittenIsSaidAndKeepsTheOldFile() {
+        WindowHarness h;
+        playTwoRounds(h);
+        const quorvane::ui::PrintJob job = *h.window.shownPagePrintJob();
+
+        const QString missing = u"/nonexistent-folder/standings.pdf"_s;
+        const quorvane::ui::PrintOutcome nowhere =
+            quorvane::ui::printJobToPdf(job, h.model(), missing);
+        QVERIFY(!nowhere.succeeded);
+        QCOMPARE(nowhere.message,
+                 u"The PDF file /nonexistent-folder/standings.pdf could not be written."_s);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"standings.pdf"_s);
+        QVERIFY(quorvane::ui::printJobToPdf(job, h.model(), path).succeeded);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("%PDF"));
+        QVERIFY(written.permissions().testFlag(QFileDevice::ReadOther));
+        // Only the one file is left in the folder: no partial file beside it.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"standings.pdf"_s});
+    }
+
+    // File, Print Preview... shows the page shown as it prints; closing the preview prints
+    // and says nothing. 101 rows of the Pair Names page take two sheets.
+    void printPreviewShowsTheSheetsOfThePageShown() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.setUpEvent(u"100"_s, u"2"_s, u"2"_s, u"4"_s);
+        h.prompts.clearShown();
+        int previewPages = -1;
+        quorvane::test::ModalAnswer close([&previewPages](QWidget* modal) {
+            auto* preview = modal->findChild<QPrintPreviewWidget*>();
+            if (preview) {
+                previewPages = preview->pageCount();
+            }
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        h.find<QAction>("PrintPreview")->trigger();
+
+        QVERIFY(close.answered());
+        QCOMPARE(previewPages, 2);
+        QVERIFY(h.prompts.shown().empty());
+    }
+
+    // File, Print... cancelled prints nothing and says nothing; neither menu item has
+    // anything to print on the Event Setup page.
+    void printDialogCancelledPrintsNothing() {
+        WindowHarness h;
+        playTwoRounds(h);
+        RecordingSurface record = largeSheet();
+        printInto(h, record);
+        h.prompts.clearShown();
+        bool wasPrintDialog = false;
+        quorvane::test::ModalAnswer cancel([&wasPrintDialog](QWidget* modal) {
+            wasPrintDialog = qobject_cast<QPrintDialog*>(modal) != nullptr;
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        h.find<QAction>("PrintWithDialog")->trigger();
+
+        QVERIFY(cancel.answered());
+        QVERIFY(wasPrintDialog);
+        QVERIFY(h.prompts.shown().empty());
+        QVERIFY(record.log.isEmpty());
+
+        QVERIFY(h.showPage(u"Event Setup"_s));
+        h.prompts.clearShown();
+        h.find<QAction>("PrintWithDialog")->trigger();
+        h.find<QAction>("PrintPreview")->trigger();
+        QCOMPARE(h.prompts.messages(), (QStringList{u"This page has no table to print."_s,
+                                                    u"This page has no table to print."_s}));
     }
 };
 

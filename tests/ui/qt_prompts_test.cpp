@@ -17,13 +17,14 @@ struct BoxSeen {
     QString text;
     QMessageBox::StandardButtons buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 std::function<void(QWidget*)> press(QMessageBox::StandardButton button, BoxSeen& seen) {
     return [button, &seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
-        seen = {box->text(), box->standardButtons(), box->icon()};
+        seen = {box->text(), box->standardButtons(), box->icon(), box->textFormat()};
         box->button(button)->click();
     };
 }
@@ -70,6 +71,31 @@ private slots:
         QVERIFY(answer.answered());
         QCOMPARE(seen.text, u"Cannot write the file."_s);
         QCOMPARE(seen.icon, QMessageBox::Critical);
+    }
+
+    // A message may carry a file's or a pair's name: markup in it is shown as typed.
+    void everyBoxShowsItsTextAsPlainText_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("message") << 0;
+        QTest::newRow("question") << 1;
+        QTest::newRow("error") << 2;
+    }
+    void everyBoxShowsItsTextAsPlainText() {
+        QFETCH(int, kind);
+        QtPrompts prompts;
+        BoxSeen seen;
+        const QString text = u"Cannot load <b>Swiss</b>.sbk"_s;
+        ModalAnswer answer(press(kind == 1 ? QMessageBox::No : QMessageBox::Ok, seen));
+        if (kind == 0) {
+            prompts.showMessage(text);
+        } else if (kind == 1) {
+            prompts.askYesNo(text);
+        } else {
+            prompts.reportError(text);
+        }
+        QVERIFY(answer.answered());
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.format, Qt::PlainText);
     }
 
     void fileDialogProposesTheNameAndTakesAFileThatDoesNotExist() {

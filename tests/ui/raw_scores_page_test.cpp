@@ -97,7 +97,9 @@ private slots:
     // Two tables of six boards, with board 3 missing at table 2, board 5 at table 1 and letters
     // at board 6 of table 2: one warning, for the first in table order, and every cell stored.
     void warnsOnceForTheFirstMissingScoreAndStoresTheRest() {
-        open(smallEvent(4, 1, 6, 6));
+        auto model = smallEvent(4, 1, 6, 6);
+        seat(*model, 1, {{1, 2}, {3, 4}});
+        open(std::move(model));
         for (int t = 1; t <= 2; ++t) {
             for (int b = 1; b <= 6; ++b) {
                 type(t, b, QString::number(10 * (t * 10 + b)));
@@ -123,6 +125,7 @@ private slots:
     // The warning names the board by the number heading its column.
     void namesTheBoardByItsNumberInTheSet() {
         auto model = smallEvent(2, 2, 4, 8);
+        seat(*model, 2, {{1, 2}});
         model->CurrentRound = 2;
         open(std::move(model));
         m->page->RawExit();
@@ -147,6 +150,70 @@ private slots:
         QCOMPARE(m->model->PairList[6].RoundIMPs[1], 10);
         QCOMPARE(m->model->PairList[6].RoundVPs[1], 18);
         QCOMPARE(m->model->PairList[7].RoundIMPs[1], 5);
+    }
+
+    // A round without a stored draw has no pairs to give results to: leaving the page or
+    // Compute Datums says so, keeps what was typed and scores nothing, even with every score in.
+    void aRoundWithoutADrawIsNotScored_data() {
+        QTest::addColumn<bool>("computeDatums");
+        QTest::newRow("leaving the page") << false;
+        QTest::newRow("Compute Datums") << true;
+    }
+    void aRoundWithoutADrawIsNotScored() {
+        QFETCH(bool, computeDatums);
+        auto model = smallEvent(8, 2, 1, 1);
+        model->CurrentRound = 2;
+        open(std::move(model));
+        typeTheFourTableBoard();
+        if (computeDatums) {
+            QTest::mouseClick(button("RawScoresDatumButton"), Qt::LeftButton);
+        } else {
+            m->page->RawExit();
+        }
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{QStringLiteral("Round 2 has no draw yet: set up the draw first.")});
+        const RoundRec& round = m->model->RoundList[2];
+        QVERIFY(!round.ScoresDone);
+        QVERIFY(!round.DatumsDone);
+        QCOMPARE(round.RawScore[4][1], 620);
+        QCOMPARE(row(1).mid(3), QStringList{QString()});
+        for (int p = 0; p <= 8; ++p) {
+            QCOMPARE(m->model->PairList[p].RoundVPs[2], 0);
+        }
+    }
+
+    // Seven pairs: pair 7 sits out against the phantom at table 4. Its row is greyed and takes
+    // no typing, needs no score, and what it holds (here a score left in the round) is neither
+    // shown nor counted: the datum of 100, 200 and 600 is the middle 200, the bye table has no
+    // IMPs and its pair has its 15 VPs.
+    void theByeTableNeedsNoScoreAndTakesNoPart() {
+        auto model = smallEvent(7, 1, 1, 1);
+        seat(*model, 1, {{1, 2}, {3, 4}, {5, 6}, {0, 7}});
+        model->RoundList[1].RawScore[4][1] = 9990;
+        open(std::move(model));
+        QCOMPARE(row(6), QStringList({QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("7"),
+                                      QString()}));
+        QVERIFY(grid()->isRowLocked(6));
+        QVERIFY(!grid()->isRowLocked(5));
+        const QModelIndex bye = grid()->model()->index(6, 3);
+        QVERIFY(!(grid()->model()->flags(bye) & Qt::ItemIsEditable));
+        QVERIFY(grid()->model()->flags(grid()->model()->index(5, 3)) & Qt::ItemIsEditable);
+        QVERIFY(!grid()->model()->setData(bye, QStringLiteral("420"), Qt::EditRole));
+        QVERIFY(grid()->model()->data(bye, Qt::BackgroundRole).isValid());
+
+        type(1, 1, QStringLiteral("100"));
+        type(2, 1, QStringLiteral("600"));
+        type(3, 1, QStringLiteral("200"));
+        QTest::mouseClick(button("RawScoresDatumButton"), Qt::LeftButton);
+        QVERIFY(m->prompts.messages().isEmpty());
+        const RoundRec& round = m->model->RoundList[1];
+        QVERIFY(round.ScoresDone && round.DatumsDone);
+        QCOMPARE(grid()->cell(3, 1), QStringLiteral("200"));
+        QCOMPARE(round.NSImps[4][1], 0);
+        QCOMPARE(round.NSImps[1][1], -3);
+        QCOMPARE(m->model->PairList[7].RoundVPs[1], 15);
+        QCOMPARE(m->model->PairList[7].RoundIMPs[1], 0);
+        QCOMPARE(round.RawScore[4][1], 9990);
     }
 
     // A round scored once keeps its results when its page is left with a score erased; the

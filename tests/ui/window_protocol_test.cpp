@@ -59,7 +59,9 @@ private slots:
         for (QAction* action : h.window.findChild<QMenu*>(u"File1"_s)->actions()) {
             menu << action->objectName() + u'=' + action->text();
         }
-        QCOMPARE(menu, (QStringList{u"Open=Open"_s, u"Save=Save"_s, u"=Export"_s, u"Quit=Quit"_s}));
+        QCOMPARE(menu, (QStringList{u"Open=Open"_s, u"Save=Save"_s, u"=Export"_s,
+                                    u"PrintPreview=Print Pre&view..."_s,
+                                    u"PrintWithDialog=&Print..."_s, u"="_s, u"Quit=Quit"_s}));
     }
 
     // The round buttons stand over the row of tabs: every caption must have its whole room
