@@ -10,12 +10,14 @@
 #include "ui/ExportFiles.h"
 #include "ui/IMPResultsPage.h"
 #include "ui/PairNamesPage.h"
+#include "ui/PrintCommand.h"
 #include "ui/Prompts.h"
 #include "ui/RawScoresPage.h"
 #include "ui/StandingsPage.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QLabel>
 #include <QTextStream>
 #include <array>
 #include <cstring>
@@ -102,45 +104,55 @@ std::variant<int, QString> exportRound(const EventModel& model, const ExportRequ
     return r;
 }
 
-template <typename Page, typename... Services>
-std::unique_ptr<ui::GridPage> entered(void (Page::*enter)(), EventModel& model,
-                                      Services&... services) {
-    auto page = std::make_unique<Page>(model, services...);
-    ((*page).*enter)();
-    return page;
+// The reason the file could not be written, or nothing once it is written.
+std::optional<QString> writeBytes(const QString& path, const std::string& bytes) {
+    try {
+        ui::writeExportFile(path, bytes);
+    } catch (const ui::ExportError& failure) {
+        return QString::fromStdString(failure.what());
+    }
+    return std::nullopt;
+}
+
+// The page's grid as CSV, or its printout, laid out as the Print button prints it, as a PDF.
+template <typename Page>
+std::optional<QString> writePage(const Page& page, const EventModel& model,
+                                 const ExportRequest& request) {
+    if (request.format == ExportFormat::Csv) {
+        return writeBytes(request.output, publish::csvText(ui::gridRows(*page.grid())));
+    }
+    // Every printout gives the event's name and date in the IMP Results page's font.
+    const ui::IMPResultsPage fontSource(model);
+    const ui::PrintOutcome outcome = ui::printJobToPdf(
+        ui::printJobOf(page, fontSource.eventNameLabel()->font()), model, request.output);
+    return outcome.succeeded ? std::nullopt : std::optional<QString>(outcome.message);
 }
 
 // The page filled by its own entry routine for the model's current round, never shown.
-std::unique_ptr<ui::GridPage> enteredPage(ExportPage page, EventModel& model) {
-    static ExportPrompts prompts;
-    static Random random;
-    switch (page) {
+template <typename Page, typename... Services>
+std::optional<QString> exportEntered(void (Page::*enter)(), EventModel& model,
+                                     const ExportRequest& request, Services&... services) {
+    Page page(model, services...);
+    (page.*enter)();
+    return writePage(page, model, request);
+}
+
+std::optional<QString> exportGridPage(EventModel& model, const ExportRequest& request) {
+    ExportPrompts prompts;
+    Random random;
+    switch (request.page) {
     case ExportPage::Names:
-        return entered(&ui::PairNamesPage::PairNamesEnter, model);
+        return exportEntered(&ui::PairNamesPage::PairNamesEnter, model, request);
     case ExportPage::Draw:
-        return entered(&ui::DrawPage::DrawEnter, model, prompts, random);
+        return exportEntered(&ui::DrawPage::DrawEnter, model, request, prompts, random);
     case ExportPage::Raw:
-        return entered(&ui::RawScoresPage::RawEnter, model, prompts, random);
+        return exportEntered(&ui::RawScoresPage::RawEnter, model, request, prompts, random);
     case ExportPage::Imps:
-        return entered(&ui::IMPResultsPage::IMPEnter, model);
+        return exportEntered(&ui::IMPResultsPage::IMPEnter, model, request);
     case ExportPage::Standings:
         break;
     }
-    return entered(&ui::StandingsPage::StandingsEnter, model);
-}
-
-std::variant<std::string, QString> exportBytes(EventModel& model, const ExportRequest& request,
-                                               int round) {
-    switch (request.format) {
-    case ExportFormat::Html:
-        return publish::eventWebPage(model, round);
-    case ExportFormat::Csv:
-        model.CurrentRound = round;
-        return publish::csvText(ui::gridRows(*enteredPage(request.page, model)->grid()));
-    case ExportFormat::Pdf:
-        break;
-    }
-    return QStringLiteral("Export to PDF is not part of this build yet.");
+    return exportEntered(&ui::StandingsPage::StandingsEnter, model, request);
 }
 
 } // namespace
@@ -224,15 +236,13 @@ int runExport(const ExportRequest& request) {
         tell(*refusal);
         return 1;
     }
-    const auto bytes = exportBytes(*model, request, std::get<int>(round));
-    if (const QString* refusal = std::get_if<QString>(&bytes)) {
-        tell(*refusal);
-        return 1;
-    }
-    try {
-        ui::writeExportFile(request.output, std::get<std::string>(bytes));
-    } catch (const ui::ExportError& failure) {
-        tell(QString::fromStdString(failure.what()));
+    model->CurrentRound = std::get<int>(round);
+    const std::optional<QString> failure =
+        request.format == ExportFormat::Html
+            ? writeBytes(request.output, publish::eventWebPage(*model, model->CurrentRound))
+            : exportGridPage(*model, request);
+    if (failure) {
+        tell(*failure);
         return 1;
     }
     return 0;

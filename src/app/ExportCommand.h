@@ -36,7 +36,7 @@ std::variant<ExportRequest, QString> exportRequestFrom(const QCommandLineParser&
 
 // Carries out the export: 0 when PATH has been written; otherwise the reason goes to standard
 // error and the result is 1 (the event file cannot be loaded, the round is no round of the event
-// or not scored, the file cannot be written).
+// or not scored, the file or the PDF cannot be written).
 int runExport(const ExportRequest& request);
 
 // exportRequestFrom and runExport together; a command line that cannot be carried out is told on

@@ -111,11 +111,12 @@ void TSwissPairs::buildMenu() {
     connect(quit, &QAction::triggered, this, &TSwissPairs::QuitClick);
 }
 
-// The PDF of the page shown is the page's printout on a PDF printer, which the print layer
-// provides; the menu offers what can be written now.
 void TSwissPairs::buildExportMenu(QMenu* file) {
     QMenu* exportMenu = file->addMenu(QStringLiteral("Export"));
     exportMenu->setObjectName(QStringLiteral("Export"));
+    auto* pdf = exportMenu->addAction(QStringLiteral("PDF of this page..."));
+    pdf->setObjectName(QStringLiteral("ExportPdf"));
+    connect(pdf, &QAction::triggered, this, &TSwissPairs::ExportPdfClick);
     auto* webPage = exportMenu->addAction(QStringLiteral("Web page of the event..."));
     webPage->setObjectName(QStringLiteral("ExportWebPage"));
     connect(webPage, &QAction::triggered, this, &TSwissPairs::ExportWebPageClick);
@@ -287,8 +288,40 @@ bool TSwissPairs::reportsFailure(const std::function<void()>& fileOperation) {
     return false;
 }
 
-GridPage* TSwissPairs::shownGridPage() const {
-    return qobject_cast<GridPage*>(m_pageControl->currentWidget());
+// The grid as the page shows it, a score still being typed included; the Event Setup page has
+// none, which is said.
+GridPage* TSwissPairs::shownGridPageToExport() {
+    auto* page = qobject_cast<GridPage*>(m_pageControl->currentWidget());
+    if (page == nullptr) {
+        m_prompts.showMessage(
+            QStringLiteral("The %1 page has no grid to export.").arg(shownCaption()));
+        return nullptr;
+    }
+    page->grid()->commitEditor();
+    return page;
+}
+
+QString TSwissPairs::shownCaption() const {
+    return caption(m_pageControl->currentIndex());
+}
+
+// The page's printout, laid out exactly as the Print button prints it, into a PDF file.
+void TSwissPairs::ExportPdfClick() {
+    if (shownGridPageToExport() == nullptr) {
+        return;
+    }
+    const std::optional<PrintJob> job = shownPagePrintJob();
+    const std::optional<QString> file = m_prompts.chooseFile(
+        exportFileName(*m_model, QLatin1Char(' ') + shownCaption() + QStringLiteral(".pdf")));
+    if (!job || !file) {
+        return;
+    }
+    const PrintOutcome outcome = printJobToPdf(*job, *m_model, *file);
+    if (outcome.succeeded) {
+        m_prompts.showMessage(outcome.message);
+    } else {
+        m_prompts.reportError(outcome.message);
+    }
 }
 
 // The web page shows the event as the model holds it, like Save, without first reading back
@@ -305,19 +338,15 @@ void TSwissPairs::ExportWebPageClick() {
         QStringLiteral("OK, the web page of the event has been written to "));
 }
 
-// The cells as the page shows them, a score still being typed included.
 void TSwissPairs::ExportCsvClick() {
-    GridPage* page = shownGridPage();
-    const QString shown = caption(m_pageControl->currentIndex());
+    const GridPage* page = shownGridPageToExport();
     if (page == nullptr) {
-        m_prompts.showMessage(QStringLiteral("The %1 page has no grid to export.").arg(shown));
         return;
     }
-    page->grid()->commitEditor();
     exportToFile(
-        exportFileName(*m_model, QLatin1Char(' ') + shown + QStringLiteral(".csv")),
+        exportFileName(*m_model, QLatin1Char(' ') + shownCaption() + QStringLiteral(".csv")),
         [&] { return publish::csvText(gridRows(*page->grid())); },
-        QStringLiteral("OK, the %1 page has been written to ").arg(shown));
+        QStringLiteral("OK, the %1 page has been written to ").arg(shownCaption()));
 }
 
 void TSwissPairs::exportToFile(const QString& proposedName,

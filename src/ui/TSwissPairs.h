@@ -74,8 +74,9 @@ public:
     void RawPrintButtonClick();
     void ImpsPrintButtonClick();
     void StandingsPrintButtonClick();
-    // File > Export: the web page of the whole event as it stands, and the grid of the page
-    // shown as CSV, each to a file the director names.
+    // File > Export: the page shown as its printout in a PDF, the web page of the whole event
+    // as it stands, and the grid of the page shown as CSV, each to a file the director names.
+    void ExportPdfClick();
     void ExportWebPageClick();
     void ExportCsvClick();
     // Where the Print buttons print; the system's current printer until this is called.
@@ -96,8 +97,9 @@ private:
 
     void buildMenu();
     void buildExportMenu(QMenu* file);
-    // The page shown when it has a grid, else null.
-    GridPage* shownGridPage() const;
+    // The page shown with any typing in its grid committed, or null, said, when it has no grid.
+    GridPage* shownGridPageToExport();
+    QString shownCaption() const;
     // Asks for the file, proposing the name, and writes what bytes() makes to it; the
     // confirmation is followed by the file's name.
     void exportToFile(const QString& proposedName, const std::function<std::string()>& bytes,

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +42,14 @@ Run runQuorvane(const QStringList& arguments) {
     }
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
             QString::fromUtf8(program.readAllStandardError())};
+}
+
+// What a poppler tool prints about a PDF.
+QString poppler(const QString& tool, const QStringList& arguments) {
+    QProcess program;
+    program.start(tool, arguments);
+    program.waitForFinished(60000);
+    return QString::fromUtf8(program.readAllStandardOutput());
 }
 
 } // namespace
@@ -121,6 +130,27 @@ private slots:
         }
         QVERIFY(page->grid()->rowCount() > 1);
         QCOMPARE(csvRecords(out), gridCells(*page->grid()));
+    }
+
+    // A page of many sheets: every sheet stands alone with the page's title and headings.
+    void pdfIsThePagesPrintoutOnEverySheet() {
+        auto large = smallEvent(160, 1, 8, 8);
+        large->RoundList[1].ScoresDone = true;
+        const QString event = path(u"large.sbk"_s);
+        quorvane::SaveEvent(*large, event.toStdString());
+        const QString out = path(u"imps.pdf"_s);
+        const Run run = runQuorvane(
+            {u"--export"_s, u"pdf"_s, u"--page"_s, u"imps"_s, u"--output"_s, out, event});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.error));
+        const QString info = poppler(u"pdfinfo"_s, {out});
+        QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+([2-9]|\\d\\d)\\n"_s)),
+                 qPrintable(info));
+        const QString second =
+            poppler(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, out, u"-"_s});
+        for (const QString& text : {u"IMP Results For Round 1"_s, u"Board:"_s, u"Datum:"_s,
+                                    u"Total IMPs"_s, u"Merriton Swiss Pairs"_s}) {
+            QVERIFY2(second.contains(text), qPrintable(text + u" not on sheet 2:\n"_s + second));
+        }
     }
 
     void theDrawOfARoundNotScoredCanBeExported() {

@@ -44,7 +44,8 @@ private slots:
         for (const QAction* action : exportMenu->actions()) {
             items << action->text();
         }
-        QCOMPARE(items, (QStringList{u"Web page of the event..."_s, u"CSV of this page..."_s}));
+        QCOMPARE(items, (QStringList{u"PDF of this page..."_s, u"Web page of the event..."_s,
+                                     u"CSV of this page..."_s}));
         const QList<QAction*> file = h.find<QMenu>("File1")->actions();
         QVERIFY(file.contains(exportMenu->menuAction()));
     }
@@ -126,11 +127,34 @@ private slots:
         QCOMPARE(csvRecords(path), gridCells(*shown));
     }
 
+    // The printout of the page shown, as the Print button would print it.
+    void pdfIsThePagesPrintout() {
+        QTemporaryDir folder;
+        WindowHarness h;
+        QVERIFY(h.start());
+        openClubEvent(h, u"Standings"_s, 2);
+        const QString path = folder.filePath(u"standings.pdf"_s);
+        h.prompts.answerFile(path);
+        h.trigger("ExportPdf");
+        QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss002 Standings.pdf"_s});
+        QVERIFY2(h.prompts.errors().isEmpty(), qPrintable(h.prompts.errors().join(u'\n')));
+        QCOMPARE(h.prompts.messages().size(), 1);
+        QVERIFY2(h.prompts.messages()[0].endsWith(u"to the PDF file "_s + path + u'.'),
+                 qPrintable(h.prompts.messages()[0]));
+        QVERIFY(contentsOf(path).startsWith("%PDF-"));
+    }
+
+    void eventSetupHasNoGridToExport_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("PDF") << u"ExportPdf"_s;
+        QTest::newRow("CSV") << u"ExportCsv"_s;
+    }
     void eventSetupHasNoGridToExport() {
+        QFETCH(QString, action);
         WindowHarness h;
         QVERIFY(h.start());
         QCOMPARE(h.pageShown(), u"Event Setup"_s);
-        h.trigger("ExportCsv");
+        h.trigger(qPrintable(action));
         QCOMPARE(h.prompts.messages(),
                  QStringList{u"The Event Setup page has no grid to export."_s});
         QVERIFY(h.prompts.fileRequests().isEmpty());
