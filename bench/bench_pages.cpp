@@ -15,6 +15,7 @@
 #include "ui/PairNamesPage.h"
 #include "ui/Prompts.h"
 #include "ui/RawScoresPage.h"
+#include "ui/Session.h"
 #include "ui/StandingsPage.h"
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
@@ -36,7 +37,8 @@ class SilentPrompts final : public Prompts {
 public:
     void showMessage(const QString&) override {}
     bool askYesNo(const QString&) override { return false; }
-    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
+    SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
+    std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
     void reportError(const QString&) override {}
     int chooseDrawBasis(const EventModel&) override { return 0; }
 };
@@ -136,6 +138,16 @@ BENCHMARK(BM_PageChange)
     ->Args({5, 2})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeScore)->Unit(benchmark::kMicrosecond);
+
+// What the window pays at each checkpoint to tell whether the largest event has changed.
+void BM_Checkpoint(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        f.window.session().checkpoint();
+        benchmark::DoNotOptimize(f.window.session().isModified());
+    }
+}
+BENCHMARK(BM_Checkpoint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,11 +1,13 @@
 // Makes the README's pictures: a sample event of 12 pairs run through the real window, as a
 // director would, up to the scores of round 3; then the window is grabbed showing its Raw Scores
-// page and its Standings page. The pictures go to the directory named by the first argument; a
-// second argument names a file to save the sample event to, for the pictures of its web pages.
+// page and its Standings page, and once more under a dark theme showing its IMP Results page.
+// The pictures go to the directory named by the first argument; a second argument names a file
+// to save the sample event to, for the pictures of its web pages.
 
 #include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "engine/Random.h"
+#include "support/DarkPalette.h"
 #include "ui/Prompts.h"
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
@@ -30,7 +32,8 @@ class SamplePrompts final : public Prompts {
 public:
     void showMessage(const QString& text) override { QTextStream(stderr) << text << '\n'; }
     bool askYesNo(const QString&) override { return false; }
-    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
+    SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
+    std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
     void reportError(const QString& text) override { showMessage(text); }
     int chooseDrawBasis(const EventModel& model) override { return model.CurrentRound - 1; }
 };
@@ -152,8 +155,11 @@ int main(int argc, char** argv) {
     if (argc == 3) {
         sample.save(argv[2]);
     }
-    const bool saved =
+    bool saved =
         sample.grab(QStringLiteral("Raw Scores"), out.filePath(QStringLiteral("raw-scores.png"))) &&
         sample.grab(QStringLiteral("Standings"), out.filePath(QStringLiteral("standings.png")));
+    QApplication::setPalette(quorvane::test::darkPalette());
+    saved = saved && sample.grab(QStringLiteral("IMP Results"),
+                                 out.filePath(QStringLiteral("imp-results-dark.png")));
     return saved ? 0 : 1;
 }

@@ -15,12 +15,12 @@
 #include "ui/RawScoresPage.h"
 #include "ui/StandingsPage.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QLabel>
 #include <QTextStream>
 #include <array>
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -66,7 +66,11 @@ public:
         tell(text);
         return false;
     }
-    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
+    ui::SaveChoice askSaveChanges(const QString& text) override {
+        tell(text);
+        return ui::SaveChoice::Cancel;
+    }
+    std::optional<QString> chooseFile(const ui::FileRequest&) override { return std::nullopt; }
     void reportError(const QString& text) override { tell(text); }
     int chooseDrawBasis(const EventModel&) override { return 0; }
 };
@@ -157,15 +161,6 @@ std::optional<QString> exportGridPage(EventModel& model, const ExportRequest& re
 
 } // namespace
 
-bool exportInArguments(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void addExportOptions(QCommandLineParser& parser) {
     parser.addOption({ExportOption,
                       QStringLiteral("Write the event file as pdf, html or csv to the --output "
@@ -215,11 +210,10 @@ std::variant<ExportRequest, QString> exportRequestFrom(const QCommandLineParser&
     if (request.output.isEmpty()) {
         return QStringLiteral("An export needs the file to write: --output PATH.");
     }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
+    request.eventFile = eventFileArgument(parser);
+    if (request.eventFile.isEmpty()) {
         return QStringLiteral("An export needs exactly one event file.");
     }
-    request.eventFile = files.constFirst();
     return request;
 }
 
@@ -248,13 +242,19 @@ int runExport(const ExportRequest& request) {
     return 0;
 }
 
-int exportFromCommandLine(const QCommandLineParser& parser) {
+int runExportMode(int& argc, char** argv, const QCommandLineParser& parser) {
     const std::variant<ExportRequest, QString> request = exportRequestFrom(parser);
     if (const QString* refusal = std::get_if<QString>(&request)) {
         tell(*refusal);
         return 2;
     }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication app(argc, argv);
     return runExport(std::get<ExportRequest>(request));
+}
+
+Mode exportMode() {
+    return {addExportOptions, exportAsked, runExportMode};
 }
 
 } // namespace quorvane::app

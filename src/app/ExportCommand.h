@@ -4,11 +4,11 @@
 // [--round N] --output PATH FILE.sbk` loads the event file, writes PATH and ends, with no window
 // and no display.
 
+#include "app/CommandLine.h"
+
 #include <QString>
 #include <optional>
 #include <variant>
-
-class QCommandLineParser;
 
 namespace quorvane::app {
 
@@ -23,10 +23,6 @@ struct ExportRequest {
     QString eventFile;
 };
 
-// Whether the raw arguments ask for an export, looked at before the application exists, so that
-// an export can run on the offscreen platform.
-bool exportInArguments(int argc, char* argv[]);
-
 // --export, --page, --round and --output.
 void addExportOptions(QCommandLineParser& parser);
 // Whether the parsed command line asks for an export.
@@ -39,8 +35,10 @@ std::variant<ExportRequest, QString> exportRequestFrom(const QCommandLineParser&
 // or not scored, the file or the PDF cannot be written).
 int runExport(const ExportRequest& request);
 
-// exportRequestFrom and runExport together; a command line that cannot be carried out is told on
-// standard error and gives 2.
-int exportFromCommandLine(const QCommandLineParser& parser);
+// The export as one of the program's modes: chosen by --export, it checks the command line
+// (a faulty one is told on standard error and gives 2), then makes an application on the
+// offscreen platform, so no display is needed, and runs the export.
+int runExportMode(int& argc, char** argv, const QCommandLineParser& parser);
+Mode exportMode();
 
 } // namespace quorvane::app

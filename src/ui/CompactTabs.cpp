@@ -31,7 +31,11 @@ void makeTabsCompact(QTabWidget* tabs) {
     // The tab control outlives its tab bar, and takes the style down with it.
     auto* style = new CompactTabStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(tabs);
-    tabs->tabBar()->setStyle(style);
+    QTabBar* bar = tabs->tabBar();
+    bar->setStyle(style);
+    // Some styles cut tab captions short with an ellipsis by default; the tabs are as wide as
+    // their captions need.
+    bar->setElideMode(Qt::ElideNone);
 }
 
 } // namespace quorvane::ui

@@ -61,8 +61,11 @@ QPlainTextEdit* makeDisclaimer(QWidget* page) {
                                             "believe it to be correct, but do not \n"
                                             "warrant it to be so or accept any liability \n"
                                             "for damage arising from its use. "));
+    // The green is the layout's own; a dark theme's light text would not read on it, so the
+    // text is black whatever the theme.
     QPalette lime = disclaimer->palette();
     lime.setColor(QPalette::Base, QColor(0, 255, 0));
+    lime.setColor(QPalette::Text, Qt::black);
     disclaimer->setPalette(lime);
     return disclaimer;
 }
@@ -234,6 +237,13 @@ void EventPage::keepEvent() {
     m.RoundsSetUp = std::max(m.RoundsSetUp, m.NRoundsToPlay);
     m.BoardsSetUp = std::max(m.BoardsSetUp, m.NBdsPerRound);
     PlaceScoredRounds(m, 1);
+}
+
+void EventPage::EventReadBack() {
+    if (m_model.EventStarted) {
+        m_model.EventNameStr = keptOrTyped(m_eventName, m_model.EventNameStr);
+        m_model.EventDateStr = keptOrTyped(m_eventDate, m_model.EventDateStr);
+    }
 }
 
 bool EventReady(const EventModel& model, Prompts& prompts) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -47,6 +48,12 @@ public:
     StringGrid* grid() const { return m_grid; }
     QPushButton* printButton() const { return m_print; }
 
+    // The window is `growth` larger than the size it was drawn at: the grid grows by as much,
+    // and the controls beside or above its right part follow its right edge. At no growth
+    // every control stands where the layout put it. The grid keeps a size it can be used at
+    // when the window is made smaller than it was drawn.
+    void fitToGrowth(const QSize& growth);
+
 protected:
     // The page's objectName, and its caption, which is also the grid's accessible name.
     GridPage(const QString& name, const QString& caption, const GridPageLayout& layout,
@@ -55,12 +62,20 @@ protected:
     // Sets the title and shows the event's name and date as they stand.
     void showHeading(const QString& title, const EventModel& model);
 
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void placeBesideGrid();
+
     QLabel* m_title;
     QLabel* m_eventName;
     QLabel* m_eventDate;
     StringGrid* m_grid;
     QPushButton* m_print;
+    QRect m_designedGrid;
+    // Where each control was put, seen before its first move.
+    QHash<QWidget*, QPoint> m_designedPlaces;
 };
 
 } // namespace quorvane::ui

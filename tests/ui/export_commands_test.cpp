@@ -2,18 +2,25 @@
 #include "support/ClubEvent.h"
 #include "support/CsvReader.h"
 #include "support/FileContents.h"
+#include "support/ModalAnswer.h"
 #include "support/WindowHarness.h"
 #include "ui/ExportFiles.h"
+#include "ui/QtPrompts.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 
 using quorvane::test::contentsOf;
 using quorvane::test::csvRecords;
 using quorvane::test::gridCells;
+using quorvane::test::ModalAnswer;
 using quorvane::test::WindowHarness;
+using quorvane::ui::FileDialogKind;
+using quorvane::ui::QtPrompts;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -39,7 +46,7 @@ private slots:
         WindowHarness h;
         auto* exportMenu = h.find<QMenu>("Export");
         QVERIFY(exportMenu);
-        QCOMPARE(exportMenu->title(), u"Export"_s);
+        QCOMPARE(exportMenu->title(), u"&Export"_s);
         QStringList items;
         for (const QAction* action : exportMenu->actions()) {
             items << action->text();
@@ -59,6 +66,7 @@ private slots:
         h.prompts.answerFile(path);
         h.trigger("ExportWebPage");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss003.html"_s});
+        QCOMPARE(h.prompts.fileDialogs().back().kind, FileDialogKind::Export);
         QCOMPARE(h.prompts.messages(),
                  QStringList{u"OK, the web page of the event has been written to "_s + path});
         QCOMPARE(contentsOf(path),
@@ -144,6 +152,31 @@ private slots:
         QVERIFY(contentsOf(path).startsWith("%PDF-"));
     }
 
+    // The dialog writes any kind of file under the name proposed, and adds no ending of its own.
+    void theExportDialogProposesTheNameAndKeepsItsEnding() {
+        QTemporaryDir folder;
+        QWidget window;
+        QtPrompts prompts;
+        prompts.setWindow(&window);
+        QString proposed;
+        ModalAnswer answer([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), u"Export"_s);
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialog->nameFilters(), QStringList{u"All files (*)"_s});
+            QVERIFY(dialog->defaultSuffix().isEmpty());
+            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile(folder.filePath(u"results"_s));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const auto chosen =
+            prompts.chooseFile({FileDialogKind::Export, folder.path(), u"Swiss003.html"_s});
+        QVERIFY(answer.answered());
+        QCOMPARE(proposed, u"Swiss003.html"_s);
+        QCOMPARE(chosen, std::optional<QString>(folder.filePath(u"results"_s)));
+    }
+
     void eventSetupHasNoGridToExport_data() {
         QTest::addColumn<QString>("action");
         QTest::newRow("PDF") << u"ExportPdf"_s;
@@ -155,8 +188,7 @@ private slots:
         QVERIFY(h.start());
         QCOMPARE(h.pageShown(), u"Event Setup"_s);
         h.trigger(qPrintable(action));
-        QCOMPARE(h.prompts.messages(),
-                 QStringList{u"The Event Setup page has no grid to export."_s});
+        QCOMPARE(h.prompts.messages(), QStringList{u"This page has no table to export."_s});
         QVERIFY(h.prompts.fileRequests().isEmpty());
     }
 };

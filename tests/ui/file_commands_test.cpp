@@ -1,21 +1,29 @@
-#include "support/FileContents.h"
 #include "support/WindowHarness.h"
 
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 
-using quorvane::test::contentsOf;
 using quorvane::test::WindowHarness;
 using quorvane::ui::DefaultFileName;
+using quorvane::ui::SaveChoice;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+void trigger(WindowHarness& h, const char* action) {
+    h.find<QAction>(action)->trigger();
 }
 
 } // namespace
@@ -46,7 +54,7 @@ private slots:
         QVERIFY(h.start());
         const QString path = folder.filePath(u"Swiss000.sbk"_s);
         h.prompts.answerFile(path);
-        h.trigger("Save");
+        trigger(h, "Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss000.sbk"_s});
         QCOMPARE(h.prompts.messages(),
                  QStringList{u"OK, all information has been saved to "_s + path});
@@ -58,15 +66,15 @@ private slots:
         WindowHarness h;
         QVERIFY(h.start());
         h.prompts.answerFile(std::nullopt);
-        h.trigger("Save");
+        trigger(h, "Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss000.sbk"_s});
         QVERIFY(h.prompts.messages().isEmpty());
         QVERIFY(h.prompts.errors().isEmpty());
         QVERIFY(QDir(folder.path()).isEmpty());
     }
 
-    // Save writes the model as the last exit routine left it; Open puts it back and refills
-    // the page shown, keeping LastPageCaption.
+    // Save reads back the page shown first, so what was typed there is in the file; Open puts
+    // it back and refills the page shown, keeping LastPageCaption.
     void savedEventReloadsIntoThePageShown() {
         QTemporaryDir folder;
         WindowHarness h;
@@ -76,25 +84,28 @@ private slots:
         auto* grid = h.grid("PairNameGrid");
         grid->setCell(1, 2, u"Müller - Čech"_s);
         h.click("NextRound"); // stores the name, round 2
-        grid->setCell(1, 3, u"typed after, not saved"_s);
+        grid->setCell(1, 3, u"typed after, saved too"_s);
 
         const QString path = folder.filePath(u"Swiss002.sbk"_s);
         h.prompts.answerFile(path);
-        h.trigger("Save");
+        trigger(h, "Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss002.sbk"_s});
+        QCOMPARE(h.model().PairList[3].Name, std::string("typed after, saved too"));
 
         h.model().PairList[2].Name = "changed";
         h.model().CurrentRound = 1;
         h.prompts.clearShown();
+        h.prompts.answerSaveChanges(SaveChoice::Discard);
         h.prompts.answerFile(path);
-        h.trigger("Open");
+        trigger(h, "Open");
+        QCOMPARE(h.prompts.saveQuestions().size(), 1);
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss001.sbk"_s});
         QCOMPARE(h.prompts.messages(),
                  QStringList{u"OK, all information has been reloaded from "_s + path});
         QCOMPARE(h.model().CurrentRound, 2);
         QCOMPARE(h.model().EventNameStr, std::string("Club Swiss"));
         QCOMPARE(grid->cell(1, 2), u"Müller - Čech"_s);
-        QCOMPARE(grid->cell(1, 3), u"Pair 3"_s);
+        QCOMPARE(grid->cell(1, 3), u"typed after, saved too"_s);
         QCOMPARE(h.window.LastPageCaption(), u"Pair Names"_s);
         QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
     }
@@ -103,8 +114,9 @@ private slots:
         WindowHarness h;
         QVERIFY(h.start());
         h.setUpEvent(u"8"_s, u"3"_s, u"4"_s, u"12"_s);
+        h.prompts.answerSaveChanges(SaveChoice::Discard);
         h.prompts.answerFile(std::nullopt);
-        h.trigger("Open");
+        trigger(h, "Open");
         QCOMPARE(h.prompts.messages(), QStringList{u"No information reloaded."_s});
         QCOMPARE(h.model().NPairs, 8);
     }
@@ -129,8 +141,9 @@ private slots:
         h.setUpEvent(u"8"_s, u"3"_s, u"4"_s, u"12"_s);
         h.grid("PairNameGrid")->setCell(1, 1, u"typed"_s);
 
+        h.prompts.answerSaveChanges(SaveChoice::Discard);
         h.prompts.answerFile(path);
-        h.trigger("Open");
+        trigger(h, "Open");
         QVERIFY(h.prompts.messages().isEmpty());
         QCOMPARE(h.prompts.errors().size(), 1);
         QVERIFY2(h.prompts.errors().first().contains(u"Swiss001.sbk"_s),
@@ -146,7 +159,7 @@ private slots:
         QVERIFY(h.start());
         const QString path = folder.filePath(u"no such folder/Swiss000.sbk"_s);
         h.prompts.answerFile(path);
-        h.trigger("Save");
+        trigger(h, "Save");
         QVERIFY(h.prompts.messages().isEmpty());
         QCOMPARE(h.prompts.errors().size(), 1);
         QVERIFY(!QFile::exists(path));
@@ -165,13 +178,13 @@ private slots:
             saved.grid("PairNameGrid")->setCell(1, 4, u"Kept Pair"_s);
             saved.showPage(u"Event Setup"_s);
             saved.prompts.answerFile(path);
-            saved.trigger("Save");
+            trigger(saved, "Save");
         }
         WindowHarness h;
         QVERIFY(h.start());
         h.setText("HighNumberEdit", u"30"_s);
         h.prompts.answerFile(path);
-        h.trigger("Open");
+        trigger(h, "Open");
         QCOMPARE(h.find<QLineEdit>("EventName")->text(), u"Saved Swiss"_s);
         QCOMPARE(h.find<QLineEdit>("NumberOfPairs")->text(), u"10"_s);
         QCOMPARE(h.find<QLineEdit>("NumberOfBoards")->text(), u"6"_s);

@@ -418,6 +418,34 @@ private slots:
                  QStringList{u"standings.pdf"_s});
     }
 
+    // Ctrl+P, from anywhere in the window, is the Print button of the page shown.
+    void ctrlPPrintsThePageShownAsItsButtonDoes_data() {
+        eachButtonPrintsItsGridAlignedAndConfirms_data();
+    }
+    void ctrlPPrintsThePageShownAsItsButtonDoes() {
+        QFETCH(QString, page);
+        QFETCH(QString, view);
+        QFETCH(QString, confirmation);
+        WindowHarness h;
+        playTwoRounds(h);
+        RecordingSurface record = largeSheet();
+        printInto(h, record);
+        QVERIFY(h.showPage(page));
+        if (!view.isEmpty()) {
+            h.click(qPrintable(view));
+        }
+        h.prompts.clearShown();
+
+        QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
+        QCOMPARE(h.prompts.messages(), QStringList{confirmation});
+        QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
+
+        QVERIFY(h.showPage(u"Event Setup"_s));
+        h.prompts.clearShown();
+        QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
+        QCOMPARE(h.prompts.messages(), QStringList{u"This page has no table to print."_s});
+    }
+
     // File, Print Preview... shows the page shown as it prints; closing the preview prints
     // and says nothing. 101 rows of the Pair Names page take two sheets.
     void printPreviewShowsTheSheetsOfThePageShown() {

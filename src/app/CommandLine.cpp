@@ -1,0 +1,119 @@
+#include "app/CommandLine.h"
+
+#include "Version.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <array>
+
+namespace quorvane::app {
+
+namespace {
+
+const QString FileArgument = QStringLiteral("file");
+
+// Qt's own options, which the application object takes out of the arguments once it is made.
+// The parser must know them, or it would refuse a command line that Qt accepts; they stay out
+// of the help.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr std::array<QtOption, 11> QtOptions{{{"platform", true},
+                                              {"platformpluginpath", true},
+                                              {"platformtheme", true},
+                                              {"plugin", true},
+                                              {"qwindowgeometry", true},
+                                              {"qwindowicon", true},
+                                              {"qwindowtitle", true},
+                                              {"session", true},
+                                              {"style", true},
+                                              {"stylesheet", true},
+                                              {"reverse", false}}};
+
+void addQtOptions(QCommandLineParser& parser) {
+    for (const QtOption& qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+QStringList argumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+int refuse(const QString& fault) {
+    QTextStream(stderr) << "quorvane: " << fault << "\nTry 'quorvane --help' for the options.\n";
+    return 2;
+}
+
+// The usage line names the program as it was started, which Qt reads from the application
+// object; a core application needs no display.
+int showHelp(int& argc, char** argv, const QCommandLineParser& parser) {
+    const QCoreApplication app(argc, argv);
+    QTextStream(stdout) << parser.helpText();
+    return 0;
+}
+
+} // namespace
+
+QString eventFileArgument(const QCommandLineParser& parser) {
+    const QStringList files = parser.positionalArguments();
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+QString platformArgument(const QCommandLineParser& parser) {
+    return parser.value(QStringLiteral("platform"));
+}
+
+int runCommandLine(int& argc, char** argv, const std::vector<Mode>& modes, RunFunction runWindow) {
+    QCommandLineParser parser;
+    // Qt's own options are written with one dash and a whole word (-platform offscreen).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Scores a duplicate-bridge Swiss pairs event in IMPs and Victory Points."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows these options and ends."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the program's version and ends."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(FileArgument,
+                                 QStringLiteral("An event file to open at start, as File, Open "
+                                                "does."),
+                                 QStringLiteral("[FILE.sbk]"));
+    for (const Mode& mode : modes) {
+        mode.addOptions(parser);
+    }
+    addQtOptions(parser);
+
+    if (!parser.parse(argumentList(argc, argv))) {
+        return refuse(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        return showHelp(argc, argv, parser);
+    }
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << "quorvane " << Version << '\n';
+        return 0;
+    }
+    if (parser.positionalArguments().size() > 1) {
+        return refuse(QStringLiteral("name one event file at most."));
+    }
+    for (const Mode& mode : modes) {
+        if (mode.isChosen(parser)) {
+            return mode.run(argc, argv, parser);
+        }
+    }
+    return runWindow(argc, argv, parser);
+}
+
+} // namespace quorvane::app

@@ -1,0 +1,116 @@
+#include "support/WindowHarness.h"
+
+#include <QHash>
+#include <QLabel>
+
+using quorvane::test::WindowHarness;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QSize Designed(772, 589);
+
+// Where every control of every page, and each of the window's own, stands.
+QHash<QString, QRect> places(const WindowHarness& h) {
+    QHash<QString, QRect> placed;
+    QTabWidget* tabs = h.pageControl();
+    placed.insert(tabs->objectName(), tabs->geometry());
+    for (const char* name : {"PreviousRound", "NextRound"}) {
+        placed.insert(QString::fromLatin1(name), h.find<QPushButton>(name)->geometry());
+    }
+    for (int i = 0; i < tabs->count(); ++i) {
+        for (QWidget* control :
+             tabs->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            placed.insert(control->objectName(), control->geometry());
+        }
+    }
+    return placed;
+}
+
+} // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A control named here follows its grid's right edge, or keeps its place when it does
+    // not; each grid grows by as much as the window.
+    void aLargerWindowGrowsTheTabControlAndTheGrids_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("follows");
+        for (const char* name :
+             {"NameListPrint", "PNEventName", "SetupDraw", "CheckButton", "NumViewButton",
+              "ViewNameButton", "PrintButton", "DrawEventDate", "RawPrintButton",
+              "RawScoresDatumButton", "RandomScores", "RawEventName", "ImpsPrintButton",
+              "ImpEventName", "ImpEventDate", "StandingsPrintButton", "StandingsEventName"}) {
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        }
+        for (const char* name :
+             {"NamePageTitle", "DrawPageTitle", "RawScorePageTitle", "ImpPageTitle",
+              "StandingsPageTitle", "PreviousRound", "NextRound", "EventName", "NumberOfPairs",
+              "Disclaimer", "MustBeEven", "Version"}) {
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+        }
+    }
+    void aLargerWindowGrowsTheTabControlAndTheGrids() {
+        QFETCH(QString, control);
+        QFETCH(bool, follows);
+        WindowHarness h;
+        QVERIFY(h.start());
+        QCOMPARE(h.window.size(), Designed);
+        const QHash<QString, QRect> designed = places(h);
+        QVERIFY(designed.contains(control));
+
+        const QSize growth(300, 200);
+        h.window.resize(Designed + growth);
+        QTRY_COMPARE(h.window.size(), Designed + growth);
+        const QHash<QString, QRect> grown = places(h);
+        QCOMPARE(grown[u"PageControl1"_s].size(), designed[u"PageControl1"_s].size() + growth);
+        QCOMPARE(grown[u"PageControl1"_s].topLeft(), designed[u"PageControl1"_s].topLeft());
+        for (const QString& grid :
+             {u"PairNameGrid"_s, u"DrawGrid"_s, u"PairNScoreGrid"_s, u"IMPGrid"_s, u"VPGrid"_s}) {
+            QCOMPARE(grown[grid], QRect(designed[grid].topLeft(), designed[grid].size() + growth));
+        }
+        const QPoint shift(follows ? growth.width() : 0, 0);
+        QCOMPARE(grown[control].topLeft(), designed[control].topLeft() + shift);
+    }
+
+    // Back at the size it was drawn at, every control stands where it stood at start.
+    void backAtTheDesignedSizeEveryControlIsInItsPlace() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        const QHash<QString, QRect> designed = places(h);
+        h.window.resize(1400, 1000);
+        QTRY_COMPARE(h.window.size(), QSize(1400, 1000));
+        h.window.resize(Designed);
+        QTRY_COMPARE(h.window.size(), Designed);
+        QCOMPARE(places(h), designed);
+    }
+
+    void maximisedThePagesFillTheWindow() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.window.showMaximized();
+        QTRY_VERIFY(h.window.isMaximized());
+        QTRY_VERIFY(h.window.size() != Designed);
+        const QSize growth = h.window.size() - Designed;
+        QCOMPARE(h.pageControl()->size(), QSize(697, 521) + growth);
+        QCOMPARE(h.grid("PairNScoreGrid")->size(), QSize(521, 433) + growth);
+    }
+
+    // Made smaller than drawn, the grids keep a size they can be used at, and the controls
+    // beside them stay beside them rather than over them.
+    void aSmallerWindowKeepsTheControlsBesideTheGrid() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.window.resize(420, 300);
+        QTRY_COMPARE(h.window.size(), QSize(420, 300));
+        const auto* grid = h.grid("DrawGrid");
+        QVERIFY(grid->width() >= 160 && grid->height() >= 120);
+        const auto* setup = h.find<QPushButton>("SetupDraw");
+        QCOMPARE(setup->x() - grid->geometry().right(), 464 - (16 + 417 - 1));
+    }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"
