@@ -163,7 +163,7 @@ std::optional<QString> exportGridPage(EventModel& model, const ExportRequest& re
 
 void addExportOptions(QCommandLineParser& parser) {
     parser.addOption({ExportOption,
-                      QStringLiteral("Write the event file as pdf, html or csv to the --output "
+                      QStringLiteral("Writes the event file as pdf, html or csv to the --output "
                                      "file, without a window."),
                       QStringLiteral("format")});
     parser.addOption({PageOption,
