@@ -706,9 +706,10 @@ void TSwissPairs::ExportPdfClick() {
     }
 }
 
-// The web page shows the event as the model holds it, like a Save before the page shown is
-// read back.
+// The web page shows the event as Save would write it: the page shown read back first, so
+// scores just typed are in it.
 void TSwissPairs::ExportWebPageClick() {
+    readBackShownPage();
     const int last = publish::lastScoredRound(*m_model);
     if (last == 0) {
         m_prompts.showMessage(nothingScoredMessage());

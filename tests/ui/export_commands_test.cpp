@@ -73,6 +73,25 @@ private slots:
                  QByteArray::fromStdString(quorvane::publish::eventWebPage(h.model(), 2)));
     }
 
+    // Scores typed on the Raw Scores page count, as they would in a Save.
+    void webPageHoldsTheScoresJustTyped() {
+        QTemporaryDir folder;
+        WindowHarness h;
+        QVERIFY(h.start());
+        openClubEvent(h, u"Raw Scores"_s, 3);
+        auto* scores = h.grid("PairNScoreGrid");
+        for (int t = 1; t <= 3; ++t) {
+            for (int b = 1; b <= 2; ++b) {
+                scores->setCell(b + 2, t + 2, QString::number(100 * t - 50 * b));
+            }
+        }
+        const QString path = folder.filePath(u"club.html"_s);
+        h.prompts.answerFile(path);
+        h.trigger("ExportWebPage");
+        QVERIFY(h.model().RoundList[3].ScoresDone);
+        QVERIFY(contentsOf(path).contains("<h2>Standings after round 3</h2>"));
+    }
+
     void webPageBeforeAnyScoreIsRefused() {
         WindowHarness h;
         QVERIFY(h.start());
