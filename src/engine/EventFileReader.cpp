@@ -4,20 +4,24 @@
 #include "engine/EventFileScanner.h"
 
 #include <istream>
+#include <memory>
 #include <utility>
-#include <vector>
 
 namespace quorvane {
 
 namespace {
 
 // The reading walker of the layout: each line item by item through the scanner, refusing what
-// the model cannot take.
+// the model cannot take and a file that ends before its last record is whole.
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : m_scanner(text) {}
+    explicit LineReader(std::string_view text) : m_scanner(text) {
+        if (m_scanner.onlySeparatorsLeft()) {
+            refuseWithoutLine("the file is empty");
+        }
+    }
 
-    void text(std::string& item) { item = m_scanner.nextText(); }
+    void text(std::string& item) { item = present(m_scanner.nextText()); }
 
     // Whatever else stands on the line after its last item is passed over.
     template <typename... Items> void line(Items&&... items) {
@@ -25,7 +29,7 @@ public:
         m_scanner.skipLine();
     }
 
-    template <typename Describe> void bareLine(const Index<int, Describe>& index) { line(index); }
+    void bareLine(const Place<int>& place) { line(place); }
 
     void checkCounts(const EventCounts& counts) const {
         if (auto problem = countsProblem(counts)) {
@@ -33,29 +37,85 @@ public:
         }
     }
 
+    // The record read from here on, such as round 4, named when the file ends in it.
+    void startRecord(const char* kind, int number) {
+        m_recordKind = kind;
+        m_recordNumber = number;
+        m_recordStarted = false;
+    }
+
 private:
-    void read(int& item) { item = m_scanner.nextInt(); }
-    void read(bool& item) { item = IntToBool(m_scanner.nextInt()); }
-    void read(double& item) { item = m_scanner.nextReal(); }
+    void read(int& item) { item = present(m_scanner.nextInt()); }
+    void read(bool& item) { item = IntToBool(present(m_scanner.nextInt())); }
+    void read(double& item) { item = present(m_scanner.nextReal()); }
 
     template <typename Describe> void read(const Index<int, Describe>& index) {
-        index.value = m_scanner.nextInt();
+        read(index.value);
         if (index.value < 0 || index.value > index.highest) {
             refuse(outsideRange(index.describe(), index.value, 0, index.highest));
         }
+    }
+
+    void read(const Place<int>& place) {
+        read(place.value);
+        if (place.value != place.place) {
+            refuse("the record of " + recordName(place.record, place.place) + " is numbered " +
+                   std::to_string(place.value));
+        }
+    }
+
+    template <typename Item> Item present(std::optional<Item> item) {
+        if (!item) {
+            refuseWithoutLine("it ends at line " + std::to_string(m_scanner.lineCount()) + ", " +
+                              whereItEnds());
+        }
+        m_recordStarted = true;
+        return std::move(*item);
+    }
+
+    static std::string recordName(const char* kind, int number) {
+        return std::string(kind) + " " + std::to_string(number);
+    }
+
+    std::string whereItEnds() const {
+        if (m_recordKind == nullptr) {
+            return "in the settings of the event";
+        }
+        return std::string(m_recordStarted ? "in" : "before") + " the record of " +
+               recordName(m_recordKind, m_recordNumber);
     }
 
     [[noreturn]] void refuse(std::string problem) const {
         throw EventFileError(EventFileOperation::Load, "", m_scanner.itemLine(),
                              std::move(problem));
     }
+    [[noreturn]] static void refuseWithoutLine(std::string problem) {
+        throw EventFileError(EventFileOperation::Load, "", 0, std::move(problem));
+    }
 
     EventFileScanner m_scanner;
+    const char* m_recordKind = nullptr; // none while the settings are read
+    int m_recordNumber = 0;
+    bool m_recordStarted = false;
 };
 
-// Nothing here can fail, so the model takes all of the file or none of it.
-void commit(FileHeader& header, std::vector<Pair>& pairs, std::vector<RoundRec>& rounds,
-            EventModel& model) noexcept {
+// One walk of the whole file, the pairs into pairAt(p) and the rounds into roundAt(r).
+template <typename PairAt, typename RoundAt>
+void readRecords(std::string_view text, FileHeader& header, PairAt pairAt, RoundAt roundAt) {
+    LineReader lines(text);
+    walkHeader(lines, header);
+    const EventCounts& counts = header.counts;
+    for (int p = 1; p <= counts.NPairs; ++p) {
+        lines.startRecord("pair", p);
+        walkPair(lines, pairAt(p), p, counts.NRoundsToPlay);
+    }
+    for (int r = 1; r <= counts.NRoundsToPlay; ++r) {
+        lines.startRecord("round", r);
+        walkRound(lines, roundAt(r), r, counts);
+    }
+}
+
+void commitHeader(FileHeader& header, EventModel& model) {
     model.EventNameStr = std::move(header.EventNameStr);
     model.EventDateStr = std::move(header.EventDateStr);
     model.NTables = header.counts.NTables;
@@ -66,34 +126,28 @@ void commit(FileHeader& header, std::vector<Pair>& pairs, std::vector<RoundRec>&
     model.OddPairs = header.OddPairs;
     model.EventStarted = header.EventStarted;
     model.Debugging = header.Debugging;
-    for (int p = 1; p <= header.counts.NPairs; ++p) {
-        model.PairList[p] = std::move(pairs[static_cast<std::size_t>(p - 1)]);
-    }
-    for (int r = 1; r <= header.counts.NRoundsToPlay; ++r) {
-        model.RoundList[r] = rounds[static_cast<std::size_t>(r - 1)];
-    }
 }
 
 } // namespace
 
-// The pairs and rounds are read into copies of the model's own, so that every field the file
-// does not hold keeps its value and a refused file leaves the model as it was.
+// The file is read twice. The first walk reads every record into one spare pair and one spare
+// round, only to find what would refuse the file; the second, which then cannot fail, reads into
+// the model itself. So a refused file changes nothing, and every field the file does not hold
+// keeps its value, without a copy of the model's 40 MB of rounds.
 void readEvent(std::string_view text, EventModel& model) {
-    LineReader lines(text);
+    {
+        FileHeader header;
+        const auto pair = std::make_unique<Pair>();
+        const auto round = std::make_unique<RoundRec>();
+        readRecords(
+            text, header, [&pair](int) -> Pair& { return *pair; },
+            [&round](int) -> RoundRec& { return *round; });
+    }
     FileHeader header;
-    walkHeader(lines, header);
-    const EventCounts& counts = header.counts;
-
-    std::vector<Pair> pairs(model.PairList.begin() + 1, model.PairList.begin() + 1 + counts.NPairs);
-    for (int p = 1; p <= counts.NPairs; ++p) {
-        walkPair(lines, pairs[static_cast<std::size_t>(p - 1)], p, counts.NRoundsToPlay);
-    }
-    std::vector<RoundRec> rounds(model.RoundList.begin() + 1,
-                                 model.RoundList.begin() + 1 + counts.NRoundsToPlay);
-    for (int r = 1; r <= counts.NRoundsToPlay; ++r) {
-        walkRound(lines, rounds[static_cast<std::size_t>(r - 1)], r, counts);
-    }
-    commit(header, pairs, rounds, model);
+    readRecords(
+        text, header, [&model](int p) -> Pair& { return model.PairList[p]; },
+        [&model](int r) -> RoundRec& { return model.RoundList[r]; });
+    commitHeader(header, model);
 }
 
 void readEvent(std::istream& in, EventModel& model) {

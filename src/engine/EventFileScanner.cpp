@@ -4,6 +4,7 @@
 #include "engine/IntConv.h"
 #include "engine/TextEncoding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -37,7 +38,28 @@ std::string quoted(std::string_view token) {
 } // namespace
 
 EventFileScanner::EventFileScanner(std::string_view text)
-    : m_pos(text.data()), m_end(text.data() + text.substr(0, text.find(EndOfFileMark)).size()) {}
+    : m_begin(text.data()), m_pos(text.data()),
+      m_end(text.data() + text.substr(0, text.find(EndOfFileMark)).size()), m_item(text.data()) {}
+
+// CR LF is one line end, so a CR counts only when no LF follows it.
+int EventFileScanner::lineAt(const char* position) const {
+    int line = 1;
+    for (const char* p = m_begin; p != position; ++p) {
+        if (*p == '\n' || (*p == '\r' && (p + 1 == m_end || p[1] != '\n'))) {
+            ++line;
+        }
+    }
+    return line;
+}
+
+int EventFileScanner::lineCount() const {
+    const bool endsWithLineEnd = m_end != m_begin && isLineEnd(m_end[-1]);
+    return lineAt(m_end) - (endsWithLineEnd ? 1 : 0);
+}
+
+bool EventFileScanner::onlySeparatorsLeft() const {
+    return std::all_of(m_pos, m_end, isSeparator);
+}
 
 void EventFileScanner::passLineEnd() {
     if (m_pos == m_end) {
@@ -47,18 +69,6 @@ void EventFileScanner::passLineEnd() {
     if (first == '\r' && m_pos != m_end && *m_pos == '\n') {
         ++m_pos;
     }
-    ++m_line;
-}
-
-void EventFileScanner::skipSeparators() {
-    while (m_pos != m_end && isSeparator(*m_pos)) {
-        if (isLineEnd(*m_pos)) {
-            passLineEnd();
-        } else {
-            ++m_pos;
-        }
-    }
-    m_itemLine = m_line;
 }
 
 std::string_view EventFileScanner::nextToken() {
@@ -71,45 +81,28 @@ std::string_view EventFileScanner::nextToken() {
 }
 
 void EventFileScanner::notANumber(std::string_view token) const {
-    throw EventFileError(EventFileOperation::Load, "", m_itemLine,
+    throw EventFileError(EventFileOperation::Load, "", itemLine(),
                          quoted(token) + " stands where a number belongs");
 }
 
-// The plain decimal form the writer produces, up to nine digits so that it cannot overflow, is
-// read on the fast road as it is passed over; StrToInt reads what else the file may hold (the
-// sign "+", hexadecimal, ten digits) and refuses what is no number.
-int EventFileScanner::nextInt() {
-    skipSeparators();
-    const char* p = m_pos;
-    const bool negative = p != m_end && *p == '-';
-    if (negative) {
-        ++p;
-    }
-    const char* digits = p;
-    int value = 0;
-    while (p != m_end && *p >= '0' && *p <= '9' && p - digits < 9) {
-        value = value * 10 + (*p - '0');
-        ++p;
-    }
-    if (p != digits && (p == m_end || isSeparator(*p))) {
-        m_pos = p;
-        return negative ? -value : value;
-    }
+// StrToInt reads what else the file may hold (the sign "+", hexadecimal, ten digits) and
+// refuses what is no number.
+std::optional<int> EventFileScanner::otherInt() {
     const std::string_view token = nextToken();
     if (token.empty()) {
-        return 0;
+        return std::nullopt;
     }
     const auto converted = StrToInt(token);
     if (!converted) {
         notANumber(token);
     }
-    return *converted;
+    return converted;
 }
 
-double EventFileScanner::nextReal() {
+std::optional<double> EventFileScanner::nextReal() {
     const std::string_view token = nextToken();
     if (token.empty()) {
-        return 0.0;
+        return std::nullopt;
     }
     std::string_view digits = token;
     if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') {
@@ -130,8 +123,11 @@ void EventFileScanner::skipLine() {
     passLineEnd();
 }
 
-std::string EventFileScanner::nextText() {
-    m_itemLine = m_line;
+std::optional<std::string> EventFileScanner::nextText() {
+    m_item = m_pos;
+    if (m_pos == m_end) {
+        return std::nullopt;
+    }
     const char* start = m_pos;
     while (m_pos != m_end && !isLineEnd(*m_pos)) {
         ++m_pos;
