@@ -1,11 +1,16 @@
 #include "engine/EventFile.h"
 
 #include "engine/EventFileLayout.h"
+#include "engine/LargePages.h"
 #include "engine/TextEncoding.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <vector>
 
@@ -53,11 +58,47 @@ constexpr std::size_t widthOf(const Place<const int>&) {
     return widthOf(0);
 }
 
+// "00" to "99", so that numbers are written two digits at a time.
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Nearly every number of an event file has at most four digits. They are written without a
+// branch on their length, which would be mispredicted on a file's mix of lengths: all four
+// digits are put together in one word, the leading zeros shifted out and the word stored whole;
+// what it stores beyond the digits is overwritten by what follows. The general conversion serves
+// larger numbers and processors of another byte order.
+char* putMagnitude(char* out, unsigned value) {
+    if (value >= 10000 || std::endian::native != std::endian::little) {
+        return std::to_chars(out, out + WidestInt, value).ptr;
+    }
+    std::uint16_t high = 0;
+    std::uint16_t low = 0;
+    std::memcpy(&high, &DigitPairs[2 * (value / 100)], 2);
+    std::memcpy(&low, &DigitPairs[2 * (value % 100)], 2);
+    const unsigned length = 1U + (value >= 10) + (value >= 100) + (value >= 1000);
+    const std::uint32_t digits =
+        (high | static_cast<std::uint32_t>(low) << 16) >> (8 * (4 - length));
+    std::memcpy(out, &digits, 4);
+    return out + length;
+}
+
 // Each put writes one item at out and returns where the next one goes. They work on a pointer
 // of their own rather than on a member, which the compiler would have to reload after every
 // character stored.
 char* putBare(char* out, int value) {
-    return std::to_chars(out, out + WidestInt, value).ptr;
+    if (value < 0) {
+        *out++ = '-';
+    }
+    // The magnitude as unsigned, which holds that of the most negative int too.
+    const unsigned magnitude =
+        value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    return putMagnitude(out, magnitude);
 }
 char* put(char* out, int value) {
     *out = ' ';
@@ -189,6 +230,7 @@ void writeEventText(const EventModel& model, const EventTextSink& sink) {
 std::string eventFileText(const EventModel& model) {
     std::string text;
     text.reserve(expectedSize(countsOf(model)));
+    adviseLargePages(text.data(), text.capacity());
     writeEventText(model, [&text](std::string_view piece) { text.append(piece); });
     return text;
 }
