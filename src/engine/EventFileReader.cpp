@@ -2,31 +2,61 @@
 
 #include "engine/EventFileLayout.h"
 #include "engine/EventFileScanner.h"
+#include "engine/LargePages.h"
 
+#include <algorithm>
+#include <array>
 #include <istream>
 #include <memory>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 
 namespace {
 
-// The reading walker of the layout: each line item by item through the scanner, refusing what
-// the model cannot take and a file that ends before its last record is whole.
+// The items of a file as read, in order, numbers and flags as integers.
+struct ReadItems {
+    std::vector<std::string> texts;
+    std::unique_ptr<int[]> numbers;
+    std::vector<double> reals;
+};
+
+// The first reading walker of the layout: each line item by item through the scanner, refusing
+// what the model cannot take and a file that ends before its last record is whole. Every item
+// read goes to the reference it is given and, in the order read, to the items kept for the
+// second walker.
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : m_scanner(text) {
+    explicit LineReader(std::string_view text, ReadItems& kept) : m_scanner(text), m_kept(kept) {
         if (m_scanner.onlySeparatorsLeft()) {
             refuseWithoutLine("the file is empty");
         }
+        // Room for as many numbers as the text can hold: each takes one character at least and
+        // is parted from the next by one at least. Only the room the numbers fill is touched.
+        const std::size_t most = text.size() / 2 + 1;
+        m_kept.numbers.reset(new int[most]);
+        adviseLargePages(m_kept.numbers.get(), most * sizeof(int));
+        m_nextNumber = m_kept.numbers.get();
     }
 
-    void text(std::string& item) { item = present(m_scanner.nextText()); }
+    void text(std::string& item) {
+        item = *present(m_scanner.nextText());
+        m_kept.texts.push_back(item);
+    }
 
     // Whatever else stands on the line after its last item is passed over.
     template <typename... Items> void line(Items&&... items) {
-        (read(items), ...);
-        m_scanner.skipLine();
+        if constexpr ((std::is_same_v<Items, int&> && ...)) {
+            if (plainLine(items...)) {
+                return;
+            }
+        }
+        Cursor at{m_scanner.position(), m_nextNumber};
+        (read(at, items), ...);
+        m_scanner.moveTo(m_scanner.afterLine(at.text));
+        m_nextNumber = at.number;
     }
 
     void bareLine(const Place<int>& place) { line(place); }
@@ -45,32 +75,71 @@ public:
     }
 
 private:
-    void read(int& item) { item = present(m_scanner.nextInt()); }
-    void read(bool& item) { item = IntToBool(present(m_scanner.nextInt())); }
-    void read(double& item) { item = present(m_scanner.nextReal()); }
+    template <typename... Numbers> bool plainLine(Numbers&... numbers) {
+        std::array<int, sizeof...(Numbers)> values{};
+        const char* next = m_scanner.plainLineAt(m_scanner.position(), values);
+        if (next == nullptr) {
+            return false;
+        }
+        std::size_t i = 0;
+        ((numbers = values[i++]), ...);
+        m_nextNumber = std::copy(values.begin(), values.end(), m_nextNumber);
+        m_scanner.moveTo(next);
+        m_recordStarted = true;
+        return true;
+    }
 
-    template <typename Describe> void read(const Index<int, Describe>& index) {
-        read(index.value);
+    // Where the reading of a line stands, in the text and in the numbers kept. It is held in
+    // registers while the line is read: the place where each number starts depends on where the
+    // one before ended, and that chain, if it passed through memory, would set the speed.
+    struct Cursor {
+        const char* text;
+        int* number;
+    };
+
+    // Kept inline: a call for each of the file's ten million numbers costs more than reading it.
+    [[gnu::always_inline]] void read(Cursor& at, int& item) {
+        at.text = present(m_scanner.nextIntAt(at.text, item));
+        *at.number++ = item;
+    }
+    void read(Cursor& at, bool& item) {
+        int value = 0;
+        read(at, value);
+        item = IntToBool(value);
+    }
+    void read(Cursor& at, double& item) {
+        at.text = present(m_scanner.nextRealAt(at.text, item));
+        m_kept.reals.push_back(item);
+    }
+
+    template <typename Describe> void read(Cursor& at, const Index<int, Describe>& index) {
+        read(at, index.value);
         if (index.value < 0 || index.value > index.highest) {
             refuse(outsideRange(index.describe(), index.value, 0, index.highest));
         }
     }
 
-    void read(const Place<int>& place) {
-        read(place.value);
+    void read(Cursor& at, const Place<int>& place) {
+        read(at, place.value);
         if (place.value != place.place) {
             refuse("the record of " + recordName(place.record, place.place) + " is numbered " +
                    std::to_string(place.value));
         }
     }
 
-    template <typename Item> Item present(std::optional<Item> item) {
-        if (!item) {
-            refuseWithoutLine("it ends at line " + std::to_string(m_scanner.lineCount()) + ", " +
-                              whereItEnds());
+    // An item is present where its reading gives a value, or a place to go on from; its absence
+    // means the file ended.
+    template <typename Item> [[gnu::always_inline]] Item present(Item item) {
+        if (!item) [[unlikely]] {
+            endsEarly();
         }
         m_recordStarted = true;
-        return std::move(*item);
+        return item;
+    }
+
+    [[noreturn]] void endsEarly() const {
+        refuseWithoutLine("it ends at line " + std::to_string(m_scanner.lineCount()) + ", " +
+                          whereItEnds());
     }
 
     static std::string recordName(const char* kind, int number) {
@@ -94,15 +163,47 @@ private:
     }
 
     EventFileScanner m_scanner;
+    ReadItems& m_kept;
+    int* m_nextNumber;
     const char* m_recordKind = nullptr; // none while the settings are read
     int m_recordNumber = 0;
     bool m_recordStarted = false;
 };
 
+// The second reading walker of the layout: it gives every field the item the first one read
+// for it, and so cannot fail.
+class ItemFiller {
+public:
+    explicit ItemFiller(ReadItems& items) : m_items(items), m_nextNumber(items.numbers.get()) {}
+
+    void text(std::string& item) { item = std::move(m_items.texts[m_text++]); }
+    template <typename... Items> void line(Items&&... items) {
+        const int* next = m_nextNumber;
+        (fill(next, items), ...);
+        m_nextNumber = next;
+    }
+    void bareLine(const Place<int>& place) { line(place); }
+    void checkCounts(const EventCounts&) const {}
+    void startRecord(const char*, int) const {}
+
+private:
+    void fill(const int*& next, int& item) { item = *next++; }
+    void fill(const int*& next, bool& item) { item = IntToBool(*next++); }
+    void fill(const int*&, double& item) { item = m_items.reals[m_real++]; }
+    template <typename Describe> void fill(const int*& next, const Index<int, Describe>& index) {
+        fill(next, index.value);
+    }
+    void fill(const int*& next, const Place<int>& place) { fill(next, place.value); }
+
+    ReadItems& m_items;
+    const int* m_nextNumber;
+    std::size_t m_text = 0;
+    std::size_t m_real = 0;
+};
+
 // One walk of the whole file, the pairs into pairAt(p) and the rounds into roundAt(r).
-template <typename PairAt, typename RoundAt>
-void readRecords(std::string_view text, FileHeader& header, PairAt pairAt, RoundAt roundAt) {
-    LineReader lines(text);
+template <typename Walker, typename PairAt, typename RoundAt>
+void walkFile(Walker& lines, FileHeader& header, PairAt pairAt, RoundAt roundAt) {
     walkHeader(lines, header);
     const EventCounts& counts = header.counts;
     for (int p = 1; p <= counts.NPairs; ++p) {
@@ -130,22 +231,25 @@ void commitHeader(FileHeader& header, EventModel& model) {
 
 } // namespace
 
-// The file is read twice. The first walk reads every record into one spare pair and one spare
-// round, only to find what would refuse the file; the second, which then cannot fail, reads into
-// the model itself. So a refused file changes nothing, and every field the file does not hold
-// keeps its value, without a copy of the model's 40 MB of rounds.
+// The file is walked twice. The first walk reads and checks every item, into one spare pair
+// and one spare round, keeping the items in the order read; only when the whole file has passed
+// does the second walk give them to the model's own fields. So a refused file changes nothing,
+// and every field the file does not hold keeps its value.
 void readEvent(std::string_view text, EventModel& model) {
+    ReadItems items;
     {
         FileHeader header;
         const auto pair = std::make_unique<Pair>();
         const auto round = std::make_unique<RoundRec>();
-        readRecords(
-            text, header, [&pair](int) -> Pair& { return *pair; },
+        LineReader lines(text, items);
+        walkFile(
+            lines, header, [&pair](int) -> Pair& { return *pair; },
             [&round](int) -> RoundRec& { return *round; });
     }
     FileHeader header;
-    readRecords(
-        text, header, [&model](int p) -> Pair& { return model.PairList[p]; },
+    ItemFiller filler(items);
+    walkFile(
+        filler, header, [&model](int p) -> Pair& { return model.PairList[p]; },
         [&model](int r) -> RoundRec& { return model.RoundList[r]; });
     commitHeader(header, model);
 }

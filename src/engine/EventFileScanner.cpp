@@ -61,23 +61,9 @@ bool EventFileScanner::onlySeparatorsLeft() const {
     return std::all_of(m_pos, m_end, isSeparator);
 }
 
-void EventFileScanner::passLineEnd() {
-    if (m_pos == m_end) {
-        return;
-    }
-    const char first = *m_pos++;
-    if (first == '\r' && m_pos != m_end && *m_pos == '\n') {
-        ++m_pos;
-    }
-}
-
-std::string_view EventFileScanner::nextToken() {
-    skipSeparators();
-    const char* start = m_pos;
-    while (m_pos != m_end && !isSeparator(*m_pos)) {
-        ++m_pos;
-    }
-    return {start, static_cast<std::size_t>(m_pos - start)};
+std::string_view EventFileScanner::tokenAt(const char* p) const {
+    const char* end = std::find_if(p, m_end, isSeparator);
+    return {p, static_cast<std::size_t>(end - p)};
 }
 
 void EventFileScanner::notANumber(std::string_view token) const {
@@ -85,42 +71,45 @@ void EventFileScanner::notANumber(std::string_view token) const {
                          quoted(token) + " stands where a number belongs");
 }
 
-// StrToInt reads what else the file may hold (the sign "+", hexadecimal, ten digits) and
+// StrToInt reads what else the file may hold (the sign "+", hexadecimal, nine or ten digits) and
 // refuses what is no number.
-std::optional<int> EventFileScanner::otherInt() {
-    const std::string_view token = nextToken();
+const char* EventFileScanner::otherIntAt(const char* p, int& value) {
+    const std::string_view token = tokenAt(p);
     if (token.empty()) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto converted = StrToInt(token);
     if (!converted) {
         notANumber(token);
     }
-    return converted;
+    value = *converted;
+    return token.data() + token.size();
 }
 
-std::optional<double> EventFileScanner::nextReal() {
-    const std::string_view token = nextToken();
+const char* EventFileScanner::nextRealAt(const char* p, double& value) {
+    p = afterSeparators(p);
+    m_item = p;
+    const std::string_view token = tokenAt(p);
     if (token.empty()) {
-        return std::nullopt;
+        return nullptr;
     }
     std::string_view digits = token;
     if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') {
         digits.remove_prefix(1);
     }
-    double value = 0.0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
         notANumber(token);
     }
-    return value;
+    return token.data() + token.size();
 }
 
-void EventFileScanner::skipLine() {
-    while (m_pos != m_end && !isLineEnd(*m_pos)) {
-        ++m_pos;
+const char* EventFileScanner::afterRestOfLine(const char* p) const {
+    p = std::find_if(p, m_end, isLineEnd);
+    if (p != m_end && *p++ == '\r' && p != m_end && *p == '\n') {
+        ++p;
     }
-    passLineEnd();
+    return p;
 }
 
 std::optional<std::string> EventFileScanner::nextText() {
@@ -128,12 +117,9 @@ std::optional<std::string> EventFileScanner::nextText() {
     if (m_pos == m_end) {
         return std::nullopt;
     }
-    const char* start = m_pos;
-    while (m_pos != m_end && !isLineEnd(*m_pos)) {
-        ++m_pos;
-    }
-    const std::string_view line(start, static_cast<std::size_t>(m_pos - start));
-    passLineEnd();
+    const char* end = std::find_if(m_pos, m_end, isLineEnd);
+    const std::string_view line(m_pos, static_cast<std::size_t>(end - m_pos));
+    m_pos = afterRestOfLine(end);
     return textFromFile(line);
 }
 

@@ -45,8 +45,11 @@ constexpr off_t WritebackStep = off_t{8} << 20;
 
 } // namespace
 
+// Appended rather than joined with +, which GCC 12 at -O3 takes for an overlapping copy.
 std::string temporaryPrefix(const std::string& target) {
-    return "." + nameOf(target) + ".quorvane-";
+    std::string prefix = ".";
+    prefix.append(nameOf(target)).append(".quorvane-");
+    return prefix;
 }
 
 void removeStaleTemporaries(const std::string& target) {
@@ -59,7 +62,7 @@ void removeStaleTemporaries(const std::string& target) {
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
         if (name.size() == prefix.size() + RandomPart.size() && name.starts_with(prefix)) {
-            removeIfUnlocked(folder + "/" + std::string(name));
+            removeIfUnlocked(std::string(folder).append("/").append(name));
         }
     }
     ::closedir(dir);
@@ -67,7 +70,7 @@ void removeStaleTemporaries(const std::string& target) {
 
 TemporaryFile::TemporaryFile(const std::string& target)
     : m_target(target),
-      m_name(folderOf(target) + "/" + temporaryPrefix(target) + std::string(RandomPart)) {
+      m_name(folderOf(target).append("/").append(temporaryPrefix(target)).append(RandomPart)) {
     m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
     struct stat status {};
     if (m_fd >= 0 && (::flock(m_fd, LOCK_EX) != 0 || ::fstat(m_fd, &status) != 0)) {
