@@ -290,6 +290,51 @@ TEST(TextTest, WritesAnOldWindows1252FileBackByteForByte) {
     EXPECT_EQ(eventFileText(*model), joinLines(lines, "\r\n"));
 }
 
+struct ScoreLineCase {
+    std::string name;
+    std::string line;
+    int raw;
+    int nsImps;
+    int ewImps;
+};
+void PrintTo(const ScoreLineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScoreLineTest : public testing::TestWithParam<ScoreLineCase> {};
+
+// Line 259 holds round 1's first score, " -220 -3 3"; whatever form its numbers take, they read
+// the same, and so does the line after it.
+TEST_P(ScoreLineTest, ReadsTheNumbersInAnyForm) {
+    auto model = std::make_unique<EventModel>();
+    readEvent(withLine(259, GetParam().line), *model);
+    const RoundRec& round = model->RoundList[1];
+    EXPECT_EQ(round.RawScore[1][1], GetParam().raw);
+    EXPECT_EQ(round.NSImps[1][1], GetParam().nsImps);
+    EXPECT_EQ(round.EWImps[1][1], GetParam().ewImps);
+    EXPECT_EQ(round.RawScore[1][2], -110);
+    EXPECT_EQ(round.NSImps[1][2], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ScoreLineTest,
+    testing::Values(
+        ScoreLineCase{"AsWritten", " -220 -3 3", -220, -3, 3},
+        ScoreLineCase{"NoLeadingBlank", "-220 -3 3", -220, -3, 3},
+        ScoreLineCase{"TabsAndRuns", "\t-220  \t -3   3", -220, -3, 3},
+        ScoreLineCase{"TrailingBlanks", " -220 -3 3   ", -220, -3, 3},
+        ScoreLineCase{"Remark", " -220 -3 3 was 230", -220, -3, 3},
+        ScoreLineCase{"LongerThanSixteen", "        -220       -3        3", -220, -3, 3},
+        ScoreLineCase{"PlusSign", " +220 -3 3", 220, -3, 3},
+        ScoreLineCase{"Hexadecimal", " $DC -3 0x3", 220, -3, 3},
+        ScoreLineCase{"NegativeZero", " -0 -3 3", 0, -3, 3},
+        ScoreLineCase{"EightDigits", " 12345678 -3 3", 12345678, -3, 3},
+        ScoreLineCase{"NineDigits", " -123456789 -3 3", -123456789, -3, 3},
+        ScoreLineCase{"Extremes", " -2147483648 2147483647 3", -2147483648, 2147483647, 3},
+        ScoreLineCase{"LeadingZeros", " -0220 003 00000003", -220, 3, 3},
+        ScoreLineCase{"SpreadOverTwoLines", " -220 -3\r\n 3", -220, -3, 3}),
+    [](const auto& info) { return info.param.name; });
+
 struct PlaceCase {
     double place;
     std::string written; // the ten characters after the blank, or more for a wide number
@@ -401,6 +446,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "the record of round 8 is numbered 7"},
         RefusedCase{"FirstRoundNumberedZero", 245, " 0 1", "the record of round 1 is numbered 0"},
         RefusedCase{"LetterInTheLastLine", 1284, " 0O", "\"0O\" stands where a number belongs"},
+        RefusedCase{"MinusAlone", 259, " - 3 3", "\"-\" stands where a number belongs"},
+        RefusedCase{"MinusAfterDigits", 259, " -220 -3 3-", "\"3-\" stands where a number belongs"},
+        RefusedCase{"TwoMinus", 259, " --220 -3 3", "\"--220\" stands where a number belongs"},
         RefusedCase{"LongWrongItem", 259, " -220 -3 3333333333333333333333333333333",
                     "\"333333333333333333333333...\" stands where a number belongs"}),
     [](const auto& info) { return info.param.name; });
