@@ -23,10 +23,18 @@ struct ReadItems {
     std::vector<double> reals;
 };
 
+// Gives a field read its value; the first walk is handed the pairs and rounds as const, since
+// it only keeps their items.
+template <typename Field, typename Value> void store(Field& field, Value value) {
+    if constexpr (!std::is_const_v<Field>) {
+        field = std::move(value);
+    }
+}
+
 // The first reading walker of the layout: each line item by item through the scanner, refusing
 // what the model cannot take and a file that ends before its last record is whole. Every item
-// read goes to the reference it is given and, in the order read, to the items kept for the
-// second walker.
+// read is kept, in the order read, for the second walker, and goes to the field it is given
+// unless that is const.
 class LineReader {
 public:
     explicit LineReader(std::string_view text, ReadItems& kept) : m_scanner(text), m_kept(kept) {
@@ -41,14 +49,14 @@ public:
         m_nextNumber = m_kept.numbers.get();
     }
 
-    void text(std::string& item) {
-        item = *present(m_scanner.nextText());
-        m_kept.texts.push_back(item);
+    template <typename Text> void text(Text& item) {
+        m_kept.texts.push_back(*present(m_scanner.nextText()));
+        store(item, m_kept.texts.back());
     }
 
     // Whatever else stands on the line after its last item is passed over.
     template <typename... Items> void line(Items&&... items) {
-        if constexpr ((std::is_same_v<Items, int&> && ...)) {
+        if constexpr ((std::is_same_v<std::remove_cvref_t<Items>, int> && ...)) {
             if (plainLine(items...)) {
                 return;
             }
@@ -59,7 +67,7 @@ public:
         m_nextNumber = at.number;
     }
 
-    void bareLine(const Place<int>& place) { line(place); }
+    template <typename Int> void bareLine(const Place<Int>& place) { line(place); }
 
     void checkCounts(const EventCounts& counts) const {
         if (auto problem = countsProblem(counts)) {
@@ -82,7 +90,7 @@ private:
             return false;
         }
         std::size_t i = 0;
-        ((numbers = values[i++]), ...);
+        (store(numbers, values[i++]), ...);
         m_nextNumber = std::copy(values.begin(), values.end(), m_nextNumber);
         m_scanner.moveTo(next);
         m_recordStarted = true;
@@ -98,33 +106,45 @@ private:
     };
 
     // Kept inline: a call for each of the file's ten million numbers costs more than reading it.
-    [[gnu::always_inline]] void read(Cursor& at, int& item) {
-        at.text = present(m_scanner.nextIntAt(at.text, item));
-        *at.number++ = item;
-    }
-    void read(Cursor& at, bool& item) {
+    [[gnu::always_inline]] int readInt(Cursor& at) {
         int value = 0;
-        read(at, value);
-        item = IntToBool(value);
-    }
-    void read(Cursor& at, double& item) {
-        at.text = present(m_scanner.nextRealAt(at.text, item));
-        m_kept.reals.push_back(item);
+        at.text = present(m_scanner.nextIntAt(at.text, value));
+        *at.number++ = value;
+        return value;
     }
 
-    template <typename Describe> void read(Cursor& at, const Index<int, Describe>& index) {
-        read(at, index.value);
-        if (index.value < 0 || index.value > index.highest) {
-            refuse(outsideRange(index.describe(), index.value, 0, index.highest));
+    void read(Cursor& at, int& item) { item = readInt(at); }
+    void read(Cursor& at, const int&) { readInt(at); }
+    template <typename Flag> void readFlag(Cursor& at, Flag& item) {
+        store(item, IntToBool(readInt(at)));
+    }
+    void read(Cursor& at, bool& item) { readFlag(at, item); }
+    void read(Cursor& at, const bool& item) { readFlag(at, item); }
+    template <typename Real> void readReal(Cursor& at, Real& item) {
+        double value = 0.0;
+        at.text = present(m_scanner.nextRealAt(at.text, value));
+        m_kept.reals.push_back(value);
+        store(item, value);
+    }
+    void read(Cursor& at, double& item) { readReal(at, item); }
+    void read(Cursor& at, const double& item) { readReal(at, item); }
+
+    template <typename Int, typename Describe>
+    void read(Cursor& at, const Index<Int, Describe>& index) {
+        const int value = readInt(at);
+        if (value < 0 || value > index.highest) {
+            refuse(outsideRange(index.describe(), value, 0, index.highest));
         }
+        store(index.value, value);
     }
 
-    void read(Cursor& at, const Place<int>& place) {
-        read(at, place.value);
-        if (place.value != place.place) {
+    template <typename Int> void read(Cursor& at, const Place<Int>& place) {
+        const int value = readInt(at);
+        if (value != place.place) {
             refuse("the record of " + recordName(place.record, place.place) + " is numbered " +
-                   std::to_string(place.value));
+                   std::to_string(value));
         }
+        store(place.value, value);
     }
 
     // An item is present where its reading gives a value, or a place to go on from; its absence
@@ -231,20 +251,20 @@ void commitHeader(FileHeader& header, EventModel& model) {
 
 } // namespace
 
-// The file is walked twice. The first walk reads and checks every item, into one spare pair
-// and one spare round, keeping the items in the order read; only when the whole file has passed
-// does the second walk give them to the model's own fields. So a refused file changes nothing,
-// and every field the file does not hold keeps its value.
+// The file is walked twice. The first walk reads and checks every item, keeping them in the order
+// read, over one spare pair and one spare round that it leaves as they are; only when the whole
+// file has passed does the second walk give them to the model's own fields. So a refused file
+// changes nothing, and every field the file does not hold keeps its value.
 void readEvent(std::string_view text, EventModel& model) {
     ReadItems items;
     {
         FileHeader header;
-        const auto pair = std::make_unique<Pair>();
-        const auto round = std::make_unique<RoundRec>();
+        const auto pair = std::make_unique<const Pair>();
+        const auto round = std::make_unique<const RoundRec>();
         LineReader lines(text, items);
         walkFile(
-            lines, header, [&pair](int) -> Pair& { return *pair; },
-            [&round](int) -> RoundRec& { return *round; });
+            lines, header, [&pair](int) -> const Pair& { return *pair; },
+            [&round](int) -> const RoundRec& { return *round; });
     }
     FileHeader header;
     ItemFiller filler(items);
