@@ -4,9 +4,9 @@
 #include "engine/EventFileScanner.h"
 #include "engine/LargePages.h"
 
-#include <algorithm>
-#include <array>
+#include <cstdint>
 #include <istream>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -16,10 +16,16 @@ namespace quorvane {
 
 namespace {
 
-// The items of a file as read, in order, numbers and flags as integers.
+// The items of a file as read, in order, numbers and flags as integers. Nearly every number of an
+// event file fits 16 bits, which halves the memory the numbers fill and so the time to fill it;
+// one that does not stands as Wide there and whole in wide.
 struct ReadItems {
+    using Number = std::int16_t;
+    static constexpr Number Wide = std::numeric_limits<Number>::min();
+
     std::vector<std::string> texts;
-    std::unique_ptr<int[]> numbers;
+    std::unique_ptr<Number[]> numbers;
+    std::vector<int> wide;
     std::vector<double> reals;
 };
 
@@ -42,10 +48,11 @@ public:
             refuseWithoutLine("the file is empty");
         }
         // Room for as many numbers as the text can hold: each takes one character at least and
-        // is parted from the next by one at least. Only the room the numbers fill is touched.
-        const std::size_t most = text.size() / 2 + 1;
-        m_kept.numbers.reset(new int[most]);
-        adviseLargePages(m_kept.numbers.get(), most * sizeof(int));
+        // is parted from the next by one at least; and for those a line not read whole puts
+        // there before it is read again. Only the room the numbers fill is touched.
+        const std::size_t most = text.size() / 2 + 16;
+        m_kept.numbers.reset(new ReadItems::Number[most]);
+        adviseLargePages(m_kept.numbers.get(), most * sizeof(ReadItems::Number));
         m_nextNumber = m_kept.numbers.get();
     }
 
@@ -83,15 +90,16 @@ public:
     }
 
 private:
+    // The numbers go straight to the ones kept, which count them only when the line is plain.
     template <typename... Numbers> bool plainLine(Numbers&... numbers) {
-        std::array<int, sizeof...(Numbers)> values{};
-        const char* next = m_scanner.plainLineAt(m_scanner.position(), values);
+        ReadItems::Number* kept = m_nextNumber;
+        const char* next = m_scanner.plainLineAt<sizeof...(Numbers)>(m_scanner.position(), kept);
         if (next == nullptr) {
             return false;
         }
         std::size_t i = 0;
-        (store(numbers, values[i++]), ...);
-        m_nextNumber = std::copy(values.begin(), values.end(), m_nextNumber);
+        (store(numbers, kept[i++]), ...);
+        m_nextNumber = kept + sizeof...(Numbers);
         m_scanner.moveTo(next);
         m_recordStarted = true;
         return true;
@@ -102,14 +110,19 @@ private:
     // one before ended, and that chain, if it passed through memory, would set the speed.
     struct Cursor {
         const char* text;
-        int* number;
+        ReadItems::Number* number;
     };
 
     // Kept inline: a call for each of the file's ten million numbers costs more than reading it.
     [[gnu::always_inline]] int readInt(Cursor& at) {
         int value = 0;
         at.text = present(m_scanner.nextIntAt(at.text, value));
-        *at.number++ = value;
+        if (value > ReadItems::Wide && value <= std::numeric_limits<ReadItems::Number>::max()) {
+            *at.number++ = static_cast<ReadItems::Number>(value);
+        } else {
+            *at.number++ = ReadItems::Wide;
+            m_kept.wide.push_back(value);
+        }
         return value;
     }
 
@@ -184,7 +197,7 @@ private:
 
     EventFileScanner m_scanner;
     ReadItems& m_kept;
-    int* m_nextNumber;
+    ReadItems::Number* m_nextNumber;
     const char* m_recordKind = nullptr; // none while the settings are read
     int m_recordNumber = 0;
     bool m_recordStarted = false;
@@ -198,7 +211,7 @@ public:
 
     void text(std::string& item) { item = std::move(m_items.texts[m_text++]); }
     template <typename... Items> void line(Items&&... items) {
-        const int* next = m_nextNumber;
+        const ReadItems::Number* next = m_nextNumber;
         (fill(next, items), ...);
         m_nextNumber = next;
     }
@@ -207,16 +220,23 @@ public:
     void startRecord(const char*, int) const {}
 
 private:
-    void fill(const int*& next, int& item) { item = *next++; }
-    void fill(const int*& next, bool& item) { item = IntToBool(*next++); }
-    void fill(const int*&, double& item) { item = m_items.reals[m_real++]; }
-    template <typename Describe> void fill(const int*& next, const Index<int, Describe>& index) {
+    using Next = const ReadItems::Number*;
+
+    int number(Next& next) {
+        const ReadItems::Number value = *next++;
+        return value != ReadItems::Wide ? value : m_items.wide[m_wide++];
+    }
+    void fill(Next& next, int& item) { item = number(next); }
+    void fill(Next& next, bool& item) { item = IntToBool(number(next)); }
+    void fill(Next&, double& item) { item = m_items.reals[m_real++]; }
+    template <typename Describe> void fill(Next& next, const Index<int, Describe>& index) {
         fill(next, index.value);
     }
-    void fill(const int*& next, const Place<int>& place) { fill(next, place.value); }
+    void fill(Next& next, const Place<int>& place) { fill(next, place.value); }
 
     ReadItems& m_items;
-    const int* m_nextNumber;
+    Next m_nextNumber;
+    std::size_t m_wide = 0;
     std::size_t m_text = 0;
     std::size_t m_real = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/TextWords.h"
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -44,11 +43,13 @@ public:
     // A finite decimal number such as 1.500. Throws EventFileError naming the line otherwise.
     const char* nextRealAt(const char* p, double& value);
     // The numbers of a line of N numbers only, as the writer writes them: blanks before each, a
-    // minus sign or none, up to eight digits, and CR LF right after the last, all within 16
+    // minus sign or none, up to five digits, and CR LF right after the last, all within 16
     // characters, as nearly every line of a round is. Null for any other line, which is then
     // read number by number. The whole line is looked at in two words; only the line's end, not
     // each number's, lies on the chain from one line to the next.
-    template <std::size_t N> const char* plainLineAt(const char* p, std::array<int, N>& values) {
+    // The N values go to values, also when the line is not plain; a number beyond 16 bits is
+    // left to the general road.
+    template <std::size_t N> const char* plainLineAt(const char* p, std::int16_t* values) {
         constexpr std::ptrdiff_t Window = 16;
         if (std::endian::native != std::endian::little || m_end - p < Window + 8) {
             return nullptr;
@@ -80,11 +81,15 @@ public:
             const bool negative = (minus >> start) & 1U;
             const int first = start + (negative ? 1 : 0);
             const int length = std::countr_one(numbers >> first);
-            if (length > 8) {
+            if (length > 5) {
                 return nullptr;
             }
-            const auto value = static_cast<int>(words::digitsValue(words::load(p + first), length));
-            values[i] = negative ? -value : value;
+            const std::uint32_t magnitude = words::digitsValue(words::load(p + first), length);
+            if (magnitude > 32767) {
+                return nullptr;
+            }
+            const auto value = static_cast<std::int16_t>(magnitude);
+            values[i] = negative ? static_cast<std::int16_t>(-value) : value;
         }
         return rest == 0 ? p + end + 2 : nullptr;
     }
@@ -115,7 +120,7 @@ private:
         return p;
     }
 
-    // The plain decimal form the writer produces, up to eight digits, read as it is passed
+    // The plain decimal form the writer produces, up to seven digits, read as it is passed
     // over; null for anything else, which is then read again.
     const char* plainDecimalAt(const char* p, int& value) const {
         const bool negative = p != m_end && *p == '-';
