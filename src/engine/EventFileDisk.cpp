@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,23 +74,45 @@ std::size_t ordinaryFileSize(const FileDescriptor& file, const std::string& path
     return static_cast<std::size_t>(status.st_size);
 }
 
+// A file's bytes, in memory that is not cleared before the file is read into it: clearing the
+// 40 MB of the largest event would take as long as reading them.
+class FileText {
+public:
+    explicit FileText(std::size_t capacity) { growTo(capacity); }
+
+    char* end() { return m_bytes.get() + m_size; }
+    std::size_t room() const { return m_capacity - m_size; }
+    std::size_t size() const { return m_size; }
+    void filled(std::size_t n) { m_size += n; }
+    std::string_view view() const { return {m_bytes.get(), m_size}; }
+
+    void growTo(std::size_t capacity) {
+        std::unique_ptr<char[]> bytes(new char[capacity]);
+        adviseLargePages(bytes.get(), capacity);
+        std::copy_n(m_bytes.get(), m_size, bytes.get());
+        m_bytes = std::move(bytes);
+        m_capacity = capacity;
+    }
+
+private:
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 // Reads to the end rather than to the size the file had when it was opened; a file that has
 // grown beyond any event file meanwhile is refused.
-std::string readToEnd(const FileDescriptor& file, std::size_t size, const std::string& path) {
+FileText readToEnd(const FileDescriptor& file, std::size_t size, const std::string& path) {
     const auto largest = static_cast<std::size_t>(LargestFile);
-    std::string text;
-    text.reserve(size + 1);
-    adviseLargePages(text.data(), text.capacity());
-    text.resize(size + 1); // one more, so that the end is seen without growing
-    std::size_t filled = 0;
+    FileText text(size + 1); // one more, so that the end is seen without growing
     for (;;) {
-        if (filled == text.size()) {
-            if (filled > largest) {
+        if (text.room() == 0) {
+            if (text.size() > largest) {
                 throw tooLarge(path);
             }
-            text.resize(std::min(text.size() * 2, largest + 1));
+            text.growTo(std::min(text.size() * 2, largest + 1));
         }
-        const ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
+        const ssize_t got = ::read(file.get(), text.end(), text.room());
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -99,13 +122,12 @@ std::string readToEnd(const FileDescriptor& file, std::size_t size, const std::s
         if (got == 0) {
             break;
         }
-        filled += static_cast<std::size_t>(got);
+        text.filled(static_cast<std::size_t>(got));
     }
-    text.resize(filled);
     return text;
 }
 
-std::string readWholeFile(const std::string& path) {
+FileText readWholeFile(const std::string& path) {
     // Not blocking, so that opening a pipe does not wait for a writer.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
@@ -204,9 +226,9 @@ void SaveEvent(const EventModel& model, const std::string& path) {
 }
 
 void LoadEvent(EventModel& model, const std::string& path) {
-    const std::string text = readWholeFile(path);
+    const FileText text = readWholeFile(path);
     try {
-        readEvent(text, model);
+        readEvent(text.view(), model);
     } catch (const EventFileError& error) {
         throw error.inFile(path);
     }
