@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace quorvane {
 
@@ -33,6 +35,28 @@ std::string quoted(std::string_view token) {
         text = text.substr(0, cut) + "...";
     }
     return "\"" + text + "\"";
+}
+
+// A place as the writer writes it, such as 12.500: the thousandths as a whole number divided by
+// 1000, which gives the double nearest the decimal number, as from_chars does, in a fraction of
+// its time.
+std::optional<double> placeWithThreeDecimals(std::string_view token) {
+    constexpr std::size_t MostWholeDigits = 9;
+    const std::size_t point = token.size() - 4;
+    if (token.size() < 5 || token.size() > MostWholeDigits + 4 || token[point] != '.') {
+        return std::nullopt;
+    }
+    std::int64_t thousandths = 0;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (i == point) {
+            continue;
+        }
+        if (token[i] < '0' || token[i] > '9') {
+            return std::nullopt;
+        }
+        thousandths = thousandths * 10 + (token[i] - '0');
+    }
+    return static_cast<double>(thousandths) / 1000.0;
 }
 
 } // namespace
@@ -92,6 +116,10 @@ const char* EventFileScanner::nextRealAt(const char* p, double& value) {
     const std::string_view token = tokenAt(p);
     if (token.empty()) {
         return nullptr;
+    }
+    if (const auto place = placeWithThreeDecimals(token)) {
+        value = *place;
+        return token.data() + token.size();
     }
     std::string_view digits = token;
     if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') {
