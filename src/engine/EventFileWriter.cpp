@@ -72,10 +72,15 @@ constexpr auto DigitPairs = [] {
 // branch on their length, which would be mispredicted on a file's mix of lengths: all four
 // digits are put together in one word, the leading zeros shifted out and the word stored whole;
 // what it stores beyond the digits is overwritten by what follows. The general conversion serves
-// larger numbers and processors of another byte order.
-char* putMagnitude(char* out, unsigned value) {
-    if (value >= 10000 || std::endian::native != std::endian::little) {
-        return std::to_chars(out, out + WidestInt, value).ptr;
+// larger numbers and processors of another byte order. Kept inline, as a call for each of the
+// file's ten million numbers costs more than writing it.
+char* putWide(char* out, unsigned value) {
+    return std::to_chars(out, out + WidestInt, value).ptr;
+}
+
+[[gnu::always_inline]] inline char* putMagnitude(char* out, unsigned value) {
+    if (value >= 10000 || std::endian::native != std::endian::little) [[unlikely]] {
+        return putWide(out, value);
     }
     std::uint16_t high = 0;
     std::uint16_t low = 0;
@@ -91,7 +96,7 @@ char* putMagnitude(char* out, unsigned value) {
 // Each put writes one item at out and returns where the next one goes. They work on a pointer
 // of their own rather than on a member, which the compiler would have to reload after every
 // character stored.
-char* putBare(char* out, int value) {
+[[gnu::always_inline]] inline char* putBare(char* out, int value) {
     if (value < 0) {
         *out++ = '-';
     }
@@ -100,7 +105,7 @@ char* putBare(char* out, int value) {
         value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     return putMagnitude(out, magnitude);
 }
-char* put(char* out, int value) {
+[[gnu::always_inline]] inline char* put(char* out, int value) {
     *out = ' ';
     return putBare(out + 1, value);
 }
