@@ -195,6 +195,23 @@ TEST(ReadEventTest, ACompleteFileLoadsWhateverEndsIt) {
     EXPECT_EQ(rewritten(withoutLastLineEnd), file);
 }
 
+// A file refused near its end has replaced nearly every field it holds by then; each gets its
+// old value back, whatever it was, also one beyond 16 bits, a flag and a place.
+TEST(ReadEventTest, ARefusedFileGivesEveryFieldItsOldValueBack) {
+    auto model = knownEvent();
+    model->RoundList[1].RawScore[1][1] = 1000000;
+    model->RoundList[2].Datum[3] = -32768;
+    model->RoundList[8].EWVPs[12] = 32767;
+    model->PairList[5].RoundIMPs[2] = -70000;
+    model->PairList[6].Place[3] = 123456.789;
+    model->PairList[7].Name = "Old name";
+    model->RoundList[3].DrawDone = false;
+    const auto before = std::make_unique<EventModel>(*model);
+    const std::string other = eventFileText(*knownEvent());
+    EXPECT_THROW(readEvent(other.substr(0, other.size() - 4), *model), EventFileError);
+    EXPECT_TRUE(sameModel(*model, *before));
+}
+
 struct EndCase {
     std::string name;
     std::string text;
