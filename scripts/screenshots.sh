@@ -1,10 +1,29 @@
 #!/usr/bin/env bash
 # Makes the README's pictures, docs/raw-scores.png, docs/standings.png and
 # docs/imp-results-dark.png: a sample event run through the real window, offscreen, and the
-# window grabbed on those pages, the last under a dark theme.
+# window grabbed on those pages, the last under a dark theme; then the same event's web page
+# (docs/web-page.png) and its live standings page at a phone's size (docs/live-standings.png),
+# drawn by headless Chromium.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 ensure_packages
 configure_and_build "$repo/build/tools" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_TESTS=OFF -DQUORVANE_TOOLS=ON
 mkdir -p "$repo/docs"
-QT_QPA_PLATFORM=offscreen "$repo/build/tools/tools/screenshots" "$repo/docs"
-echo "Wrote $repo/docs/raw-scores.png, $repo/docs/standings.png and $repo/docs/imp-results-dark.png"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+QT_QPA_PLATFORM=offscreen "$repo/build/tools/tools/screenshots" "$repo/docs" "$work/sample.sbk"
+"$repo/build/tools/src/app/quorvane" --export html --output "$work/event.html" "$work/sample.sbk"
+"$repo/build/tools/tools/live_page" "$work/sample.sbk" "$work/live.html"
+
+# shot PAGE WIDTH,HEIGHT PICTURE
+shot() {
+    local sandbox=()
+    ((EUID == 0)) && sandbox=(--no-sandbox) # Chromium keeps no sandbox for root
+    chromium --headless "${sandbox[@]}" --disable-gpu --disable-quic --no-first-run \
+        --disable-background-networking --disable-component-update --disable-sync \
+        --user-data-dir="$work/profile" --hide-scrollbars --window-size="$2" \
+        --screenshot="$3" "file://$1" >/dev/null 2>&1
+}
+shot "$work/event.html" 1100,1400 "$repo/docs/web-page.png"
+shot "$work/live.html" 390,844 "$repo/docs/live-standings.png"
+echo "Wrote the pictures raw-scores.png, standings.png, imp-results-dark.png, web-page.png and"
+echo "live-standings.png in $repo/docs"

@@ -1,8 +1,10 @@
 // Makes the README's pictures: a sample event of 12 pairs run through the real window, as a
 // director would, up to the scores of round 3; then the window is grabbed showing its Raw Scores
 // page and its Standings page, and once more under a dark theme showing its IMP Results page.
-// The pictures go to the directory named by the one argument.
+// The pictures go to the directory named by the first argument; a second argument names a file
+// to save the sample event to, for the pictures of its web pages.
 
+#include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "engine/Random.h"
 #include "support/DarkPalette.h"
@@ -84,6 +86,8 @@ public:
         }
     }
 
+    void save(const char* path) { SaveEvent(m_window.model(), path); }
+
     bool grab(const QString& caption, const QString& path) {
         show(caption);
         QApplication::processEvents();
@@ -137,8 +141,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: screenshots DIRECTORY\n";
+    if (argc != 2 && argc != 3) {
+        QTextStream(stderr) << "usage: screenshots DIRECTORY [EVENT-FILE]\n";
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -148,6 +152,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     sample.run();
+    if (argc == 3) {
+        sample.save(argv[2]);
+    }
     bool saved =
         sample.grab(QStringLiteral("Raw Scores"), out.filePath(QStringLiteral("raw-scores.png"))) &&
         sample.grab(QStringLiteral("Standings"), out.filePath(QStringLiteral("standings.png")));

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ExportCommand.h"
 #include "app/WindowMode.h"
 
 #include <QCoreApplication>
@@ -13,5 +14,6 @@ int main(int argc, char* argv[]) {
     // ~/.local/share/Quorvane/quorvane.
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
-    return quorvane::app::runCommandLine(argc, argv, {}, quorvane::app::runWindow);
+    return quorvane::app::runCommandLine(argc, argv, {quorvane::app::exportMode()},
+                                         quorvane::app::runWindow);
 }

@@ -81,19 +81,20 @@ void chooseSides(EventModel& model, RandomSource& random) {
 // which a later pair must be strictly lower to displace the one chosen, in n log n steps. A place
 // that is not a number (only a damaged file could hold one) comes after every other, so the
 // order stays total and every position is filled.
+bool standsAbove(const EventModel& model, int r, int p, int q) {
+    const double a = model.PairList[p].Place[r];
+    const double b = model.PairList[q].Place[r];
+    if (std::isnan(a) || std::isnan(b)) {
+        return std::isnan(a) == std::isnan(b) ? p < q : std::isnan(b);
+    }
+    return a < b || (a == b && p < q);
+}
+
 void SortByPlace(EventModel& model, int r) {
-    const auto placeOf = [&](int p) { return model.PairList[p].Place[r]; };
-    const auto before = [&](int p, int q) {
-        const double a = placeOf(p);
-        const double b = placeOf(q);
-        if (std::isnan(a) || std::isnan(b)) {
-            return std::isnan(a) == std::isnan(b) ? p < q : std::isnan(b);
-        }
-        return a < b || (a == b && p < q);
-    };
     auto* const first = &model.SortedPairs[1];
     std::iota(first, first + model.NPairs, 1);
-    std::sort(first, first + model.NPairs, before);
+    std::sort(first, first + model.NPairs,
+              [&](int p, int q) { return standsAbove(model, r, p, q); });
     for (int p = 1; p <= model.NPairs; ++p) {
         model.Taken[p] = true;
     }

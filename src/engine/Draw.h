@@ -14,9 +14,12 @@ inline constexpr const char* NoDrawMessage =
 inline constexpr const char* DrawInternalErrorMessage =
     "Internal error: no draw was made, because the draw's search went wrong: ";
 
-// Lists pairs 1..NPairs in SortedPairs[1..NPairs] by ascending Place[r], pairs level on places in
-// ascending number and any place that is not a number last, and leaves Taken[1..NPairs] all set.
-// r must be a round index, 0..MaxRounds.
+// The standing order after round r: true when pair p comes before pair q, that is on a lower
+// Place[r], or level with it and lower in number; a place that is not a number comes last.
+bool standsAbove(const EventModel& model, int r, int p, int q);
+
+// Lists pairs 1..NPairs in SortedPairs[1..NPairs] in the standing order after round r, and
+// leaves Taken[1..NPairs] all set. r must be a round index, 0..MaxRounds.
 void SortByPlace(EventModel& model, int r);
 
 // Puts each run of pairs level on Place[r] in SortedPairs[1..NPairs] into random order, runs

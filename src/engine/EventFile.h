@@ -3,12 +3,14 @@
 // The event file: the whole event as a text file of CR LF lines, the only thing of the program
 // that lasts from one run to the next.
 //
-// Its texts are UTF-8 on writing. On reading, a text line that is valid UTF-8 is taken as it
-// stands and any other is taken as Windows-1252, so names such as "Čech" survive a save and a
-// reload, and the 8-bit Western European files of older programs still read right.
+// A text line is written in Windows-1252 when every character of it has a Windows-1252 form, and
+// in UTF-8 otherwise. On reading, a text line that is valid UTF-8 is taken as it stands and any
+// other is taken as Windows-1252, so names such as "Čech" survive a save and a reload, and the
+// 8-bit Western European files of older programs read right and are written back as they were.
 
 #include "engine/Model.h"
 
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -55,19 +57,25 @@ private:
 // The whole file for the model, byte for byte. Throws EventFileError when the model's counts lie
 // beyond its storage, which only a fault elsewhere can bring about.
 std::string eventFileText(const EventModel& model);
+// The same bytes in pieces of at most a few hundred kilobytes, handed to sink in order, so that
+// a save need not hold the whole file; what sink throws ends the writing.
+using EventTextSink = std::function<void(std::string_view)>;
+void writeEventText(const EventModel& model, const EventTextSink& sink);
 void writeEvent(std::ostream& out, const EventModel& model);
 
-// Reads a whole event. Every field the file does not hold keeps its value; a file that ends early
-// reads 0 for the missing numbers and empty texts for the missing texts. A text that is not a
-// number where a number belongs, counts beyond the model or not matching each other, or pair and
-// round numbers beyond the model throw EventFileError naming the line, and the model is then
-// exactly as before.
+// Reads a whole event. Every field the file does not hold keeps its value. An empty file, one
+// that ends before its last record is whole, a text that is not a number where a number belongs,
+// counts beyond the model or not matching each other, pair numbers beyond the model and pair or
+// round records out of their places throw EventFileError naming the line, and the model is then
+// exactly as before. What follows the last record (a Ctrl-Z, blank lines) is passed over.
 void readEvent(std::string_view text, EventModel& model);
 void readEvent(std::istream& in, EventModel& model);
 
-// Writes a temporary file beside path, syncs it to the disk and renames it over path, so the
-// earlier file stays whole until the new one is complete. On failure the temporary file is
-// removed and EventFileError names the file.
+// Writes a temporary file beside the file path names (the file a symbolic link points to, the
+// link kept), syncs it to the disk and renames it over that file, so the earlier file stays whole
+// until the new one is complete. The temporary file is hidden and carries the target's name;
+// those an earlier save left behind when it was killed are removed. On failure the temporary
+// file is removed and EventFileError names the file.
 void SaveEvent(const EventModel& model, const std::string& path);
 // readEvent on the file at path; every error names the file, and the model is then unchanged.
 void LoadEvent(EventModel& model, const std::string& path);

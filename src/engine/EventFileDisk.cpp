@@ -1,9 +1,13 @@
 #include "engine/EventFile.h"
 
+#include "engine/EventFileTemporary.h"
+#include "engine/LargePages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,20 +74,45 @@ std::size_t ordinaryFileSize(const FileDescriptor& file, const std::string& path
     return static_cast<std::size_t>(status.st_size);
 }
 
+// A file's bytes, in memory that is not cleared before the file is read into it: clearing the
+// 40 MB of the largest event would take as long as reading them.
+class FileText {
+public:
+    explicit FileText(std::size_t capacity) { growTo(capacity); }
+
+    char* end() { return m_bytes.get() + m_size; }
+    std::size_t room() const { return m_capacity - m_size; }
+    std::size_t size() const { return m_size; }
+    void filled(std::size_t n) { m_size += n; }
+    std::string_view view() const { return {m_bytes.get(), m_size}; }
+
+    void growTo(std::size_t capacity) {
+        std::unique_ptr<char[]> bytes(new char[capacity]);
+        adviseLargePages(bytes.get(), capacity);
+        std::copy_n(m_bytes.get(), m_size, bytes.get());
+        m_bytes = std::move(bytes);
+        m_capacity = capacity;
+    }
+
+private:
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 // Reads to the end rather than to the size the file had when it was opened; a file that has
 // grown beyond any event file meanwhile is refused.
-std::string readToEnd(const FileDescriptor& file, std::size_t size, const std::string& path) {
+FileText readToEnd(const FileDescriptor& file, std::size_t size, const std::string& path) {
     const auto largest = static_cast<std::size_t>(LargestFile);
-    std::string text(size + 1, '\0'); // one more, so that the end is seen without growing
-    std::size_t filled = 0;
+    FileText text(size + 1); // one more, so that the end is seen without growing
     for (;;) {
-        if (filled == text.size()) {
-            if (filled > largest) {
+        if (text.room() == 0) {
+            if (text.size() > largest) {
                 throw tooLarge(path);
             }
-            text.resize(std::min(text.size() * 2, largest + 1));
+            text.growTo(std::min(text.size() * 2, largest + 1));
         }
-        const ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
+        const ssize_t got = ::read(file.get(), text.end(), text.room());
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -93,37 +122,18 @@ std::string readToEnd(const FileDescriptor& file, std::size_t size, const std::s
         if (got == 0) {
             break;
         }
-        filled += static_cast<std::size_t>(got);
+        text.filled(static_cast<std::size_t>(got));
     }
-    text.resize(filled);
     return text;
 }
 
-std::string readWholeFile(const std::string& path) {
+FileText readWholeFile(const std::string& path) {
     // Not blocking, so that opening a pipe does not wait for a writer.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         fail(EventFileOperation::Load, path, errno);
     }
     return readToEnd(file, ordinaryFileSize(file, path), path);
-}
-
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written < 0) {
-            return false;
-        }
-        if (written == 0) {
-            errno = EIO; // never for a file, but looping on it would never end
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // A replaced file keeps its permissions; a new one gets those the user's mask allows, as if it
@@ -150,76 +160,75 @@ void syncFolderOf(const std::string& path) {
     }
 }
 
-// A file beside the target that is removed again unless it has been renamed over it.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& target) : m_name(target + ".XXXXXX") {
-        m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
-        m_created = m_fd >= 0;
+// The file that path names once every symbolic link on the way is followed, so that a save
+// through a link replaces the file it points to and keeps the link. A link that points nowhere
+// yet names the file to create.
+std::string followLinks(const std::string& path) {
+    constexpr int MostLinks = 40; // as the system allows when it opens a file
+    std::filesystem::path current = path;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return current.string();
+        }
+        if (links == MostLinks) {
+            fail(EventFileOperation::Save, path, ELOOP);
+        }
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) {
+            fail(EventFileOperation::Save, path, error.value());
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
     }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-        if (m_created && !m_renamed) {
-            ::unlink(m_name.c_str());
-        }
-    }
+}
 
-    bool created() const { return m_created; }
-
-    // Writes the text, gives the file its permissions, syncs and closes it, and renames it over
-    // target; 0 on success, else the error.
-    int replace(const std::string& target, std::string_view text, mode_t permissions) {
-        if (!writeAll(m_fd, text) || ::fchmod(m_fd, permissions) != 0 || ::fsync(m_fd) != 0) {
-            return errno;
-        }
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0 || ::rename(m_name.c_str(), target.c_str()) != 0) {
-            return errno;
-        }
-        m_renamed = true;
-        return 0;
-    }
-
-private:
-    std::string m_name;
-    int m_fd = -1;
-    bool m_created = false;
-    bool m_renamed = false;
-};
+// Success is reported only when the name the director chose leads to the file just written,
+// which another program could have changed meanwhile.
+bool leadsTo(const std::string& path, const TemporaryFile& written) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && status.st_dev == written.device() &&
+           status.st_ino == written.fileNumber();
+}
 
 } // namespace
 
 void SaveEvent(const EventModel& model, const std::string& path) {
-    std::string text;
-    try {
-        text = eventFileText(model);
-    } catch (const EventFileError& error) {
-        throw error.inFile(path);
-    }
+    const std::string target = followLinks(path);
     // A file the director may not write keeps its contents, as it would if it were rewritten in
     // place; the rename alone would replace it.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
         fail(EventFileOperation::Save, path, errno);
     }
-    TemporaryFile temporary(path);
+    removeStaleTemporaries(target);
+    TemporaryFile temporary(target);
     if (!temporary.created()) {
         fail(EventFileOperation::Save, path, errno);
     }
-    if (const int error = temporary.replace(path, text, permissionsFor(path)); error != 0) {
+    try {
+        writeEventText(model, [&temporary, &path](std::string_view piece) {
+            if (const int error = temporary.write(piece); error != 0) {
+                fail(EventFileOperation::Save, path, error);
+            }
+        });
+    } catch (const EventFileError& error) {
+        throw error.inFile(path);
+    }
+    if (const int error = temporary.replaceTarget(permissionsFor(target)); error != 0) {
         fail(EventFileOperation::Save, path, error);
     }
-    syncFolderOf(path);
+    syncFolderOf(target);
+    if (!leadsTo(path, temporary)) {
+        throw EventFileError(EventFileOperation::Save, path, 0,
+                             "the event was written to " + target +
+                                 ", but the name no longer leads there");
+    }
 }
 
 void LoadEvent(EventModel& model, const std::string& path) {
-    const std::string text = readWholeFile(path);
+    const FileText text = readWholeFile(path);
     try {
-        readEvent(text, model);
+        readEvent(text.view(), model);
     } catch (const EventFileError& error) {
         throw error.inFile(path);
     }

@@ -3,9 +3,9 @@
 // The order of an event file's lines, walked by the writer and by the reader alike so that the
 // two cannot drift apart. A walker offers
 //   text(s)              a text that fills its line;
-//   line(items...)       a line of numbers, each an int, a bool (a flag), a double (a place) or
-//                        an Index;
-//   bareLine(index)      the line of a pair's number, which has no leading blank;
+//   line(items...)       a line of numbers, each an int, a bool (a flag), a double (a place), an
+//                        Index or a Place;
+//   bareLine(place)      the line of a pair's number, which has no leading blank;
 //   checkCounts(counts)  refuses counts beyond the model before any block uses them as bounds.
 // The walks take the model's fields by reference: const for the writer, to be filled for the
 // reader.
@@ -40,6 +40,19 @@ Index<Int, Describe> asIndex(Int& value, int highest, Describe describe) {
     return {value, highest, describe};
 }
 
+// The number of a pair's or a round's record, which must be its place in the file: a record out
+// of place would make a later draw or score write into another pair or round. The writer writes
+// the place, the reader refuses any other number; record names it, e.g. "round 4".
+template <typename Int> struct Place {
+    Int& value;
+    int place;
+    const char* record;
+};
+
+template <typename Int> Place<Int> asPlace(Int& value, int place, const char* record) {
+    return {value, place, record};
+}
+
 inline std::string seatName(const char* seat, int t, int r) {
     return std::string("the ") + seat + " pair at table " + std::to_string(t) + " of round " +
            std::to_string(r);
@@ -58,8 +71,7 @@ template <typename Walker, typename Header> void walkHeader(Walker& lines, Heade
 template <typename Walker, typename PairRecord>
 void walkPair(Walker& lines, PairRecord& pair, int p, int rounds) {
     lines.text(pair.Name);
-    lines.bareLine(
-        asIndex(pair.Number, MaxPairs, [p] { return "the number of pair " + std::to_string(p); }));
+    lines.bareLine(asPlace(pair.Number, p, "pair"));
     for (int r = 1; r <= rounds; ++r) {
         const auto opponent = asIndex(pair.Opponent[r], MaxPairs, [p, r] {
             return "the opponent of pair " + std::to_string(p) + " in round " + std::to_string(r);
@@ -70,9 +82,7 @@ void walkPair(Walker& lines, PairRecord& pair, int p, int rounds) {
 
 template <typename Walker, typename RoundRecord>
 void walkRound(Walker& lines, RoundRecord& round, int r, const EventCounts& counts) {
-    lines.line(asIndex(round.Number, MaxRounds,
-                       [r] { return "the number of round " + std::to_string(r); }),
-               round.FirstBoard);
+    lines.line(asPlace(round.Number, r, "round"), round.FirstBoard);
     lines.line(round.ScoresDone, round.DrawDone, round.DatumsDone);
     for (int t = 1; t <= counts.NTables; ++t) {
         lines.line(

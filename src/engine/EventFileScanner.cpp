@@ -4,8 +4,11 @@
 #include "engine/IntConv.h"
 #include "engine/TextEncoding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace quorvane {
 
@@ -34,110 +37,117 @@ std::string quoted(std::string_view token) {
     return "\"" + text + "\"";
 }
 
+// A place as the writer writes it, such as 12.500: the thousandths as a whole number divided by
+// 1000, which gives the double nearest the decimal number, as from_chars does, in a fraction of
+// its time.
+std::optional<double> placeWithThreeDecimals(std::string_view token) {
+    constexpr std::size_t MostWholeDigits = 9;
+    const std::size_t point = token.size() - 4;
+    if (token.size() < 5 || token.size() > MostWholeDigits + 4 || token[point] != '.') {
+        return std::nullopt;
+    }
+    std::int64_t thousandths = 0;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (i == point) {
+            continue;
+        }
+        if (token[i] < '0' || token[i] > '9') {
+            return std::nullopt;
+        }
+        thousandths = thousandths * 10 + (token[i] - '0');
+    }
+    return static_cast<double>(thousandths) / 1000.0;
+}
+
 } // namespace
 
 EventFileScanner::EventFileScanner(std::string_view text)
-    : m_pos(text.data()), m_end(text.data() + text.substr(0, text.find(EndOfFileMark)).size()) {}
+    : m_begin(text.data()), m_pos(text.data()),
+      m_end(text.data() + text.substr(0, text.find(EndOfFileMark)).size()), m_item(text.data()) {}
 
-void EventFileScanner::passLineEnd() {
-    if (m_pos == m_end) {
-        return;
-    }
-    const char first = *m_pos++;
-    if (first == '\r' && m_pos != m_end && *m_pos == '\n') {
-        ++m_pos;
-    }
-    ++m_line;
-}
-
-void EventFileScanner::skipSeparators() {
-    while (m_pos != m_end && isSeparator(*m_pos)) {
-        if (isLineEnd(*m_pos)) {
-            passLineEnd();
-        } else {
-            ++m_pos;
+// CR LF is one line end, so a CR counts only when no LF follows it.
+int EventFileScanner::lineAt(const char* position) const {
+    int line = 1;
+    for (const char* p = m_begin; p != position; ++p) {
+        if (*p == '\n' || (*p == '\r' && (p + 1 == m_end || p[1] != '\n'))) {
+            ++line;
         }
     }
-    m_itemLine = m_line;
+    return line;
 }
 
-std::string_view EventFileScanner::nextToken() {
-    skipSeparators();
-    const char* start = m_pos;
-    while (m_pos != m_end && !isSeparator(*m_pos)) {
-        ++m_pos;
-    }
-    return {start, static_cast<std::size_t>(m_pos - start)};
+int EventFileScanner::lineCount() const {
+    const bool endsWithLineEnd = m_end != m_begin && isLineEnd(m_end[-1]);
+    return lineAt(m_end) - (endsWithLineEnd ? 1 : 0);
+}
+
+bool EventFileScanner::onlySeparatorsLeft() const {
+    return std::all_of(m_pos, m_end, isSeparator);
+}
+
+std::string_view EventFileScanner::tokenAt(const char* p) const {
+    const char* end = std::find_if(p, m_end, isSeparator);
+    return {p, static_cast<std::size_t>(end - p)};
 }
 
 void EventFileScanner::notANumber(std::string_view token) const {
-    throw EventFileError(EventFileOperation::Load, "", m_itemLine,
+    throw EventFileError(EventFileOperation::Load, "", itemLine(),
                          quoted(token) + " stands where a number belongs");
 }
 
-// The plain decimal form the writer produces, up to nine digits so that it cannot overflow, is
-// read on the fast road as it is passed over; StrToInt reads what else the file may hold (the
-// sign "+", hexadecimal, ten digits) and refuses what is no number.
-int EventFileScanner::nextInt() {
-    skipSeparators();
-    const char* p = m_pos;
-    const bool negative = p != m_end && *p == '-';
-    if (negative) {
-        ++p;
-    }
-    const char* digits = p;
-    int value = 0;
-    while (p != m_end && *p >= '0' && *p <= '9' && p - digits < 9) {
-        value = value * 10 + (*p - '0');
-        ++p;
-    }
-    if (p != digits && (p == m_end || isSeparator(*p))) {
-        m_pos = p;
-        return negative ? -value : value;
-    }
-    const std::string_view token = nextToken();
+// StrToInt reads what else the file may hold (the sign "+", hexadecimal, nine or ten digits) and
+// refuses what is no number.
+const char* EventFileScanner::otherIntAt(const char* p, int& value) {
+    const std::string_view token = tokenAt(p);
     if (token.empty()) {
-        return 0;
+        return nullptr;
     }
     const auto converted = StrToInt(token);
     if (!converted) {
         notANumber(token);
     }
-    return *converted;
+    value = *converted;
+    return token.data() + token.size();
 }
 
-double EventFileScanner::nextReal() {
-    const std::string_view token = nextToken();
+const char* EventFileScanner::nextRealAt(const char* p, double& value) {
+    p = afterSeparators(p);
+    m_item = p;
+    const std::string_view token = tokenAt(p);
     if (token.empty()) {
-        return 0.0;
+        return nullptr;
+    }
+    if (const auto place = placeWithThreeDecimals(token)) {
+        value = *place;
+        return token.data() + token.size();
     }
     std::string_view digits = token;
     if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') {
         digits.remove_prefix(1);
     }
-    double value = 0.0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
         notANumber(token);
     }
-    return value;
+    return token.data() + token.size();
 }
 
-void EventFileScanner::skipLine() {
-    while (m_pos != m_end && !isLineEnd(*m_pos)) {
-        ++m_pos;
+const char* EventFileScanner::afterRestOfLine(const char* p) const {
+    p = std::find_if(p, m_end, isLineEnd);
+    if (p != m_end && *p++ == '\r' && p != m_end && *p == '\n') {
+        ++p;
     }
-    passLineEnd();
+    return p;
 }
 
-std::string EventFileScanner::nextText() {
-    m_itemLine = m_line;
-    const char* start = m_pos;
-    while (m_pos != m_end && !isLineEnd(*m_pos)) {
-        ++m_pos;
+std::optional<std::string> EventFileScanner::nextText() {
+    m_item = m_pos;
+    if (m_pos == m_end) {
+        return std::nullopt;
     }
-    const std::string_view line(start, static_cast<std::size_t>(m_pos - start));
-    passLineEnd();
+    const char* end = std::find_if(m_pos, m_end, isLineEnd);
+    const std::string_view line(m_pos, static_cast<std::size_t>(end - m_pos));
+    m_pos = afterRestOfLine(end);
     return textFromFile(line);
 }
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/TextWords.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,36 +14,171 @@ namespace quorvane {
 // Takes an event file's text apart into its items, the way the file's lines are read: LF, CR or
 // CR LF end a line, a Ctrl-Z (code 26) ends the file, numbers are separated by any run of
 // characters of code 32 or below (line ends included), and a text is the whole of a line. At the
-// end of the file a number reads 0 and a text reads empty.
+// end of the file an item reads as no value.
+//
+// Lines are counted only when a message needs one, so that reading an item costs no more than
+// passing over its characters.
 class EventFileScanner {
 public:
     explicit EventFileScanner(std::string_view text);
 
+    // The numbers of a line are read from a position the caller holds, and each gives back
+    // where the reading goes on, so that the position stays in a register from one number to
+    // the next rather than passing through memory: where each number starts depends on where
+    // the one before ended, and that chain sets the speed of reading. At the end of the file a
+    // number is not there, and the place given back is null.
+    const char* position() const { return m_pos; }
+    void moveTo(const char* position) { m_pos = position; }
+
     // Decimal with an optional sign, or hexadecimal introduced by "$", "x" or "0x", in the
     // 32-bit signed range. Throws EventFileError naming the line for anything else.
-    int nextInt();
+    const char* nextIntAt(const char* p, int& value) {
+        p = afterSeparators(p);
+        m_item = p;
+        if (const char* next = plainDecimalAt(p, value)) {
+            return next;
+        }
+        return otherIntAt(p, value);
+    }
     // A finite decimal number such as 1.500. Throws EventFileError naming the line otherwise.
-    double nextReal();
-    // Passes over what is left of the line the last number stood on, and its line end.
-    void skipLine();
+    const char* nextRealAt(const char* p, double& value);
+    // The numbers of a line of N numbers only, as the writer writes them: blanks before each, a
+    // minus sign or none, up to five digits, and CR LF right after the last, all within 16
+    // characters, as nearly every line of a round is. Null for any other line, which is then
+    // read number by number. The whole line is looked at in two words; only the line's end, not
+    // each number's, lies on the chain from one line to the next.
+    // The N values go to values, also when the line is not plain; a number beyond 16 bits is
+    // left to the general road.
+    template <std::size_t N> const char* plainLineAt(const char* p, std::int16_t* values) {
+        constexpr std::ptrdiff_t Window = 16;
+        if (std::endian::native != std::endian::little || m_end - p < Window + 8) {
+            return nullptr;
+        }
+        m_item = p;
+        const words::SixteenMasks masks = words::sixteenMasks(p);
+        const int end = std::countr_zero(masks.lineEnds);
+        if (masks.lineEnds == 0 || p[end + 1] != '\n') {
+            return nullptr;
+        }
+        const unsigned line = (1U << end) - 1;
+        const unsigned minus = masks.minus & line;
+        const unsigned digits = masks.digits & line;
+        const unsigned blanks = masks.blanks & line;
+        const unsigned numbers = minus | digits;
+        const unsigned starts = numbers & ~(numbers << 1);
+        const bool plain =
+            (blanks | numbers) == line && (minus & ~starts) == 0 && ((minus << 1) & ~digits) == 0;
+        if (!plain) {
+            return nullptr;
+        }
+        unsigned rest = starts;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (rest == 0) {
+                return nullptr; // fewer numbers than the line should hold
+            }
+            const int start = std::countr_zero(rest);
+            rest &= rest - 1;
+            const bool negative = (minus >> start) & 1U;
+            const int first = start + (negative ? 1 : 0);
+            const int length = std::countr_one(numbers >> first);
+            if (length > 5) {
+                return nullptr;
+            }
+            const std::uint32_t magnitude = words::digitsValue(words::load(p + first), length);
+            if (magnitude > 32767) {
+                return nullptr;
+            }
+            const auto value = static_cast<std::int16_t>(magnitude);
+            values[i] = negative ? static_cast<std::int16_t>(-value) : value;
+        }
+        return rest == 0 ? p + end + 2 : nullptr;
+    }
+
+    // Past what is left of the line the last number stood on, and its line end.
+    const char* afterLine(const char* p) const {
+        if (m_end - p >= 2 && p[0] == '\r' && p[1] == '\n') {
+            return p + 2; // the line end the writer puts right after the last number
+        }
+        return afterRestOfLine(p);
+    }
     // The rest of the current line, and its line end; as UTF-8.
-    std::string nextText();
+    std::optional<std::string> nextText();
+
+    // True when nothing but separators stands before the end of the file.
+    bool onlySeparatorsLeft() const;
 
     // The line, counted from 1, on which the last item read stood.
-    int itemLine() const { return m_itemLine; }
+    int itemLine() const { return lineAt(m_item); }
+    // The number of lines the file has: the last one counts even without a line end.
+    int lineCount() const;
 
 private:
-    // Passes over the separators before the next item.
-    void skipSeparators();
-    // The next run of characters above code 32; empty at the end of the file.
-    std::string_view nextToken();
-    void passLineEnd();
+    const char* afterSeparators(const char* p) const {
+        while (p != m_end && static_cast<unsigned char>(*p) <= ' ') {
+            ++p;
+        }
+        return p;
+    }
+
+    // The plain decimal form the writer produces, up to seven digits, read as it is passed
+    // over; null for anything else, which is then read again.
+    const char* plainDecimalAt(const char* p, int& value) const {
+        const bool negative = p != m_end && *p == '-';
+        p += negative ? 1 : 0;
+        std::uint32_t magnitude = 0;
+        const int length =
+            m_end - p >= 8 ? eightDigitsAt(p, magnitude) : shortDigitsAt(p, magnitude);
+        if (length == 0) {
+            return nullptr;
+        }
+        value = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+        return p + length;
+    }
+
+    // The digits at p, when at least eight characters follow p. All eight are looked at in one
+    // word, without a branch on each character: on a file's mix of number lengths such branches
+    // are mispredicted nearly once a number.
+    static int eightDigitsAt(const char* p, std::uint32_t& value) {
+        if constexpr (std::endian::native != std::endian::little) {
+            return 0;
+        }
+        const std::uint64_t word = words::load(p);
+        const std::uint64_t notDigits = words::notDigitBytes(word);
+        if (notDigits == 0) {
+            return 0; // eight digits or more: the general road
+        }
+        const int length = std::countr_zero(notDigits) / 8;
+        const auto after = static_cast<unsigned char>(word >> (8 * length));
+        if (length == 0 || after > ' ') {
+            return 0;
+        }
+        value = words::digitsValue(word, length);
+        return length;
+    }
+
+    // The same near the end of the text, one character at a time.
+    int shortDigitsAt(const char* p, std::uint32_t& value) const {
+        value = 0;
+        int length = 0;
+        while (p + length != m_end && static_cast<unsigned>(p[length] - '0') < 10U) {
+            value = value * 10 + static_cast<std::uint32_t>(p[length] - '0');
+            ++length;
+        }
+        const bool ended = p + length == m_end || static_cast<unsigned char>(p[length]) <= ' ';
+        return ended ? length : 0;
+    }
+
+    const char* otherIntAt(const char* p, int& value);
+    const char* afterRestOfLine(const char* p) const;
+    // The run of characters above code 32 from p on.
+    std::string_view tokenAt(const char* p) const;
+    int lineAt(const char* position) const;
     [[noreturn]] void notANumber(std::string_view token) const;
 
+    const char* m_begin;
     const char* m_pos;
     const char* m_end;
-    int m_line = 1;
-    int m_itemLine = 1;
+    const char* m_item; // where the last item read begins
 };
 
 } // namespace quorvane

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace quorvane {
 
@@ -63,6 +65,55 @@ unsigned windows1252CodePoint(unsigned byte) {
     return byte >= 0x80U && byte <= 0x9FU ? upperControls[byte - 0x80U] : byte;
 }
 
+// The byte of a code point in Windows-1252, or nothing when it has none.
+std::optional<char> windows1252Byte(unsigned codePoint) {
+    const auto byte = [](unsigned value) { return static_cast<char>(value); };
+    if (codePoint < 0x80U || (codePoint >= 0xA0U && codePoint <= 0xFFU)) {
+        return byte(codePoint);
+    }
+    for (unsigned i = 0; i < 32; ++i) {
+        if (upperControls[i] == codePoint) {
+            return byte(0x80U + i);
+        }
+    }
+    return std::nullopt;
+}
+
+// The code point of the well-formed sequence of the given length at i.
+unsigned decodeUtf8(std::string_view bytes, std::size_t i, std::size_t length) {
+    constexpr unsigned leadBits[] = {0, 0x7FU, 0x1FU, 0x0FU, 0x07U};
+    unsigned codePoint = byteAt(bytes, i) & leadBits[length];
+    for (std::size_t k = 1; k < length; ++k) {
+        codePoint = (codePoint << 6) | (byteAt(bytes, i + k) & 0x3FU);
+    }
+    return codePoint;
+}
+
+// The Windows-1252 form of valid UTF-8, or nothing when a character has none.
+std::optional<std::string> utf8ToWindows1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = sequenceLength(utf8, i);
+        const auto byte = windows1252Byte(decodeUtf8(utf8, i, length));
+        if (!byte) {
+            return std::nullopt;
+        }
+        out.push_back(*byte);
+        i += length;
+    }
+    return out;
+}
+
+bool isAscii(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80U) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Every code point of Windows-1252 lies below U+10000.
 void appendUtf8(std::string& out, unsigned codePoint) {
     auto put = [&out](unsigned byte) { out.push_back(static_cast<char>(byte)); };
@@ -99,6 +150,19 @@ std::string windows1252ToUtf8(std::string_view bytes) {
         appendUtf8(out, windows1252CodePoint(byteAt(bytes, i)));
     }
     return out;
+}
+
+std::string textForFile(std::string_view utf8) {
+    if (isAscii(utf8) || !isValidUtf8(utf8)) {
+        return std::string(utf8);
+    }
+    // "Ã¼" in Windows-1252 is the UTF-8 of "ü": such a text is kept in UTF-8, so that it reads
+    // back as it was written.
+    auto eightBit = utf8ToWindows1252(utf8);
+    if (!eightBit || isValidUtf8(*eightBit)) {
+        return std::string(utf8);
+    }
+    return std::move(*eightBit);
 }
 
 std::string textFromFile(std::string_view bytes) {

@@ -9,8 +9,9 @@ struct EventModel;
 
 namespace quorvane::ui {
 
-// The two kinds of event file dialog: Open takes a file that exists, Save names one to write.
-enum class FileDialogKind { Open, Save };
+// The kinds of file dialog: Open takes an event file that exists, Save names one to write, and
+// Export names a file of any kind to write the event's results to.
+enum class FileDialogKind { Open, Save, Export };
 
 struct FileRequest {
     FileDialogKind kind;

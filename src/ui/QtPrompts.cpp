@@ -28,12 +28,21 @@ QMessageBox::StandardButton ask(QWidget* window, QMessageBox::Icon icon, const Q
 QFileDialog* makeFileDialog(QWidget* window, FileDialogKind kind) {
     const bool open = kind == FileDialogKind::Open;
     auto* dialog = new QFileDialog(window);
+    dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setSizeGripEnabled(true);
+    // An export is a web page, a PDF or a CSV file, named with its ending as proposed.
+    if (kind == FileDialogKind::Export) {
+        dialog->setObjectName(QStringLiteral("ExportDialog1"));
+        dialog->setWindowTitle(QCoreApplication::translate("quorvane::ui::QtPrompts", "Export"));
+        dialog->setNameFilters(
+            {QCoreApplication::translate("quorvane::ui::QtPrompts", "All files (*)")});
+        return dialog;
+    }
     dialog->setObjectName(open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
     dialog->setWindowTitle(
         open ? QCoreApplication::translate("quorvane::ui::QtPrompts", "Open Event")
              : QCoreApplication::translate("quorvane::ui::QtPrompts", "Save Event"));
-    dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilters(
         {QCoreApplication::translate("quorvane::ui::QtPrompts", "Event files (*.sbk)"),
          QCoreApplication::translate("quorvane::ui::QtPrompts", "All files (*)")});
@@ -42,7 +51,6 @@ QFileDialog* makeFileDialog(QWidget* window, FileDialogKind kind) {
     if (!open) {
         dialog->setDefaultSuffix(QStringLiteral("sbk"));
     }
-    dialog->setSizeGripEnabled(true);
     return dialog;
 }
 
@@ -84,7 +92,9 @@ void QtPrompts::reportError(const QString& text) {
 }
 
 QFileDialog& QtPrompts::fileDialog(FileDialogKind kind) {
-    QPointer<QFileDialog>& dialog = kind == FileDialogKind::Open ? m_openDialog : m_saveDialog;
+    QPointer<QFileDialog>& dialog = kind == FileDialogKind::Open   ? m_openDialog
+                                    : kind == FileDialogKind::Save ? m_saveDialog
+                                                                   : m_exportDialog;
     if (!dialog) {
         dialog = makeFileDialog(m_window, kind);
     }

@@ -33,6 +33,7 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QFileDialog> m_openDialog;
     QPointer<QFileDialog> m_saveDialog;
+    QPointer<QFileDialog> m_exportDialog;
     QPointer<TRoundSelect> m_roundSelect;
 };
 

@@ -4,10 +4,14 @@
 #include "engine/Model.h"
 #include "engine/Random.h"
 #include "print/SystemPrinter.h"
+#include "publish/Csv.h"
+#include "publish/EventWebPage.h"
+#include "publish/ResultsView.h"
 #include "ui/CompactTabs.h"
 #include "ui/Controls.h"
 #include "ui/DrawPage.h"
 #include "ui/EventPage.h"
+#include "ui/ExportFiles.h"
 #include "ui/Fonts.h"
 #include "ui/GridKeys.h"
 #include "ui/GridPage.h"
@@ -170,10 +174,25 @@ void TSwissPairs::buildFileMenu() {
                   &TSwissPairs::SaveClick);
     addMenuAction(file, QStringLiteral("SaveAs"), tr("Save &As"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TSwissPairs::SaveAsClick);
+    buildExportMenu(file);
     file->addSeparator();
     addMenuAction(file, QStringLiteral("Quit"), tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                   &TSwissPairs::QuitClick);
     rebuildRecentMenu();
+}
+
+void TSwissPairs::buildExportMenu(QMenu* file) {
+    QMenu* exportMenu = file->addMenu(tr("&Export"));
+    exportMenu->setObjectName(QStringLiteral("Export"));
+    auto* pdf = exportMenu->addAction(tr("PDF of this page..."));
+    pdf->setObjectName(QStringLiteral("ExportPdf"));
+    connect(pdf, &QAction::triggered, this, &TSwissPairs::ExportPdfClick);
+    auto* webPage = exportMenu->addAction(tr("Web page of the event..."));
+    webPage->setObjectName(QStringLiteral("ExportWebPage"));
+    connect(webPage, &QAction::triggered, this, &TSwissPairs::ExportWebPageClick);
+    auto* csv = exportMenu->addAction(tr("CSV of this page..."));
+    csv->setObjectName(QStringLiteral("ExportCsv"));
+    connect(csv, &QAction::triggered, this, &TSwissPairs::ExportCsvClick);
 }
 
 void TSwissPairs::buildHelpMenu() {
@@ -647,6 +666,87 @@ void TSwissPairs::printShownPage(PrintDialogCommand command) {
     } else {
         m_prompts.showMessage(tr("This page has no table to print."));
     }
+}
+
+// The grid as the page shows it, a score still being typed included.
+GridPage* TSwissPairs::shownGridPageToExport() {
+    auto* page = qobject_cast<GridPage*>(m_pageControl->currentWidget());
+    if (page == nullptr) {
+        m_prompts.showMessage(tr("This page has no table to export."));
+        return nullptr;
+    }
+    page->grid()->commitEditor();
+    return page;
+}
+
+// An exported file is proposed under the event file's name, with the page's caption where it
+// is one page's, in the folder the event files are chosen from.
+std::optional<QString> TSwissPairs::chooseExportFile(const QString& ending) {
+    const QString name = QFileInfo(DefaultFileName(*m_model)).completeBaseName() + ending;
+    return m_prompts.chooseFile({FileDialogKind::Export, m_session->startFolder(), name});
+}
+
+QString TSwissPairs::shownCaption() const {
+    return caption(m_pageControl->currentIndex());
+}
+
+// The page's printout, laid out exactly as the Print button prints it, into a PDF file.
+void TSwissPairs::ExportPdfClick() {
+    if (shownGridPageToExport() == nullptr) {
+        return;
+    }
+    const std::optional<PrintJob> job = shownPagePrintJob();
+    const std::optional<QString> file =
+        chooseExportFile(QLatin1Char(' ') + shownCaption() + QStringLiteral(".pdf"));
+    if (!job || !file) {
+        return;
+    }
+    const PrintOutcome outcome = printJobToPdf(*job, *m_model, *file);
+    if (outcome.succeeded) {
+        m_prompts.showMessage(outcome.message);
+    } else {
+        m_prompts.reportError(outcome.message);
+    }
+}
+
+// The web page shows the event as Save would write it: the page shown read back first, so
+// scores just typed are in it.
+void TSwissPairs::ExportWebPageClick() {
+    readBackShownPage();
+    const int last = publish::lastScoredRound(*m_model);
+    if (last == 0) {
+        m_prompts.showMessage(nothingScoredMessage());
+        return;
+    }
+    exportToFile(
+        QStringLiteral(".html"), [&] { return publish::eventWebPage(*m_model, last); },
+        tr("OK, the web page of the event has been written to %1"));
+}
+
+void TSwissPairs::ExportCsvClick() {
+    const GridPage* page = shownGridPageToExport();
+    if (page == nullptr) {
+        return;
+    }
+    exportToFile(
+        QLatin1Char(' ') + shownCaption() + QStringLiteral(".csv"),
+        [&] { return publish::csvText(gridRows(*page->grid())); },
+        tr("OK, the %1 page has been written to %2").arg(shownCaption()));
+}
+
+void TSwissPairs::exportToFile(const QString& ending, const std::function<std::string()>& bytes,
+                               const QString& confirmation) {
+    const std::optional<QString> file = chooseExportFile(ending);
+    if (!file) {
+        return;
+    }
+    try {
+        writeExportFile(*file, bytes());
+    } catch (const ExportError& failure) {
+        m_prompts.reportError(QString::fromStdString(failure.what()));
+        return;
+    }
+    m_prompts.showMessage(confirmation.arg(*file));
 }
 
 } // namespace quorvane::ui

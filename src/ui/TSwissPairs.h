@@ -27,6 +27,7 @@ namespace quorvane::ui {
 
 class DrawPage;
 class EventPage;
+class GridPage;
 class IMPResultsPage;
 class PairNamesPage;
 class PagePrompts;
@@ -111,6 +112,11 @@ public:
     void PrintPageClick();
     // What the page shown prints; none for the Event Setup page, which has no grid.
     std::optional<PrintJob> shownPagePrintJob() const;
+    // File > Export: the page shown as its printout in a PDF, the web page of the whole event
+    // as it stands, and the grid of the page shown as CSV, each to a file the director names.
+    void ExportPdfClick();
+    void ExportWebPageClick();
+    void ExportCsvClick();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -133,6 +139,15 @@ private:
     static QString rawScoresCaption();
     void buildMenu();
     void buildFileMenu();
+    void buildExportMenu(QMenu* file);
+    // The page shown with any typing in its grid committed, or null, said, when it has no grid.
+    GridPage* shownGridPageToExport();
+    // The export file dialog, proposing the event file's name with the given ending.
+    std::optional<QString> chooseExportFile(const QString& ending);
+    // Asks for the file and writes what bytes() makes to it; the file's name fills the
+    // confirmation's last placeholder.
+    void exportToFile(const QString& ending, const std::function<std::string()>& bytes,
+                      const QString& confirmation);
     void buildHelpMenu();
     void buildPageKeys();
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption,
@@ -155,6 +170,7 @@ private:
     void addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
                  std::function<void()> exit = {}, std::function<void()> readBack = {});
     QString caption(int index) const;
+    QString shownCaption() const;
     void stepRound(int step);
     bool isInPageControl(const QWidget* widget) const;
     // Runs an operation on the event file; true when it failed and the failure was shown.

@@ -1,6 +1,7 @@
 #include "engine/EventFile.h"
 
 #include "EventFileTesting.h"
+#include "engine/EventFileTemporary.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,6 +107,13 @@ TEST_F(EventFileDiskTest, ANewFileGetsThePermissionsTheMaskAllows) {
 
 TEST_F(EventFileDiskTest, AFailedLoadNamesTheFileAndChangesNothing) {
     writeBytes("refused.sbk", "Name\r\nDate\r\n 12 1001 8 8 1\r\n");
+    writeBytes("empty.sbk", "");
+    const std::string known = knownEventFile();
+    std::size_t cut = 0;
+    for (int line = 0; line < 775; ++line) {
+        cut = known.find("\r\n", cut) + 2;
+    }
+    writeBytes("cut.sbk", known.substr(0, cut));
     ASSERT_EQ(::mkfifo(path("pipe.sbk").c_str(), 0600), 0);
     writeBytes("huge.sbk", "");
     fs::resize_file(path("huge.sbk"), (std::uintmax_t{1} << 30) + 1); // sparse: takes no room
@@ -118,7 +128,11 @@ TEST_F(EventFileDiskTest, AFailedLoadNamesTheFileAndChangesNothing) {
         {path("refused.sbk"), "Cannot load the event file " + path("refused.sbk") +
                                   ": on line 3, the number of pairs is 1001, outside 0 to 1000."},
         {m_folder.string(),
-         "Cannot load the event file " + m_folder.string() + ": is a directory."}};
+         "Cannot load the event file " + m_folder.string() + ": is a directory."},
+        {path("empty.sbk"),
+         "Cannot load the event file " + path("empty.sbk") + ": the file is empty."},
+        {path("cut.sbk"), "Cannot load the event file " + path("cut.sbk") +
+                              ": it ends at line 775, in the record of round 5."}};
     for (const Case& c : cases) {
         try {
             LoadEvent(*m_model, c.file);
@@ -178,6 +192,80 @@ TEST_F(EventFileDiskTest, ASaveOfCountsBeyondTheModelNamesTheFile) {
     EXPECT_EQ(failedSave(path("Swiss005.sbk")),
               "Cannot save the event file " + path("Swiss005.sbk") +
                   ": the number of rounds is 101, outside 0 to 100.");
+}
+
+// A save through a link writes the file at the end of the chain and keeps every link, as a save
+// straight to that file would; the temporary file lies beside the real file, so the rename stays
+// within one folder.
+TEST_F(EventFileDiskTest, SavesThroughSymbolicLinksIntoTheFileTheyPointTo) {
+    fs::create_directory(m_folder / "real");
+    writeBytes("real/Swiss005.sbk", "an older save\r\n");
+    fs::create_symlink("real/Swiss005.sbk", m_folder / "link.sbk");
+    fs::create_symlink(m_folder / "link.sbk", m_folder / "link-to-link.sbk");
+    fs::create_symlink("real/not-yet.sbk", m_folder / "dangling.sbk");
+    for (const char* name : {"link.sbk", "link-to-link.sbk"}) {
+        writeBytes("real/Swiss005.sbk", "an older save\r\n");
+        SaveEvent(*m_model, path(name));
+        EXPECT_EQ(readFileBytes(path("real/Swiss005.sbk")), knownEventFile()) << name;
+    }
+    SaveEvent(*m_model, path("dangling.sbk"));
+    EXPECT_EQ(readFileBytes(path("real/not-yet.sbk")), knownEventFile());
+
+    EXPECT_EQ(fs::read_symlink(m_folder / "link.sbk"), "real/Swiss005.sbk");
+    EXPECT_EQ(fs::read_symlink(m_folder / "link-to-link.sbk"), m_folder / "link.sbk");
+    EXPECT_EQ(fs::read_symlink(m_folder / "dangling.sbk"), "real/not-yet.sbk");
+    EXPECT_EQ(filesInFolder(),
+              (std::vector<std::string>{"dangling.sbk", "link-to-link.sbk", "link.sbk", "real"}));
+    std::vector<std::string> real;
+    for (const auto& entry : fs::directory_iterator(m_folder / "real")) {
+        real.push_back(entry.path().filename().string());
+    }
+    std::sort(real.begin(), real.end());
+    EXPECT_EQ(real, (std::vector<std::string>{"Swiss005.sbk", "not-yet.sbk"}));
+}
+
+TEST_F(EventFileDiskTest, ASaveThroughALinkThatLoopsFails) {
+    fs::create_symlink("loop-b.sbk", m_folder / "loop-a.sbk");
+    fs::create_symlink("loop-a.sbk", m_folder / "loop-b.sbk");
+    EXPECT_EQ(failedSave(path("loop-a.sbk")), "Cannot save the event file " + path("loop-a.sbk") +
+                                                  ": too many levels of symbolic links.");
+}
+
+// Only the hidden temporary files of the same target are removed; one that a save still running
+// holds locked stays.
+TEST_F(EventFileDiskTest, ASaveRemovesTheTemporaryFilesKilledSavesLeft) {
+    const std::vector<std::string> stale = {".Swiss005.sbk.quorvane-a1B2c3",
+                                            ".Swiss005.sbk.quorvane-XXXXXX"};
+    const std::vector<std::string> kept = {
+        ".Swiss006.sbk.quorvane-a1B2c3", // another target's
+        "Swiss005.sbk.quorvane-a1B2c3",  // not hidden, so not ours
+        ".Swiss005.sbk.quorvane-a1B2c3d", ".Swiss005.sbk.other-a1B2c3", ".Swiss005.sbk"};
+    for (const auto& name : stale) {
+        writeBytes(name, "part of an older save");
+    }
+    for (const auto& name : kept) {
+        writeBytes(name, "something else");
+    }
+    const std::string running = ".Swiss005.sbk.quorvane-RuNnInG";
+    writeBytes(running, "a save still running");
+    const int lock = ::open(path(running).c_str(), O_RDONLY);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
+    SaveEvent(*m_model, path("Swiss005.sbk"));
+    ::close(lock);
+
+    auto expected = kept;
+    expected.push_back(running);
+    expected.push_back("Swiss005.sbk");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesInFolder(), expected);
+    EXPECT_EQ(readFileBytes(path("Swiss005.sbk")), knownEventFile());
+}
+
+TEST(TemporaryNameTest, IsHiddenAndCarriesTheTargetsName) {
+    EXPECT_EQ(temporaryPrefix("/events/Swiss003.sbk"), ".Swiss003.sbk.quorvane-");
+    EXPECT_EQ(temporaryPrefix("Swiss003.sbk"), ".Swiss003.sbk.quorvane-");
 }
 
 } // namespace

@@ -94,16 +94,20 @@ TEST_P(KnownEventLineTest, HoldsTheWorkedOutLine) {
     EXPECT_EQ(lines[static_cast<std::size_t>(GetParam().line - 1)], GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layout, KnownEventLineTest,
-    testing::Values(LineCase{1, "Autumn Swiss Pairs"}, LineCase{3, " 12 24 8 8 5"},
-                    LineCase{4, " 0 1 0"}, LineCase{5, "Müller / Ødegård"}, LineCase{6, "1"},
-                    LineCase{7, "      4.000 2 -12 4"}, LineCase{25, ""}, LineCase{26, "3"},
-                    LineCase{35, "  Blanks around  "}, LineCase{245, " 1 1"},
-                    LineCase{246, " 1 1 1"}, LineCase{247, " 1 2"}, LineCase{259, " -220 -3 3"},
-                    LineCase{355, " 0 0 2 23"}, LineCase{367, " -50"}, LineCase{765, " 5 9"},
-                    LineCase{766, " 0 1 0"}, LineCase{779, " -9999 0 0"}, LineCase{895, " 6 17"},
-                    LineCase{897, " 0 0"}, LineCase{1284, " 0"}));
+INSTANTIATE_TEST_SUITE_P(Layout, KnownEventLineTest,
+                         testing::Values(LineCase{1, "Autumn Swiss Pairs"},
+                                         LineCase{3, " 12 24 8 8 5"}, LineCase{4, " 0 1 0"},
+                                         LineCase{5, "M\xFCller / \xD8"
+                                                     "deg\xE5rd"},
+                                         LineCase{6, "1"}, LineCase{15, "Čech / Novák"},
+                                         LineCase{7, "      4.000 2 -12 4"}, LineCase{25, ""},
+                                         LineCase{26, "3"}, LineCase{35, "  Blanks around  "},
+                                         LineCase{245, " 1 1"}, LineCase{246, " 1 1 1"},
+                                         LineCase{247, " 1 2"}, LineCase{259, " -220 -3 3"},
+                                         LineCase{355, " 0 0 2 23"}, LineCase{367, " -50"},
+                                         LineCase{765, " 5 9"}, LineCase{766, " 0 1 0"},
+                                         LineCase{779, " -9999 0 0"}, LineCase{895, " 6 17"},
+                                         LineCase{897, " 0 0"}, LineCase{1284, " 0"}));
 
 TEST(ReadEventTest, SaveLoadSaveGivesTheSameBytes) {
     EXPECT_EQ(rewritten(knownEventFile()), knownEventFile());
@@ -173,33 +177,102 @@ TEST(ReadEventTest, TakesLfCrAndCtrlZAsTheFileSays) {
     const auto lines = splitLines(knownEventFile());
     EXPECT_EQ(rewritten(joinLines(lines, "\n")), knownEventFile());
     EXPECT_EQ(rewritten(joinLines(lines, "\r")), knownEventFile());
-    EXPECT_EQ(rewritten(knownEventFile() + "\x1A" + "not part of the file\r\n"), knownEventFile());
     // Numbers may be spread over lines and separated by any control characters; what stands
     // after the last number a line needs is passed over.
     const std::string spread = withLine(3, "\t12  24\r\n\r\n\x01 8 $8 +5 and a remark");
     EXPECT_EQ(rewritten(spread), knownEventFile());
 }
 
-TEST(ReadEventTest, AFileThatEndsEarlyReadsZerosAndEmptyTexts) {
-    const auto lines = splitLines(knownEventFile());
-    // Up to pair 2's line of round 2.
-    const std::string head = joinLines({lines.begin(), lines.begin() + 17}, "\r\n");
-    const std::string rest = joinLines({lines.begin() + 17, lines.end()}, "\r\n");
-    for (const std::string& cut : {head, head + "      8.0", head + "\x1A" + rest}) {
-        auto model = knownEvent();
-        ASSERT_NO_THROW(readEvent(cut, *model));
-        EXPECT_EQ(model->PairList[2].Opponent[1], 1);
-        EXPECT_EQ(model->PairList[2].Opponent[2], 0);
-        EXPECT_EQ(model->PairList[3].Name, "");
-        EXPECT_EQ(model->PairList[4].Name, "");
-        EXPECT_EQ(model->PairList[24].Number, 0);
-        EXPECT_EQ(model->RoundList[1].Number, 0);
-        EXPECT_FALSE(model->RoundList[1].DrawDone);
-        EXPECT_EQ(model->RoundList[1].RawScore[1][1], 0);
-        EXPECT_EQ(model->RoundList[8].Datum[8], 0);
-        EXPECT_EQ(model->NPairs, 24);
+// What follows the last line a complete file needs is passed over.
+TEST(ReadEventTest, ACompleteFileLoadsWhateverEndsIt) {
+    const std::string file = knownEventFile();
+    const std::string withoutLastLineEnd = file.substr(0, file.size() - 2);
+    for (const std::string& ending :
+         {std::string("\x1A"), std::string("\x1A") + "not part of the file\r\n",
+          std::string("\r\n\r\n"), std::string(" \t\r\n\r\n\x1A")}) {
+        EXPECT_EQ(rewritten(file + ending), file) << testing::PrintToString(ending);
     }
+    EXPECT_EQ(rewritten(withoutLastLineEnd), file);
 }
+
+// A file refused near its end has replaced nearly every field it holds by then; each gets its
+// old value back, whatever it was, also one beyond 16 bits, a flag and a place.
+TEST(ReadEventTest, ARefusedFileGivesEveryFieldItsOldValueBack) {
+    auto model = knownEvent();
+    model->RoundList[1].RawScore[1][1] = 1000000;
+    model->RoundList[2].Datum[3] = -32768;
+    model->RoundList[8].EWVPs[12] = 32767;
+    model->PairList[5].RoundIMPs[2] = -70000;
+    model->PairList[6].Place[3] = 123456.789;
+    model->PairList[7].Name = "Old name";
+    model->RoundList[3].DrawDone = false;
+    const auto before = std::make_unique<EventModel>(*model);
+    const std::string other = eventFileText(*knownEvent());
+    EXPECT_THROW(readEvent(other.substr(0, other.size() - 4), *model), EventFileError);
+    EXPECT_TRUE(sameModel(*model, *before));
+}
+
+struct EndCase {
+    std::string name;
+    std::string text;
+    std::string problem;
+};
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The first n lines of the known event's file.
+std::string firstLines(std::size_t n) {
+    const auto lines = splitLines(knownEventFile());
+    return joinLines({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n)}, "\r\n");
+}
+std::string linesAfter(std::size_t n) {
+    const auto lines = splitLines(knownEventFile());
+    return joinLines({lines.begin() + static_cast<std::ptrdiff_t>(n), lines.end()}, "\r\n");
+}
+
+class EndedFileTest : public testing::TestWithParam<EndCase> {};
+
+// Loading such a file would replace the event with one whose later pairs and rounds are empty.
+TEST_P(EndedFileTest, IsRefusedAndLeavesTheModelAsItWas) {
+    auto model = knownEvent();
+    model->EventNameStr = "Before the load";
+    const auto before = std::make_unique<EventModel>(*model);
+    try {
+        readEvent(GetParam().text, *model);
+        ADD_FAILURE() << "the file was accepted";
+    } catch (const EventFileError& error) {
+        EXPECT_EQ(error.problem(), GetParam().problem);
+        EXPECT_EQ(std::string(error.what()),
+                  "The event cannot be read: " + GetParam().problem + ".");
+    }
+    EXPECT_TRUE(sameModel(*model, *before));
+}
+
+// Pair p's record starts at line 5 + 10 (p - 1), round r's at 245 + 130 (r - 1).
+INSTANTIATE_TEST_SUITE_P(
+    Files, EndedFileTest,
+    testing::Values(
+        EndCase{"Empty", "", "the file is empty"},
+        EndCase{"CtrlZFirst", "\x1A" + knownEventFile(), "the file is empty"},
+        EndCase{"OnlyBlankLines", "\r\n \r\n\t\r\n", "the file is empty"},
+        EndCase{"NameOnly", firstLines(1), "it ends at line 1, in the settings of the event"},
+        EndCase{"BeforeTheFlags", firstLines(3), "it ends at line 3, in the settings of the event"},
+        EndCase{"BeforeThePairs", firstLines(4), "it ends at line 4, before the record of pair 1"},
+        EndCase{"AfterAPairsName", firstLines(15), "it ends at line 15, in the record of pair 2"},
+        EndCase{"InAPair", firstLines(17), "it ends at line 17, in the record of pair 2"},
+        EndCase{"InsideALine", firstLines(16) + "      8.000 1",
+                "it ends at line 17, in the record of pair 2"},
+        EndCase{"CutByCtrlZ", firstLines(17) + "\x1A" + linesAfter(17),
+                "it ends at line 17, in the record of pair 2"},
+        EndCase{"BeforeTheRounds", firstLines(244),
+                "it ends at line 244, before the record of round 1"},
+        EndCase{"BeforeARound", firstLines(764),
+                "it ends at line 764, before the record of round 5"},
+        EndCase{"InARound", firstLines(775), "it ends at line 775, in the record of round 5"},
+        EndCase{"LastLineMissing", firstLines(1283),
+                "it ends at line 1283, in the record of round 8"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(TextTest, KeepsLinesApartWhenANameHoldsLineEnds) {
     auto model = knownEvent();
@@ -214,17 +287,73 @@ TEST(TextTest, KeepsLinesApartWhenANameHoldsLineEnds) {
     EXPECT_EQ(reloaded->PairList[24].Name, "Pair 24");
 }
 
-TEST(TextTest, ReadsAnOldWindows1252FileAndSavesItAsUtf8) {
-    const std::string old = withLine(1, "Caf\xE9 \x80 Open");
+// Lines whose characters all have a Windows-1252 form are written in it, so an 8-bit file of
+// an older program is written back byte for byte; a line that needs more is written in UTF-8.
+TEST(TextTest, WritesAnOldWindows1252FileBackByteForByte) {
+    auto lines = splitLines(knownEventFile());
+    lines[0] = "Caf\xE9 \x80 Open";
+    lines[1] = "12 Okt\xF3ver \x96 \x81\x8D";
+    lines[24] = "S\xE6ther / \x8A"
+                "ime";
+    const std::string old = joinLines(lines, "\r\n");
     auto model = std::make_unique<EventModel>();
-    readEvent(withLine(5, "M\xFCller / \xD8"
-                          "deg\xE5rd"),
-              *model);
-    EXPECT_EQ(model->PairList[1].Name, "Müller / Ødegård");
     readEvent(old, *model);
     EXPECT_EQ(model->EventNameStr, "Café € Open");
-    EXPECT_EQ(eventFileText(*model), withLine(1, "Café € Open"));
+    EXPECT_EQ(model->PairList[3].Name, "Sæther / Šime");
+    EXPECT_EQ(eventFileText(*model), old);
+
+    model->PairList[3].Name = "Sæther / Čech";
+    lines[24] = "Sæther / Čech";
+    EXPECT_EQ(eventFileText(*model), joinLines(lines, "\r\n"));
 }
+
+struct ScoreLineCase {
+    std::string name;
+    std::string line;
+    int raw;
+    int nsImps;
+    int ewImps;
+};
+void PrintTo(const ScoreLineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScoreLineTest : public testing::TestWithParam<ScoreLineCase> {};
+
+// Line 259 holds round 1's first score, " -220 -3 3"; whatever form its numbers take, they read
+// the same, and so does the line after it.
+TEST_P(ScoreLineTest, ReadsTheNumbersInAnyForm) {
+    auto model = std::make_unique<EventModel>();
+    readEvent(withLine(259, GetParam().line), *model);
+    const RoundRec& round = model->RoundList[1];
+    EXPECT_EQ(round.RawScore[1][1], GetParam().raw);
+    EXPECT_EQ(round.NSImps[1][1], GetParam().nsImps);
+    EXPECT_EQ(round.EWImps[1][1], GetParam().ewImps);
+    EXPECT_EQ(round.RawScore[1][2], -110);
+    EXPECT_EQ(round.NSImps[1][2], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ScoreLineTest,
+    testing::Values(
+        ScoreLineCase{"AsWritten", " -220 -3 3", -220, -3, 3},
+        ScoreLineCase{"NoLeadingBlank", "-220 -3 3", -220, -3, 3},
+        ScoreLineCase{"TabsAndRuns", "\t-220  \t -3   3", -220, -3, 3},
+        ScoreLineCase{"TrailingBlanks", " -220 -3 3   ", -220, -3, 3},
+        ScoreLineCase{"Remark", " -220 -3 3 was 230", -220, -3, 3},
+        ScoreLineCase{"LongerThanSixteen", "        -220       -3        3", -220, -3, 3},
+        ScoreLineCase{"PlusSign", " +220 -3 3", 220, -3, 3},
+        ScoreLineCase{"Hexadecimal", " $DC -3 0x3", 220, -3, 3},
+        ScoreLineCase{"NegativeZero", " -0 -3 3", 0, -3, 3},
+        ScoreLineCase{"SixteenBitsAndBeyond", " 32767 -32768 65536", 32767, -32768, 65536},
+        ScoreLineCase{"FiveDigitsWrappingSixteenBits", " -98304 32768 -65535", -98304, 32768,
+                      -65535},
+        ScoreLineCase{"EightDigits", " 12345678 -3 3", 12345678, -3, 3},
+        ScoreLineCase{"NineDigits", " -123456789 -3 3", -123456789, -3, 3},
+        ScoreLineCase{"Extremes", " -2147483648 2147483647 3", -2147483648, 2147483647, 3},
+        ScoreLineCase{"LeadingZeros", " -0220 003 00000003", -220, 3, 3},
+        ScoreLineCase{"SpreadOverTwoLines", " -220 -3\r\n 3", -220, -3, 3}),
+    [](const auto& info) { return info.param.name; });
 
 struct PlaceCase {
     double place;
@@ -321,14 +450,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NegativeOpponent", 19, "      9.500 -1 17 11",
                     "the opponent of pair 2 in round 3 is -1, outside 0 to 1000"},
         RefusedCase{"PairNumberBeyondThePairs", 26, "1001",
-                    "the number of pair 3 is 1001, outside 0 to 1000"},
+                    "the record of pair 3 is numbered 1001"},
+        RefusedCase{"PairOutOfPlace", 26, "4", "the record of pair 3 is numbered 4"},
+        RefusedCase{"PairNumberedZero", 6, "0", "the record of pair 1 is numbered 0"},
+        RefusedCase{"SpreadPairNumberOutOfPlace", 16, " \t 1",
+                    "the record of pair 2 is numbered 1"},
         RefusedCase{"NorthSouthBeyondThePairs", 381, " -1 10",
                     "the North-South pair at table 5 of round 2 is -1, outside 0 to 1000"},
         RefusedCase{"EastWestBeyondThePairs", 381, " 9 1001",
                     "the East-West pair at table 5 of round 2 is 1001, outside 0 to 1000"},
         RefusedCase{"RoundNumberBeyondTheRounds", 635, " 101 1",
-                    "the number of round 4 is 101, outside 0 to 100"},
+                    "the record of round 4 is numbered 101"},
+        RefusedCase{"RoundOutOfPlace", 635, " 5 1", "the record of round 4 is numbered 5"},
+        RefusedCase{"RoundNumberedLikeTheOneBefore", 1155, " 7 9",
+                    "the record of round 8 is numbered 7"},
+        RefusedCase{"FirstRoundNumberedZero", 245, " 0 1", "the record of round 1 is numbered 0"},
         RefusedCase{"LetterInTheLastLine", 1284, " 0O", "\"0O\" stands where a number belongs"},
+        RefusedCase{"MinusAlone", 259, " - 3 3", "\"-\" stands where a number belongs"},
+        RefusedCase{"MinusAfterDigits", 259, " -220 -3 3-", "\"3-\" stands where a number belongs"},
+        RefusedCase{"TwoMinus", 259, " --220 -3 3", "\"--220\" stands where a number belongs"},
         RefusedCase{"LongWrongItem", 259, " -220 -3 3333333333333333333333333333333",
                     "\"333333333333333333333333...\" stands where a number belongs"}),
     [](const auto& info) { return info.param.name; });

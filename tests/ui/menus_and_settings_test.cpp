@@ -100,8 +100,8 @@ private slots:
             }
         }
         QCOMPARE(names, (QStringList{u"Open"_s, u"Open Recent"_s, u"Save"_s, u"Save As"_s,
-                                     u"Print This Page"_s, u"Print Preview..."_s, u"Print..."_s,
-                                     u"Quit"_s}));
+                                     u"Export"_s, u"Print This Page"_s, u"Print Preview..."_s,
+                                     u"Print..."_s, u"Quit"_s}));
     }
 
     // Ctrl+Tab and Ctrl+PgDn step the pages from inside a score cell, as from anywhere; Return

@@ -6,6 +6,7 @@
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -42,6 +43,8 @@ public:
     void setText(const char* editName, const QString& text) {
         find<QLineEdit>(editName)->setText(text);
     }
+    // A menu command, as the director's choice of it does.
+    void trigger(const char* actionName) { find<QAction>(actionName)->trigger(); }
     void click(const char* buttonName) {
         QTest::mouseClick(find<QPushButton>(buttonName), Qt::LeftButton);
     }

@@ -1,0 +1,277 @@
+#include "app/ExportCommand.h"
+
+#include "engine/EventFile.h"
+#include "engine/Model.h"
+#include "engine/Random.h"
+#include "publish/Csv.h"
+#include "publish/EventWebPage.h"
+#include "publish/ResultsView.h"
+#include "ui/DrawPage.h"
+#include "ui/ExportFiles.h"
+#include "ui/IMPResultsPage.h"
+#include "ui/PairNamesPage.h"
+#include "ui/PrintCommand.h"
+#include "ui/Prompts.h"
+#include "ui/RawScoresPage.h"
+#include "ui/StandingsPage.h"
+#include "ui/Translations.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QTextStream>
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace quorvane::app {
+
+namespace {
+
+const QString ExportOption = QStringLiteral("export");
+const QString PageOption = QStringLiteral("page");
+const QString RoundOption = QStringLiteral("round");
+const QString OutputOption = QStringLiteral("output");
+
+// The words of the command line and what they stand for.
+template <typename T, std::size_t N> using Words = std::array<std::pair<const char*, T>, N>;
+
+const Words<ExportFormat, 3> FormatWords{
+    {{"pdf", ExportFormat::Pdf}, {"html", ExportFormat::Html}, {"csv", ExportFormat::Csv}}};
+const Words<ExportPage, 5> PageWords{{{"names", ExportPage::Names},
+                                      {"draw", ExportPage::Draw},
+                                      {"raw", ExportPage::Raw},
+                                      {"imps", ExportPage::Imps},
+                                      {"standings", ExportPage::Standings}}};
+
+template <typename Table> auto lookUp(const Table& table, const QString& name) {
+    using Value = decltype(table[0].second);
+    for (const auto& [text, value] : table) {
+        if (name == QLatin1String(text)) {
+            return std::optional<Value>(value);
+        }
+    }
+    return std::optional<Value>();
+}
+
+void tell(const QString& text) {
+    QTextStream(stderr) << text << '\n';
+}
+
+// An export asks nothing; anything a page would say goes to standard error.
+class ExportPrompts final : public ui::Prompts {
+public:
+    void showMessage(const QString& text) override { tell(text); }
+    bool askYesNo(const QString& text) override {
+        tell(text);
+        return false;
+    }
+    ui::SaveChoice askSaveChanges(const QString& text) override {
+        tell(text);
+        return ui::SaveChoice::Cancel;
+    }
+    std::optional<QString> chooseFile(const ui::FileRequest&) override { return std::nullopt; }
+    void reportError(const QString& text) override { tell(text); }
+    int chooseDrawBasis(const EventModel&) override { return 0; }
+};
+
+// The result pages need their round scored; the draw and the raw scores can be had for any
+// round of the event, and the names for none.
+bool needsScores(ExportPage page) {
+    return page == ExportPage::Imps || page == ExportPage::Standings;
+}
+
+// The round the export shows, or why there is none. The web page holds every round up to it,
+// so every one of them must be scored.
+std::variant<int, QString> exportRound(const EventModel& model, const ExportRequest& request) {
+    const int last = publish::lastScoredRound(model);
+    const bool whole = request.format == ExportFormat::Html;
+    const bool scoresNeeded = whole || needsScores(request.page);
+    if (!request.round) {
+        if (last == 0 && scoresNeeded) {
+            return ui::nothingScoredMessage();
+        }
+        return std::max(last, 1);
+    }
+    const int r = *request.round;
+    if (r < 1 || r > model.NRoundsToPlay) {
+        return QCoreApplication::translate(
+                   "quorvane::app::ExportCommand",
+                   "Round %1 is not a round of this event, which has %2 rounds.")
+            .arg(r)
+            .arg(model.NRoundsToPlay);
+    }
+    if (whole && r > last) {
+        return QCoreApplication::translate("quorvane::app::ExportCommand",
+                                           "Round %1 has not been scored.")
+            .arg(last + 1);
+    }
+    if (scoresNeeded && !model.RoundList[r].ScoresDone) {
+        return QCoreApplication::translate("quorvane::app::ExportCommand",
+                                           "Round %1 has not been scored.")
+            .arg(r);
+    }
+    return r;
+}
+
+// The reason the file could not be written, or nothing once it is written.
+std::optional<QString> writeBytes(const QString& path, const std::string& bytes) {
+    try {
+        ui::writeExportFile(path, bytes);
+    } catch (const ui::ExportError& failure) {
+        return QString::fromStdString(failure.what());
+    }
+    return std::nullopt;
+}
+
+// The page's grid as CSV, or its printout, laid out as the Print button prints it, as a PDF.
+template <typename Page>
+std::optional<QString> writePage(const Page& page, const EventModel& model,
+                                 const ExportRequest& request) {
+    if (request.format == ExportFormat::Csv) {
+        return writeBytes(request.output, publish::csvText(ui::gridRows(*page.grid())));
+    }
+    // Every printout gives the event's name and date in the IMP Results page's font.
+    const ui::IMPResultsPage fontSource(model);
+    const ui::PrintOutcome outcome = ui::printJobToPdf(
+        ui::printJobOf(page, fontSource.eventNameLabel()->font()), model, request.output);
+    return outcome.succeeded ? std::nullopt : std::optional<QString>(outcome.message);
+}
+
+// The page filled by its own entry routine for the model's current round, never shown.
+template <typename Page, typename... Services>
+std::optional<QString> exportEntered(void (Page::*enter)(), EventModel& model,
+                                     const ExportRequest& request, Services&... services) {
+    Page page(model, services...);
+    (page.*enter)();
+    return writePage(page, model, request);
+}
+
+std::optional<QString> exportGridPage(EventModel& model, const ExportRequest& request) {
+    ExportPrompts prompts;
+    Random random;
+    switch (request.page) {
+    case ExportPage::Names:
+        return exportEntered(&ui::PairNamesPage::PairNamesEnter, model, request);
+    case ExportPage::Draw:
+        return exportEntered(&ui::DrawPage::DrawEnter, model, request, prompts, random);
+    case ExportPage::Raw:
+        return exportEntered(&ui::RawScoresPage::RawEnter, model, request, prompts, random);
+    case ExportPage::Imps:
+        return exportEntered(&ui::IMPResultsPage::IMPEnter, model, request);
+    case ExportPage::Standings:
+        break;
+    }
+    return exportEntered(&ui::StandingsPage::StandingsEnter, model, request);
+}
+
+} // namespace
+
+void addExportOptions(QCommandLineParser& parser) {
+    parser.addOption(
+        {ExportOption,
+         QCoreApplication::translate(
+             "quorvane::app::ExportCommand",
+             "Writes the event file as pdf, html or csv to the --output file, without a window."),
+         QCoreApplication::translate("quorvane::app::ExportCommand", "format")});
+    parser.addOption({PageOption,
+                      QCoreApplication::translate("quorvane::app::ExportCommand",
+                                                  "The page to export as pdf or csv: names, draw, "
+                                                  "raw, imps or standings (the default)."),
+                      QCoreApplication::translate("quorvane::app::ExportCommand", "page")});
+    parser.addOption(
+        {RoundOption,
+         QCoreApplication::translate("quorvane::app::ExportCommand",
+                                     "The round to export (the default: the last round scored)."),
+         QCoreApplication::translate("quorvane::app::ExportCommand", "N")});
+    parser.addOption(
+        {OutputOption,
+         QCoreApplication::translate("quorvane::app::ExportCommand", "The file the export writes."),
+         QCoreApplication::translate("quorvane::app::ExportCommand", "PATH")});
+}
+
+bool exportAsked(const QCommandLineParser& parser) {
+    return parser.isSet(ExportOption);
+}
+
+std::variant<ExportRequest, QString> exportRequestFrom(const QCommandLineParser& parser) {
+    ExportRequest request;
+    const QString format = parser.value(ExportOption);
+    const auto knownFormat = lookUp(FormatWords, format);
+    if (!knownFormat) {
+        return QStringLiteral("Unknown export format \"%1\": use pdf, html or csv.").arg(format);
+    }
+    request.format = *knownFormat;
+    if (parser.isSet(PageOption)) {
+        const QString page = parser.value(PageOption);
+        const auto knownPage = lookUp(PageWords, page);
+        if (!knownPage) {
+            return QStringLiteral("Unknown page \"%1\": use names, draw, raw, imps or standings.")
+                .arg(page);
+        }
+        request.page = *knownPage;
+    }
+    if (parser.isSet(RoundOption)) {
+        bool isNumber = false;
+        request.round = parser.value(RoundOption).toInt(&isNumber);
+        if (!isNumber) {
+            return QStringLiteral("The round must be a number, not \"%1\".")
+                .arg(parser.value(RoundOption));
+        }
+    }
+    request.output = parser.value(OutputOption);
+    if (request.output.isEmpty()) {
+        return QStringLiteral("An export needs the file to write: --output PATH.");
+    }
+    request.eventFile = eventFileArgument(parser);
+    if (request.eventFile.isEmpty()) {
+        return QStringLiteral("An export needs exactly one event file.");
+    }
+    return request;
+}
+
+int runExport(const ExportRequest& request) {
+    auto model = std::make_unique<EventModel>();
+    try {
+        LoadEvent(*model, QFile::encodeName(request.eventFile).toStdString());
+    } catch (const EventFileError& failure) {
+        tell(QString::fromStdString(failure.what()));
+        return 1;
+    }
+    const std::variant<int, QString> round = exportRound(*model, request);
+    if (const QString* refusal = std::get_if<QString>(&round)) {
+        tell(*refusal);
+        return 1;
+    }
+    model->CurrentRound = std::get<int>(round);
+    const std::optional<QString> failure =
+        request.format == ExportFormat::Html
+            ? writeBytes(request.output, publish::eventWebPage(*model, model->CurrentRound))
+            : exportGridPage(*model, request);
+    if (failure) {
+        tell(*failure);
+        return 1;
+    }
+    return 0;
+}
+
+int runExportMode(int& argc, char** argv, const QCommandLineParser& parser) {
+    const std::variant<ExportRequest, QString> request = exportRequestFrom(parser);
+    if (const QString* refusal = std::get_if<QString>(&request)) {
+        tell(*refusal);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication app(argc, argv);
+    // The pages' headings and the messages in the language the window would use.
+    const auto translators = ui::installTranslations(QLocale(), ui::BuiltInTranslations);
+    return runExport(std::get<ExportRequest>(request));
+}
+
+Mode exportMode() {
+    return {addExportOptions, exportAsked, runExportMode};
+}
+
+} // namespace quorvane::app

@@ -1,0 +1,213 @@
+#include "publish/EventWebPage.h"
+#include "publish/Html.h"
+#include "publish/LivePages.h"
+
+#include "support/ClubEvent.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::publish;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+// The text between the first match of `from` and the next `to` after it; empty when absent.
+std::string between(const std::string& page, const std::string& from, const std::string& to) {
+    const std::size_t start = page.find(from);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t end = page.find(to, start + from.size());
+    return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The texts of the standings table's cells that open with cellStart, top to bottom.
+std::vector<std::string> standingsColumn(const std::string& page, const std::string& cellStart) {
+    const std::string table = between(page, "<table class=\"standings\">", "</table>");
+    std::vector<std::string> cells;
+    for (std::size_t at = table.find(cellStart); at != std::string::npos;
+         at = table.find(cellStart, at + 1)) {
+        const std::size_t text = at + cellStart.size();
+        cells.push_back(table.substr(text, table.find("</td>", text) - text));
+    }
+    return cells;
+}
+
+} // namespace
+
+TEST(Escaping, WritesMarkupCharactersAsReferencesAndKeepsTheRest) {
+    struct Case {
+        std::string text;
+        std::string written;
+    };
+    const std::vector<Case> cases{
+        {"Pair 7", "Pair 7"},
+        {"Smith & Jones <Jr>", "Smith &amp; Jones &lt;Jr&gt;"},
+        {"\"Q\" O'Neil", "&quot;Q&quot; O&#39;Neil"},
+        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"&amp;", "&amp;amp;"},
+        {"Čech – Dvořák", "Čech – Dvořák"},
+        {std::string("bell\x07", 5) + std::string(1, '\0') + "x", "bell\uFFFD\uFFFDx"},
+        {"tab\tkept", "tab\tkept"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(html::escaped(c.text), c.written) << c.text;
+    }
+}
+
+TEST(EventWebPage, IsOneSelfContainedHtml5Document) {
+    const std::string page = eventWebPage(*clubEvent(), 2);
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
+    EXPECT_THAT(page, HasSubstr("<meta charset=\"utf-8\">"));
+    EXPECT_THAT(page, HasSubstr("<meta name=\"viewport\" content=\"width=device-width"));
+    EXPECT_THAT(page, HasSubstr("<style>"));
+    EXPECT_THAT(page, HasSubstr("@media print"));
+    EXPECT_THAT(page, HasSubstr("@media (min-width:"));
+    for (const char* outside :
+         {"<script", "<link", "src=", "url(", "@import", "http:", "https:", "http-equiv"}) {
+        EXPECT_THAT(page, Not(HasSubstr(outside))) << outside;
+    }
+    EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+}
+
+TEST(EventWebPage, ShowsTheStandingsWithPlacesTiesNumbersAndVPs) {
+    const std::string page = eventWebPage(*clubEvent(), 2);
+    EXPECT_THAT(page, HasSubstr("<h1>Merriton Club Swiss</h1>"));
+    EXPECT_THAT(page, HasSubstr("<h2>Standings after round 2</h2>"));
+    EXPECT_EQ(standingsColumn(page, "<td class=\"place\">"),
+              (std::vector<std::string>{"1", "2=", "2=", "4", "5"}));
+    EXPECT_EQ(standingsColumn(page, "<td class=\"total\">"),
+              (std::vector<std::string>{"35", "33", "33", "25", "24"}));
+    EXPECT_THAT(page, HasSubstr("<tr><td class=\"place\">1</td><td>4</td><td class=\"pair\">"
+                                "Ellis - Foster</td><td class=\"total\">35</td><td>20</td>"
+                                "<td>15</td></tr>"));
+    EXPECT_THAT(page, HasSubstr("<th><a href=\"#round-2\">Rd 2</a></th>"));
+}
+
+TEST(EventWebPage, EscapesEveryName) {
+    const std::string page = eventWebPage(*clubEvent(), 2);
+    EXPECT_THAT(page, Not(HasSubstr(MarkupName)));
+    EXPECT_THAT(page, HasSubstr("Smith &amp; Jones &lt;Jr&gt;"));
+
+    auto model = clubEvent();
+    model->EventNameStr = "</title><b>Club</b>";
+    EXPECT_THAT(eventWebPage(*model, 2), Not(HasSubstr("<b>")));
+}
+
+TEST(EventWebPage, ShowsEachRoundsMatchesAndDatums) {
+    const std::string page = eventWebPage(*clubEvent(), 2);
+    const std::string round2 =
+        between(page, "<section class=\"round\" id=\"round-2\">", "</section>");
+    ASSERT_FALSE(round2.empty());
+    EXPECT_THAT(round2,
+                HasSubstr("<tr><td>2</td><td class=\"pair gap\"><span class=\"no\">2</span> "
+                          "Smith &amp; Jones &lt;Jr&gt;</td><td>12</td>"
+                          "<td class=\"won\">21</td><td class=\"pair gap\">"
+                          "<span class=\"no\">5</span> Grant - Hughes</td>"
+                          "<td class=\"neg\">-12</td><td>9</td></tr>"));
+    EXPECT_THAT(round2, HasSubstr("<span class=\"no\">0</span> Phantom</td><td></td><td></td>"));
+    EXPECT_THAT(round2, HasSubstr("Board 3</span><span class=\"datum\">50</span>"));
+    EXPECT_THAT(round2, HasSubstr("Board 4</span><span class=\"datum\">620</span>"));
+    const std::string round1 = between(page, "id=\"round-1\"", "</section>");
+    EXPECT_THAT(round1, HasSubstr("Board 2</span><span class=\"datum neg\">-100</span>"));
+    EXPECT_THAT(page, Not(HasSubstr("id=\"round-3\"")));
+}
+
+TEST(EventWebPage, AfterAnEarlierRoundShowsOnlyTheRoundsUpToIt) {
+    const std::string page = eventWebPage(*clubEvent(), 1);
+    EXPECT_THAT(page, HasSubstr("<h2>Standings after round 1</h2>"));
+    EXPECT_EQ(standingsColumn(page, "<td class=\"total\">"),
+              (std::vector<std::string>{"20", "18", "15", "12", "10"}));
+    EXPECT_THAT(page, Not(HasSubstr("id=\"round-2\"")));
+    EXPECT_THAT(page, Not(HasSubstr("Rd 2")));
+}
+
+TEST(LivePages, AreCompleteDocumentsThatReloadEveryThirtySeconds) {
+    const auto model = clubEvent();
+    for (const std::string& page :
+         {liveStandingsPage(*model), liveRoundPage(*model, 1), livePairPage(*model, 3)}) {
+        EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+        EXPECT_THAT(page, HasSubstr("<meta charset=\"utf-8\">"));
+        EXPECT_THAT(page, HasSubstr("<meta http-equiv=\"refresh\" content=\"30\">"));
+        EXPECT_THAT(page, HasSubstr("<meta name=\"viewport\""));
+        EXPECT_THAT(page, HasSubstr("<a href=\"/\">Standings</a>"));
+        EXPECT_THAT(page, HasSubstr("<a href=\"/round/3\">Round 3</a>"));
+        EXPECT_THAT(page, Not(HasSubstr("<script")));
+        EXPECT_THAT(page, Not(HasSubstr(MarkupName)));
+        EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+    }
+}
+
+TEST(LivePages, StandingsShowTheCurrentDrawFirstAndLinkPairsAndRounds) {
+    const std::string page = liveStandingsPage(*clubEvent());
+    const std::size_t draw = page.find("<h2>Draw for round 3</h2>");
+    const std::size_t standings = page.find("<h2>Standings after round 2</h2>");
+    ASSERT_NE(draw, std::string::npos);
+    ASSERT_NE(standings, std::string::npos);
+    EXPECT_LT(draw, standings);
+    EXPECT_THAT(page, HasSubstr("<tr><td>1</td><td class=\"pair gap\"><span class=\"no\">4</span> "
+                                "<a href=\"/pair/4\">Ellis - Foster</a></td><td class=\"pair gap\">"
+                                "<span class=\"no\">1</span> <a href=\"/pair/1\">Ainsworth - Bell"
+                                "</a></td></tr>"));
+    EXPECT_THAT(page, HasSubstr("<a href=\"/pair/2\">Smith &amp; Jones &lt;Jr&gt;</a>"));
+    EXPECT_THAT(page, HasSubstr("<span class=\"no\">0</span> Phantom</td>"));
+    EXPECT_EQ(standingsColumn(page, "<td class=\"place\">"),
+              (std::vector<std::string>{"1", "2=", "2=", "4", "5"}));
+    EXPECT_THAT(page, HasSubstr("<th><a href=\"/round/1\">Rd 1</a></th>"));
+}
+
+TEST(LivePages, StandingsBeforeAnyScoreSayNoneIsScored) {
+    auto model = smallEvent(4, 2, 2, 6);
+    const std::string page = liveStandingsPage(*model);
+    EXPECT_THAT(page, HasSubstr("No round has been scored yet."));
+    EXPECT_THAT(page, Not(HasSubstr("<table")));
+}
+
+TEST(LivePages, RoundPageShowsMatchesOnceScoredAndTheDrawBefore) {
+    const auto model = clubEvent();
+    const std::string scored = liveRoundPage(*model, 2);
+    EXPECT_THAT(scored, HasSubstr("<h2>Matches of round 2</h2>"));
+    EXPECT_THAT(scored, HasSubstr("<table class=\"matches\">"));
+    EXPECT_THAT(scored, HasSubstr("<td class=\"won\">21</td>"));
+    EXPECT_THAT(scored, HasSubstr("Board 4</span><span class=\"datum\">620</span>"));
+
+    const std::string drawn = liveRoundPage(*model, 3);
+    EXPECT_THAT(drawn, HasSubstr("<h2>Draw for round 3</h2>"));
+    EXPECT_THAT(drawn, HasSubstr("This round has not been scored yet."));
+    EXPECT_THAT(drawn, Not(HasSubstr("class=\"datums\"")));
+
+    auto undrawn = clubEvent();
+    undrawn->RoundList[3].DrawDone = false;
+    EXPECT_THAT(liveRoundPage(*undrawn, 3), HasSubstr("The draw for this round is not set yet."));
+}
+
+TEST(LivePages, PairPageGivesEachRoundWithRunningTotalPlaceAndChart) {
+    const std::string page = livePairPage(*clubEvent(), 2);
+    EXPECT_THAT(page, HasSubstr("Pair 2: Smith &amp; Jones &lt;Jr&gt;"));
+    EXPECT_THAT(page, HasSubstr("<tr><td><a href=\"/round/1\">1</a></td><td class=\"pair\">"
+                                "<span class=\"no\">1</span> <a href=\"/pair/1\">Ainsworth - Bell"
+                                "</a></td><td>-7</td><td>12</td><td class=\"total\">12</td>"
+                                "<td class=\"place\">4</td></tr>"));
+    EXPECT_THAT(page, HasSubstr("<tr><td><a href=\"/round/2\">2</a></td><td class=\"pair\">"
+                                "<span class=\"no\">5</span> <a href=\"/pair/5\">Grant - Hughes"
+                                "</a></td><td>12</td><td>21</td><td class=\"total\">33</td>"
+                                "<td class=\"place\">2=</td></tr>"));
+    EXPECT_THAT(page, HasSubstr("<p>Table 2, North-South, against <span class=\"no\">3</span> "
+                                "<a href=\"/pair/3\">Carver - Dunn</a></p>"));
+    const std::string chart = between(page, "<svg", "</svg>");
+    ASSERT_FALSE(chart.empty());
+    EXPECT_THAT(chart, HasSubstr("<polyline"));
+    // Places 1 to 5 run down 164 units from y 16, 41 a place: fourth after round 1 at the left
+    // edge, second after round 2 at the right.
+    EXPECT_THAT(chart, HasSubstr("points=\"56,139 584,57 \""));
+}
+
+TEST(LivePages, PairPageOfAPairThatMetThePhantomShowsNoIMPs) {
+    const std::string page = livePairPage(*clubEvent(), 5);
+    EXPECT_THAT(page, HasSubstr("<td class=\"pair\"><span class=\"no\">0</span> Phantom</td>"
+                                "<td>0</td><td>15</td>"));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Model.h"
+#include "engine/Scoring.h"
+#include "support/SmallEvent.h"
+
+#include <memory>
+
+// A club evening of five pairs (one sits out against the phantom each round) over three rounds
+// of two boards, rounds 1 and 2 scored and round 3 drawn. Pair 2's name holds markup characters.
+// The VPs, worked out by hand:
+//   round 1: 1-2 18:12, 3-4 10:20, 5 against the phantom 15
+//   round 2: 1-3 15:15, 2-5 21:9,  4 against the phantom 15
+// so after round 2 pair 4 leads on 35, pairs 1 and 2 share second on 33, pair 3 is fourth on 25
+// and pair 5 last on 24.
+inline constexpr const char* MarkupName = "Smith & Jones <Jr>";
+
+struct TableResult {
+    int nsImps;
+    int nsVPs;
+    int ewVPs;
+};
+
+inline void scoreTable(quorvane::RoundRec& round, int t, const TableResult& result) {
+    round.NSTotalImps[t] = result.nsImps;
+    round.EWTotalImps[t] = -result.nsImps;
+    round.NSVPs[t] = result.nsVPs;
+    round.EWVPs[t] = result.ewVPs;
+    round.NSImps[t][1] = result.nsImps;
+    round.EWImps[t][1] = -result.nsImps;
+}
+
+inline std::unique_ptr<quorvane::EventModel> clubEvent() {
+    auto model = smallEvent(5, 3, 2, 6);
+    model->EventNameStr = "Merriton Club Swiss";
+    model->PairList[1].Name = "Ainsworth - Bell";
+    model->PairList[2].Name = MarkupName;
+    model->PairList[3].Name = "Carver - Dunn";
+    model->PairList[4].Name = "Ellis - Foster";
+    model->PairList[5].Name = "Grant - Hughes";
+
+    seat(*model, 1, {{1, 2}, {3, 4}, {5, 0}});
+    quorvane::RoundRec& one = model->RoundList[1];
+    scoreTable(one, 1, {7, 18, 12});
+    scoreTable(one, 2, {-9, 10, 20});
+    scoreTable(one, 3, {0, 0, 0});
+    one.Datum[1] = 420;
+    one.Datum[2] = -100;
+
+    seat(*model, 2, {{1, 3}, {2, 5}, {4, 0}});
+    quorvane::RoundRec& two = model->RoundList[2];
+    scoreTable(two, 1, {0, 15, 15});
+    scoreTable(two, 2, {12, 21, 9});
+    scoreTable(two, 3, {0, 0, 0});
+    two.Datum[1] = 50;
+    two.Datum[2] = 620;
+
+    for (int r = 1; r <= 2; ++r) {
+        model->RoundList[r].ScoresDone = true;
+        model->RoundList[r].DatumsDone = true;
+        model->CurrentRound = r;
+        quorvane::PostRoundResults(*model, r);
+    }
+    seat(*model, 3, {{4, 1}, {2, 3}, {5, 0}});
+    model->CurrentRound = 3;
+    return model;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStringList>
+#include <vector>
+
+namespace quorvane::test {
+
+// The records of a CSV file as Python's csv module reads them, a reader written by others than
+// the writer under test; empty when Python could not read the file.
+inline std::vector<QStringList> csvRecords(const QString& path) {
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                 "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
+                  path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        return {};
+    }
+    std::vector<QStringList> records;
+    for (const QJsonValue& record :
+         QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList fields;
+        for (const QJsonValue& field : record.toArray()) {
+            fields << field.toString();
+        }
+        records.push_back(fields);
+    }
+    return records;
+}
+
+// The grid's cells row by row, as the page shows them.
+template <typename Grid> std::vector<QStringList> gridCells(const Grid& grid) {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.colCount(); ++c) {
+            cells << grid.cell(c, r);
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+} // namespace quorvane::test
