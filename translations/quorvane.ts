@@ -30,6 +30,60 @@
     </message>
 </context>
 <context>
+    <name>quorvane::app::ExportCommand</name>
+    <message>
+        <location filename="../src/app/ExportCommand.cpp" line="+100"/>
+        <source>Round %1 is not a round of this event, which has %2 rounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+5"/>
+        <source>Round %1 has not been scored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Writes the event file as pdf, html or csv to the --output file, without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The page to export as pdf or csv: names, draw, raw, imps or standings (the default).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The round to export (the default: the last round scored).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file the export writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::print::PrintGrid</name>
     <message>
         <location filename="../src/print/PrintGrid.cpp" line="+216"/>
@@ -267,6 +321,19 @@ for damage arising from its use. </source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::ExportFiles</name>
+    <message>
+        <location filename="../src/ui/ExportFiles.cpp" line="+35"/>
+        <source>Cannot write the file %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ExportFiles.h" line="+22"/>
+        <source>No round has been scored yet, so there are no results to publish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::GridPage</name>
     <message>
         <location filename="../src/ui/GridPage.cpp" line="+46"/>
@@ -410,7 +477,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/QtPrompts.cpp" line="+33"/>
+        <location filename="../src/ui/QtPrompts.cpp" line="+44"/>
         <source>Open Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -420,17 +487,23 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Event files (*.sbk)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
+        <location line="+9"/>
         <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="-11"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>Choose the Draw Basis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -547,7 +620,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/TSwissPairs.cpp" line="+67"/>
+        <location filename="../src/ui/TSwissPairs.cpp" line="+71"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,8 +655,28 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF of this page...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Web page of the event...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CSV of this page...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -718,6 +811,21 @@ Space	Press the button that has the focus</source>
         <location line="+35"/>
         <location line="+12"/>
         <source>This page has no table to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This page has no table to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>OK, the web page of the event has been written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OK, the %1 page has been written to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
