@@ -49,14 +49,23 @@ void respondNotFound(QHttpServerResponder& responder, bool isHead) {
 
 void respondPage(QHttpServerResponder& responder, bool isHead, const CachedPage& page,
                  const QHttpServerRequest& request) {
-    if (matchesIfNoneMatch(request.value("If-None-Match"), page.etag)) {
+    const bool gzip = !page.gzip.body.isEmpty() && acceptsGzip(request.value("Accept-Encoding"));
+    const PageBytes& form = gzip ? page.gzip : page.plain;
+    if (matchesIfNoneMatch(request.value("If-None-Match"), form.etag)) {
         responder.writeStatusLine(Status::NotModified);
-        responder.writeHeader("ETag", page.etag);
+        responder.writeHeader("ETag", form.etag);
         responder.writeHeader("Cache-Control", "no-cache");
+        responder.writeHeader("Vary", "Accept-Encoding");
         responder.writeBody(QByteArray());
         return;
     }
-    respond(responder, isHead, Status::Ok, page.body, {{"ETag", page.etag}});
+    if (gzip) {
+        respond(responder, isHead, Status::Ok, form.body,
+                {{"ETag", form.etag}, {"Content-Encoding", "gzip"}, {"Vary", "Accept-Encoding"}});
+    } else {
+        respond(responder, isHead, Status::Ok, form.body,
+                {{"ETag", form.etag}, {"Vary", "Accept-Encoding"}});
+    }
 }
 
 } // namespace

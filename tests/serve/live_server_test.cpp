@@ -127,8 +127,32 @@ private slots:
         QCOMPARE(head.status, 200);
         QCOMPARE(head.contentType, Html);
         QCOMPARE(head.etag, get.etag);
-        QCOMPARE(head.contentLength, QByteArray::number(get.body.size()));
+        QCOMPARE(head.contentLength, get.contentLength);
         QVERIFY(head.body.isEmpty());
+    }
+
+    // A client that does not ask for gzip gets the page as it is, Content-Length and all; one
+    // that does gets it compressed, under a tag of its own. Qt's client asks for gzip and
+    // inflates the answer itself, so the fetches above read the compressed form.
+    void gzipOnlyForThoseWhoAskForIt() {
+        const QByteArray plain = exchangeRaw(port(), request("GET", "/pair/3"));
+        QCOMPARE(statusOf(plain), 200);
+        QVERIFY(!plain.contains("Content-Encoding"));
+        const QByteArray body = plain.mid(plain.indexOf("\r\n\r\n") + 4);
+        QVERIFY(body.startsWith("<!DOCTYPE html>"));
+        QVERIFY(plain.contains("\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n"));
+        const QByteArray gzip =
+            exchangeRaw(port(), request("GET", "/pair/3", "Accept-Encoding: gzip\r\n"));
+        QCOMPARE(statusOf(gzip), 200);
+        QVERIFY(gzip.contains("\r\nContent-Encoding: gzip\r\n"));
+        QVERIFY(gzip.contains("\r\nVary: Accept-Encoding\r\n"));
+        QVERIFY(gzip.mid(gzip.indexOf("\r\n\r\n") + 4).startsWith("\x1f\x8b"));
+        const auto tagIn = [](const QByteArray& answer) {
+            const qsizetype at = answer.indexOf("ETag: ") + 6;
+            return answer.mid(at, answer.indexOf('\r', at) - at);
+        };
+        QVERIFY(tagIn(gzip) != tagIn(plain));
+        QCOMPARE(fetch(m_client, port(), QStringLiteral("/pair/3")).etag, tagIn(gzip));
     }
 
     void scoredRoundShowsOnNextFetch() {

@@ -52,7 +52,7 @@ struct RecordingRenderer {
 
 QByteArray body(const PageStore& store, PageKey key) {
     const auto found = store.find(key);
-    return found.status == PageStore::Status::Ready ? found.page.body : QByteArray("(none)");
+    return found.status == PageStore::Status::Ready ? found.page.plain.body : QByteArray("(none)");
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+#include <zlib.h>
+
+using quorvane::serve::acceptsGzip;
 using quorvane::serve::cachedPage;
 using quorvane::serve::matchesIfNoneMatch;
 using quorvane::serve::PageKey;
@@ -18,6 +21,22 @@ using Verdict = RequestScanner::Verdict;
 Q_DECLARE_METATYPE(Verdict)
 
 namespace {
+
+QByteArray inflated(const QByteArray& gzip) {
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK) {
+        return {};
+    }
+    QByteArray out(1 << 20, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.constData()));
+    stream.avail_in = static_cast<uInt>(gzip.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END;
+    out.truncate(whole ? static_cast<qsizetype>(stream.total_out) : 0);
+    inflateEnd(&stream);
+    return out;
+}
 
 const RequestLimits SmallLimits{64, 16};
 
@@ -154,11 +173,41 @@ private slots:
 
     void tagsFollowTheBytes() {
         const auto page = cachedPage("<p>one</p>");
-        QCOMPARE(page.body, QByteArray("<p>one</p>"));
-        QVERIFY(page.etag.startsWith('"') && page.etag.endsWith('"'));
-        QCOMPARE(cachedPage("<p>one</p>").etag, page.etag);
-        QVERIFY(cachedPage("<p>two</p>").etag != page.etag);
-        QVERIFY(cachedPage("<p>one</p> ").etag != page.etag);
+        QCOMPARE(page.plain.body, QByteArray("<p>one</p>"));
+        QVERIFY(page.plain.etag.startsWith('"') && page.plain.etag.endsWith('"'));
+        QCOMPARE(cachedPage("<p>one</p>").plain.etag, page.plain.etag);
+        QVERIFY(cachedPage("<p>two</p>").plain.etag != page.plain.etag);
+        QVERIFY(cachedPage("<p>one</p> ").plain.etag != page.plain.etag);
+        // Each form has its own tag, so a cache never takes one for the other.
+        QVERIFY(page.gzip.etag != page.plain.etag);
+        QCOMPARE(cachedPage("<p>one</p>").gzip.etag, page.gzip.etag);
+    }
+
+    void gzipFormInflatesToThePage() {
+        std::string html = "<!DOCTYPE html>\n<table>";
+        for (int i = 0; i < 5000; ++i) {
+            html += "<tr><td>" + std::to_string(i % 37) + "</td></tr>";
+        }
+        const auto page = cachedPage(html);
+        QVERIFY(page.gzip.body.startsWith("\x1f\x8b"));
+        QVERIFY(page.gzip.body.size() * 10 < page.plain.body.size());
+        QCOMPARE(inflated(page.gzip.body), page.plain.body);
+    }
+
+    void gzipIsTakenWhenAccepted_data() {
+        QTest::addColumn<QByteArray>("acceptEncoding");
+        QTest::addColumn<bool>("takes");
+        QTest::newRow("browser") << QByteArray("gzip, deflate, br") << true;
+        QTest::newRow("upper case with weight") << QByteArray("br;q=1.0, GZIP;q=0.5") << true;
+        QTest::newRow("refused") << QByteArray("gzip;q=0, deflate") << false;
+        QTest::newRow("refused with decimals") << QByteArray("gzip; q=0.000") << false;
+        QTest::newRow("other codings") << QByteArray("deflate, br, x-gzip2") << false;
+        QTest::newRow("none") << QByteArray() << false;
+    }
+    void gzipIsTakenWhenAccepted() {
+        QFETCH(QByteArray, acceptEncoding);
+        QFETCH(bool, takes);
+        QCOMPARE(acceptsGzip(acceptEncoding), takes);
     }
 };
 
