@@ -44,10 +44,14 @@ void PageStore::reshape(int rounds, int pairs) {
 }
 
 void PageStore::put(const PageKey& key, CachedPage page) {
+    std::optional<CachedPage> replaced(std::move(page));
     QMutexLocker lock(&m_mutex);
     if (auto* target = slot(*this, key)) {
-        *target = std::move(page);
+        target->swap(replaced);
     }
+    lock.unlock();
+    // The page replaced, a megabyte at the largest event, is freed here, outside the lock the
+    // server's lookups wait for.
 }
 
 void PageStore::clear() {
