@@ -36,7 +36,8 @@ class SilentPrompts final : public Prompts {
 public:
     void showMessage(const QString&) override {}
     bool askYesNo(const QString&) override { return false; }
-    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
+    SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
+    std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
     void reportError(const QString&) override {}
     int chooseDrawBasis(const EventModel&) override { return 0; }
 };

@@ -28,7 +28,8 @@ class SamplePrompts final : public Prompts {
 public:
     void showMessage(const QString& text) override { QTextStream(stderr) << text << '\n'; }
     bool askYesNo(const QString&) override { return false; }
-    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
+    SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
+    std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
     void reportError(const QString& text) override { showMessage(text); }
     int chooseDrawBasis(const EventModel& model) override { return model.CurrentRound - 1; }
 };

@@ -203,6 +203,24 @@ void EventPage::initialiseGrowth(const Extent& before) {
     }
 }
 
+namespace {
+
+// An edit shows at most its length of a longer loaded text; left as shown, the text is kept whole.
+void storeIfChanged(const QLineEdit* edit, std::string& stored) {
+    if (edit->text() != text(stored).left(edit->maxLength())) {
+        stored = edit->text().toStdString();
+    }
+}
+
+} // namespace
+
+void EventPage::EventReadBack() {
+    if (m_model.EventStarted) {
+        storeIfChanged(m_eventName, m_model.EventNameStr);
+        storeIfChanged(m_eventDate, m_model.EventDateStr);
+    }
+}
+
 bool EventReady(const EventModel& model, Prompts& prompts) {
     if (model.EventStarted && model.CurrentRound >= 1 &&
         model.CurrentRound <= model.NRoundsToPlay) {

@@ -28,6 +28,10 @@ public:
     // message) and, when all pass, applies the setup, initialising the event on the first
     // setup or when the director confirms a restart. A rejected setup changes nothing else.
     void EventExit();
+    // What saving takes from the page without leaving it: the name and date of an event that
+    // has been set up, where the director changed them. The numbers wait for the exit routine,
+    // which checks them and may ask to restart the event.
+    void EventReadBack();
 
 private:
     struct Extent {

@@ -9,6 +9,18 @@ struct EventModel;
 
 namespace quorvane::ui {
 
+// The two kinds of event file dialog: Open takes a file that exists, Save names one to write.
+enum class FileDialogKind { Open, Save };
+
+struct FileRequest {
+    FileDialogKind kind;
+    QString folder;       // where the dialog starts
+    QString proposedName; // the file name it proposes in that folder
+};
+
+// The answers to the question asked before unsaved changes would be lost.
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Everything the window says to the director or asks of them goes through here, so tests can
 // script the answers and record what was shown.
 class Prompts {
@@ -19,8 +31,11 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // A confirmation with the buttons Yes and No; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
-    // The event file dialog, proposing the given name; no value when the director cancels.
-    virtual std::optional<QString> chooseFile(const QString& proposedName) = 0;
+    // Unsaved changes are about to be lost: Save them first, Discard them, or Cancel the
+    // command that would lose them.
+    virtual SaveChoice askSaveChanges(const QString& text) = 0;
+    // The event file dialog; no value when the director cancels.
+    virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
     // A failure of the file system or the printer, shown as an error.
     virtual void reportError(const QString& text) = 0;
     // The draw basis dialog, shown modally: 0 for a random draw, k for the standings after

@@ -1,5 +1,6 @@
 #include "ui/QtPrompts.h"
 
+#include "ui/ProgramInfo.h"
 #include "ui/TRoundSelect.h"
 
 #include <QFileDialog>
@@ -7,52 +8,88 @@
 
 namespace quorvane::ui {
 
+namespace {
+
+// Boxes carry the program's name, not the window's title, which names the event file.
+// Escape presses the button that changes nothing: No, Cancel, or OK.
+QMessageBox::StandardButton ask(QWidget* window, QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton,
+                                QMessageBox::StandardButton escapeButton) {
+    QMessageBox box(icon, programCaption(), text, buttons, window);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(escapeButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QFileDialog* makeFileDialog(QWidget* window, FileDialogKind kind) {
+    const bool open = kind == FileDialogKind::Open;
+    auto* dialog = new QFileDialog(window);
+    dialog->setObjectName(open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
+    dialog->setWindowTitle(open ? QStringLiteral("Open Event") : QStringLiteral("Save Event"));
+    dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setNameFilters(
+        {QStringLiteral("Event files (*.sbk)"), QStringLiteral("All files (*)")});
+    // A name typed without an extension is still an event file; replacing a file that exists
+    // is confirmed, as it may be another event.
+    if (!open) {
+        dialog->setDefaultSuffix(QStringLiteral("sbk"));
+    }
+    dialog->setSizeGripEnabled(true);
+    return dialog;
+}
+
+} // namespace
+
 void QtPrompts::setWindow(QWidget* window) {
     m_window = window;
-    openDialog();
+    fileDialog(FileDialogKind::Open);
+    fileDialog(FileDialogKind::Save);
     roundSelect();
 }
 
-QString QtPrompts::title() const {
-    return m_window ? m_window->windowTitle() : QString();
-}
-
 void QtPrompts::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok, m_window);
-    box.exec();
+    ask(m_window, QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 // No is the default: a slip of the Enter key must not discard an event.
 bool QtPrompts::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No,
-                    m_window);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return ask(m_window, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+// Save is the default, so Enter keeps the work; Escape cancels.
+SaveChoice QtPrompts::askSaveChanges(const QString& text) {
+    switch (ask(m_window, QMessageBox::Warning, text,
+                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
+                QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }
 
 void QtPrompts::reportError(const QString& text) {
-    QMessageBox::critical(m_window, title(), text);
+    ask(m_window, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-// One dialog serves Open and Save, so it keeps the folder last used. The director may name a
-// file that does not exist yet, and replacing a file is not asked about.
-QFileDialog& QtPrompts::openDialog() {
-    if (!m_openDialog) {
-        m_openDialog = new QFileDialog(m_window);
-        m_openDialog->setObjectName(QStringLiteral("OpenDialog1"));
-        m_openDialog->setWindowTitle(QString());
-        m_openDialog->setFileMode(QFileDialog::AnyFile);
-        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-        m_openDialog->setOption(QFileDialog::DontConfirmOverwrite);
-        m_openDialog->setOption(QFileDialog::ReadOnly, false);
-        m_openDialog->setSizeGripEnabled(true);
+QFileDialog& QtPrompts::fileDialog(FileDialogKind kind) {
+    QPointer<QFileDialog>& dialog = kind == FileDialogKind::Open ? m_openDialog : m_saveDialog;
+    if (!dialog) {
+        dialog = makeFileDialog(m_window, kind);
     }
-    return *m_openDialog;
+    return *dialog;
 }
 
-std::optional<QString> QtPrompts::chooseFile(const QString& proposedName) {
-    QFileDialog& dialog = openDialog();
-    dialog.selectFile(proposedName);
+std::optional<QString> QtPrompts::chooseFile(const FileRequest& request) {
+    QFileDialog& dialog = fileDialog(request.kind);
+    dialog.setDirectory(request.folder);
+    dialog.selectNameFilter(dialog.nameFilters().constFirst());
+    dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -62,6 +99,7 @@ std::optional<QString> QtPrompts::chooseFile(const QString& proposedName) {
 TRoundSelect& QtPrompts::roundSelect() {
     if (!m_roundSelect) {
         m_roundSelect = new TRoundSelect(m_window);
+        m_roundSelect->setWindowTitle(QStringLiteral("Choose the Draw Basis"));
     }
     return *m_roundSelect;
 }

@@ -11,27 +11,28 @@ namespace quorvane::ui {
 
 class TRoundSelect;
 
-// The prompts of the running program: message boxes, the event file dialog and the draw basis
+// The prompts of the running program: message boxes, the event file dialogs and the draw basis
 // dialog, all modal over the main window.
 class QtPrompts final : public Prompts {
 public:
     // The window the boxes and dialogs belong to and centre over; it also creates the file
-    // dialog and the draw basis dialog, hidden, which then live as long as the window.
+    // dialogs and the draw basis dialog, hidden, which then live as long as the window.
     void setWindow(QWidget* window);
 
     void showMessage(const QString& text) override;
     bool askYesNo(const QString& text) override;
-    std::optional<QString> chooseFile(const QString& proposedName) override;
+    SaveChoice askSaveChanges(const QString& text) override;
+    std::optional<QString> chooseFile(const FileRequest& request) override;
     void reportError(const QString& text) override;
     int chooseDrawBasis(const EventModel& model) override;
 
 private:
-    QString title() const;
-    QFileDialog& openDialog();
+    QFileDialog& fileDialog(FileDialogKind kind);
     TRoundSelect& roundSelect();
 
     QPointer<QWidget> m_window;
     QPointer<QFileDialog> m_openDialog;
+    QPointer<QFileDialog> m_saveDialog;
     QPointer<TRoundSelect> m_roundSelect;
 };
 

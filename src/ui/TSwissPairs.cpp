@@ -9,19 +9,31 @@
 #include "ui/DrawPage.h"
 #include "ui/EventPage.h"
 #include "ui/Fonts.h"
+#include "ui/GridKeys.h"
 #include "ui/IMPResultsPage.h"
+#include "ui/PagePrompts.h"
 #include "ui/PairNamesPage.h"
 #include "ui/PrintCommand.h"
+#include "ui/ProgramInfo.h"
 #include "ui/Prompts.h"
 #include "ui/RawScoresPage.h"
+#include "ui/Session.h"
+#include "ui/Settings.h"
 #include "ui/StandingsPage.h"
 #include "ui/StringGrid.h"
+#include "ui/SystemPath.h"
 
+#include <QAbstractItemDelegate>
+#include <QAction>
 #include <QApplication>
-#include <QFile>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace quorvane::ui {
@@ -30,10 +42,7 @@ namespace {
 
 constexpr qsizetype MaxCaptionLength = 255;
 
-// File names are handed to the engine in the system's own encoding of file names.
-std::string systemPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
+const QString RawScoresCaption = QStringLiteral("Raw Scores");
 
 } // namespace
 
@@ -46,13 +55,14 @@ QString DefaultFileName(const EventModel& model) {
 }
 
 TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), m_prompts(prompts), m_random(random),
-      m_model(std::make_unique<EventModel>()), m_printer(print::systemPrinter) {
+    : QMainWindow(parent), m_prompts(prompts),
+      m_pagePrompts(std::make_unique<PagePrompts>(prompts)), m_random(random),
+      m_model(std::make_unique<EventModel>()),
+      m_session(new Session(*m_model, Settings::transient(), this)),
+      m_printer(print::systemPrinter) {
     setObjectName(QStringLiteral("SwissPairs"));
-    setWindowTitle(QStringLiteral("Quorvane Scoring Program"));
     setGeometry(118, 117, 772, 589);
     setFont(sansFont(11));
-    buildMenu();
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -63,17 +73,27 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     buildPages();
     connectPrintButtons();
     buildRoundButtons(central);
+    buildMenu();
+    buildPageKeys();
+    watchForChanges();
+    updateTitle();
 
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
     // Focus arriving from a message box is no arrival from outside: the box is another window.
     // The routine runs once the event in hand is done, because Qt moves the focus out of the
     // tab control and back while it swaps the pages, before it reports the change of page.
+    // Every edit of the pages, a grid's in-place editor included, has the focus before it is
+    // typed into, and typing there is a change not yet read back.
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
             if (isInPageControl(now) && !isInPageControl(old) &&
                 (old == nullptr || old->window() == this)) {
                 QMetaObject::invokeMethod(this, &TSwissPairs::PageControl1Enter,
                                           Qt::QueuedConnection);
+            }
+            if (auto* edit = qobject_cast<QLineEdit*>(now); edit && isInPageControl(edit)) {
+                connect(edit, &QLineEdit::textEdited, m_session, &Session::markTyped,
+                        Qt::UniqueConnection);
             }
         });
 }
@@ -84,18 +104,145 @@ TSwissPairs::~TSwissPairs() {
     disconnect(m_focusWatch);
 }
 
+void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString& recoveryFolder) {
+    m_session->useSettings(std::move(settings));
+    const QByteArray geometry = m_session->settings().windowGeometry();
+    if (!geometry.isEmpty()) {
+        restoreGeometry(geometry);
+    }
+    rebuildRecentMenu();
+    if (const std::optional<QDateTime> left = m_session->startRecovery(recoveryFolder)) {
+        offerRecovery(*left);
+    }
+}
+
+// A copy that cannot be read is reported and dropped, so that it is not offered again at every
+// start.
+void TSwissPairs::offerRecovery(const QDateTime& left) {
+    const QString question = QStringLiteral("Restore the unsaved event from ") +
+                             QLocale().toString(left, QLocale::ShortFormat) + QStringLiteral("?");
+    if (!m_prompts.askYesNo(question) ||
+        reportsFailure([&] { LoadEvent(*m_model, systemPath(m_session->recoveryPath())); })) {
+        m_session->discard();
+        return;
+    }
+    m_session->restoredFromRecovery();
+    ShowCurrentPage();
+}
+
+QAction* TSwissPairs::addMenuAction(QMenu* menu, const QString& name, const QString& caption,
+                                    const QKeySequence& shortcut, void (TSwissPairs::*handler)()) {
+    auto* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
 void TSwissPairs::buildMenu() {
-    auto* file = menuBar()->addMenu(QStringLiteral("File"));
+    buildFileMenu();
+    buildHelpMenu();
+}
+
+// The menus' captions carry their mnemonics; their object names stay the plain words.
+void TSwissPairs::buildFileMenu() {
+    auto* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    auto* open = file->addAction(QStringLiteral("Open"));
-    open->setObjectName(QStringLiteral("Open"));
-    connect(open, &QAction::triggered, this, &TSwissPairs::OpenClick);
-    auto* save = file->addAction(QStringLiteral("Save"));
-    save->setObjectName(QStringLiteral("Save"));
-    connect(save, &QAction::triggered, this, &TSwissPairs::SaveClick);
-    auto* quit = file->addAction(QStringLiteral("Quit"));
-    quit->setObjectName(QStringLiteral("Quit"));
-    connect(quit, &QAction::triggered, this, &TSwissPairs::QuitClick);
+    addMenuAction(file, QStringLiteral("Open"), QStringLiteral("&Open..."), QKeySequence::Open,
+                  &TSwissPairs::OpenClick);
+    m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("OpenRecent"));
+    addMenuAction(file, QStringLiteral("Save"), QStringLiteral("&Save"), QKeySequence::Save,
+                  &TSwissPairs::SaveClick);
+    addMenuAction(file, QStringLiteral("SaveAs"), QStringLiteral("Save &As..."),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TSwissPairs::SaveAsClick);
+    file->addSeparator();
+    m_printAction = addMenuAction(file, QStringLiteral("Print"), QStringLiteral("&Print"),
+                                  QKeySequence::Print, &TSwissPairs::PrintClick);
+    file->addSeparator();
+    addMenuAction(file, QStringLiteral("Quit"), QStringLiteral("&Quit"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Q), &TSwissPairs::QuitClick);
+    rebuildRecentMenu();
+    updatePrintAction();
+}
+
+void TSwissPairs::buildHelpMenu() {
+    auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    addMenuAction(help, QStringLiteral("KeyboardShortcuts"), QStringLiteral("&Keyboard Shortcuts"),
+                  QKeySequence::HelpContents, &TSwissPairs::KeyboardShortcutsClick);
+    addMenuAction(help, QStringLiteral("About"), QStringLiteral("&About Quorvane"), {},
+                  &TSwissPairs::AboutClick);
+}
+
+// The tab control steps its pages with Ctrl+Tab and Ctrl+PgDn only while the focus is on its
+// tabs; as window shortcuts they work from every control, a score cell included.
+void TSwissPairs::buildPageKeys() {
+    const auto stepPage = [this](int step) {
+        const int count = m_pageControl->count();
+        m_pageControl->setCurrentIndex((m_pageControl->currentIndex() + step + count) % count);
+    };
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), +1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [stepPage, step] { stepPage(step); });
+    }
+}
+
+void TSwissPairs::rebuildRecentMenu() {
+    m_recentMenu->clear();
+    const QStringList files = m_session->settings().recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        auto* action = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+        action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+// Changes reach the model at the checkpoints: a page left, a round stepped, a page's button.
+// Typing counts at once, as a change not yet read back.
+void TSwissPairs::watchForChanges() {
+    connect(m_session, &Session::stateChanged, this, [this] {
+        updateTitle();
+        rebuildRecentMenu();
+    });
+    connect(m_session, &Session::eventChanged, this, &TSwissPairs::eventChanged);
+    for (const Page& page : m_pages) {
+        const QString pageCaption = caption(m_pageControl->indexOf(page.widget));
+        for (QPushButton* button : page.widget->findChildren<QPushButton*>()) {
+            connect(button, &QPushButton::clicked, this,
+                    [this, pageCaption] { checkpointAfter(pageCaption); });
+        }
+        for (StringGrid* grid : page.widget->findChildren<StringGrid*>()) {
+            moveDownOnReturn(*grid);
+        }
+    }
+    connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::updatePrintAction);
+}
+
+// Without a file the window carries the program's name alone; with one, the file's name and the
+// mark of unsaved changes.
+void TSwissPairs::updateTitle() {
+    const QString& file = m_session->currentFile();
+    if (file.isEmpty()) {
+        setWindowModified(false);
+        setWindowTitle(programCaption());
+        return;
+    }
+    setWindowTitle(QFileInfo(file).fileName() + QStringLiteral("[*] - ") + programCaption());
+    setWindowModified(m_session->isModified());
+}
+
+void TSwissPairs::updatePrintAction() {
+    const auto* page = qobject_cast<const GridPage*>(m_pageControl->currentWidget());
+    m_printAction->setEnabled(page != nullptr);
 }
 
 void TSwissPairs::buildRoundButtons(QWidget* central) {
@@ -111,24 +258,30 @@ void TSwissPairs::buildRoundButtons(QWidget* central) {
     connect(next, &QPushButton::clicked, this, &TSwissPairs::NextRoundClick);
 }
 
-// The pages in their order on the tab control, each with its entry and exit routine.
+// The pages in their order on the tab control, each with its entry and exit routine and what
+// saving reads back from it. The draw in names cannot be typed into and is the round's already.
 void TSwissPairs::buildPages() {
-    m_event = new EventPage(*m_model, m_prompts, m_pageControl);
+    m_event = new EventPage(*m_model, *m_pagePrompts, m_pageControl);
     addPage(
         m_event, QStringLiteral("Event Setup"), [this] { m_event->EventEnter(); },
-        [this] { m_event->EventExit(); });
+        [this] { m_event->EventExit(); }, [this] { m_event->EventReadBack(); });
     m_pairNames = new PairNamesPage(*m_model, m_pageControl);
     addPage(
         m_pairNames, QStringLiteral("Pair Names"), [this] { m_pairNames->PairNamesEnter(); },
-        [this] { m_pairNames->PairNamesExit(); });
-    m_draw = new DrawPage(*m_model, m_prompts, m_random, m_pageControl);
+        [this] { m_pairNames->PairNamesExit(); }, [this] { m_pairNames->PairNamesExit(); });
+    m_draw = new DrawPage(*m_model, *m_pagePrompts, m_random, m_pageControl);
     addPage(
         m_draw, QStringLiteral("Draw"), [this] { m_draw->DrawEnter(); },
-        [this] { m_draw->DrawExit(); });
-    m_rawScores = new RawScoresPage(*m_model, m_prompts, m_random, m_pageControl);
+        [this] { m_draw->DrawExit(); },
+        [this] {
+            if (!m_draw->drawShowsNames()) {
+                m_draw->DrawExit();
+            }
+        });
+    m_rawScores = new RawScoresPage(*m_model, *m_pagePrompts, m_random, m_pageControl);
     addPage(
-        m_rawScores, QStringLiteral("Raw Scores"), [this] { m_rawScores->RawEnter(); },
-        [this] { m_rawScores->RawExit(); });
+        m_rawScores, RawScoresCaption, [this] { m_rawScores->RawEnter(); },
+        [this] { m_rawScores->RawExit(); }, [this] { m_rawScores->RawExit(); });
     m_impResults = new IMPResultsPage(*m_model, m_pageControl);
     addPage(m_impResults, QStringLiteral("IMP Results"), [this] { m_impResults->IMPEnter(); });
     m_standings = new StandingsPage(*m_model, m_pageControl);
@@ -148,9 +301,9 @@ void TSwissPairs::connectPrintButtons() {
 }
 
 void TSwissPairs::addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
-                          std::function<void()> exit) {
+                          std::function<void()> exit, std::function<void()> readBack) {
     m_pageControl->addTab(widget, caption);
-    m_pages.push_back(Page{widget, std::move(enter), std::move(exit)});
+    m_pages.push_back(Page{widget, std::move(enter), std::move(exit), std::move(readBack)});
 }
 
 QString TSwissPairs::caption(int index) const {
@@ -166,24 +319,47 @@ void TSwissPairs::PageControl1Enter() {
 }
 
 void TSwissPairs::PageControl1Change() {
+    const QString left = m_lastPageCaption;
     SaveCurrentPage();
     ShowCurrentPage();
     m_lastPageCaption = caption(m_pageControl->currentIndex()).left(MaxCaptionLength);
+    checkpointAfter(left);
 }
 
 // Pages are told apart by their captions; every page whose caption matches is run, so the
 // captions must stay distinct.
-void TSwissPairs::SaveCurrentPage() {
+void TSwissPairs::runForLastPage(std::function<void()> Page::*routine) {
     const QString left = m_lastPageCaption; // the exit routines' messages may move the focus
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         const Page& page = m_pages[i];
-        if (page.exit && caption(static_cast<int>(i)) == left) {
+        if (page.*routine && caption(static_cast<int>(i)) == left) {
             for (StringGrid* grid : page.widget->findChildren<StringGrid*>()) {
                 grid->commitEditor();
             }
-            page.exit();
+            (page.*routine)();
         }
     }
+}
+
+void TSwissPairs::SaveCurrentPage() {
+    runForLastPage(&Page::exit);
+    m_session->pageReadBack();
+}
+
+void TSwissPairs::readBackShownPage() {
+    {
+        const PagePrompts::Quiet quiet(*m_pagePrompts);
+        runForLastPage(&Page::readBack);
+    }
+    m_session->pageReadBack();
+    checkpointAfter(m_lastPageCaption);
+}
+
+// A round is scored on the Raw Scores page alone, by leaving it or by its buttons; the recovery
+// copy then catches up at once.
+void TSwissPairs::checkpointAfter(const QString& pageCaption) {
+    m_session->checkpoint(pageCaption == RawScoresCaption ? Session::Checkpoint::AfterScoring
+                                                          : Session::Checkpoint::Ordinary);
 }
 
 void TSwissPairs::ShowCurrentPage() {
@@ -219,35 +395,110 @@ void TSwissPairs::stepRound(int step) {
     const int stepped = std::min(m_model->CurrentRound + step, m_model->NRoundsToPlay);
     m_model->CurrentRound = std::max(stepped, 1);
     ShowCurrentPage();
+    checkpointAfter(m_lastPageCaption);
 }
 
 void TSwissPairs::QuitClick() {
     close();
 }
 
-// A failure of the file is shown as an error and ends the command: no success message, and on
-// Open the page keeps what it shows, as the model is unchanged.
-void TSwissPairs::SaveClick() {
-    const std::optional<QString> file = m_prompts.chooseFile(DefaultFileName(*m_model));
-    if (!file) {
+// The window closes only once the unsaved changes are settled; it then keeps its place.
+void TSwissPairs::closeEvent(QCloseEvent* event) {
+    if (!settleUnsavedChanges()) {
+        event->ignore();
         return;
     }
-    if (!reportsFailure([&] { SaveEvent(*m_model, systemPath(*file)); })) {
-        m_prompts.showMessage(QStringLiteral("OK, all information has been saved to ") + *file);
+    m_session->settings().setWindowGeometry(saveGeometry());
+    m_session->settings().sync();
+    QMainWindow::closeEvent(event);
+}
+
+bool TSwissPairs::settleUnsavedChanges() {
+    m_session->checkpoint();
+    if (!m_session->isModified()) {
+        return true;
     }
+    switch (m_prompts.askSaveChanges(
+        QStringLiteral("The event has changes that have not been saved. Save them first?"))) {
+    case SaveChoice::Save:
+        return saveEvent(false);
+    case SaveChoice::Discard:
+        m_session->discard();
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+// Once the event has a file, Save writes to it without asking, as a director saving between
+// rounds expects; Save As, or Save before there is a file, asks where. A failure of the file is
+// shown as an error and ends the command without the success message.
+bool TSwissPairs::saveEvent(bool chooseFile) {
+    readBackShownPage();
+    QString path = m_session->currentFile();
+    if (chooseFile || path.isEmpty()) {
+        const std::optional<QString> file = m_prompts.chooseFile(
+            {FileDialogKind::Save, m_session->startFolder(), DefaultFileName(*m_model)});
+        if (!file) {
+            return false;
+        }
+        path = *file;
+    }
+    if (reportsFailure([&] { SaveEvent(*m_model, systemPath(path)); })) {
+        return false;
+    }
+    m_session->savedTo(path);
+    m_prompts.showMessage(QStringLiteral("OK, all information has been saved to ") + path);
+    return true;
+}
+
+void TSwissPairs::SaveClick() {
+    saveEvent(false);
+}
+
+void TSwissPairs::SaveAsClick() {
+    saveEvent(true);
 }
 
 void TSwissPairs::OpenClick() {
-    const std::optional<QString> file = m_prompts.chooseFile(DefaultFileName(*m_model));
+    if (!settleUnsavedChanges()) {
+        return;
+    }
+    const std::optional<QString> file = m_prompts.chooseFile(
+        {FileDialogKind::Open, m_session->startFolder(), DefaultFileName(*m_model)});
     if (!file) {
         m_prompts.showMessage(QStringLiteral("No information reloaded."));
         return;
     }
-    if (!reportsFailure([&] { LoadEvent(*m_model, systemPath(*file)); })) {
-        m_prompts.showMessage(QStringLiteral("OK, all information has been reloaded from ") +
-                              *file);
-        ShowCurrentPage();
+    loadEventFile(*file);
+}
+
+bool TSwissPairs::openEventFile(const QString& path) {
+    return settleUnsavedChanges() && loadEventFile(path);
+}
+
+// On a failure the model and the page keep what they had, as the reader changes nothing then.
+bool TSwissPairs::loadEventFile(const QString& path) {
+    if (reportsFailure([&] { LoadEvent(*m_model, systemPath(path)); })) {
+        return false;
     }
+    m_session->loadedFrom(path);
+    m_prompts.showMessage(QStringLiteral("OK, all information has been reloaded from ") + path);
+    ShowCurrentPage();
+    return true;
+}
+
+void TSwissPairs::openRecentFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        m_session->settings().removeRecentFile(path);
+        rebuildRecentMenu();
+        m_prompts.showMessage(QStringLiteral("The file ") + path +
+                              QStringLiteral(" no longer exists; it has been taken off the list "
+                                             "of recent files."));
+        return;
+    }
+    openEventFile(path);
 }
 
 // The event file's errors are complete sentences naming the file and the line.
@@ -259,6 +510,40 @@ bool TSwissPairs::reportsFailure(const std::function<void()>& fileOperation) {
         return true;
     }
     return false;
+}
+
+// What is typed in a cell is printed as the page shows it, as when the button is clicked.
+void TSwissPairs::PrintClick() {
+    auto* page = qobject_cast<GridPage*>(m_pageControl->currentWidget());
+    if (page == nullptr) {
+        return;
+    }
+    page->grid()->commitEditor();
+    page->printButton()->click();
+}
+
+void TSwissPairs::KeyboardShortcutsClick() {
+    QString text = QStringLiteral("Keyboard shortcuts\n\n");
+    for (const QAction* action : findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty()) {
+            text += action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral("\t") +
+                    action->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")) +
+                    QStringLiteral("\n");
+        }
+    }
+    text += QStringLiteral("Ctrl+Tab, Ctrl+PgDown\tNext page\n"
+                           "Ctrl+Shift+Tab, Ctrl+PgUp\tPrevious page\n"
+                           "Alt+underlined letter\tOpen a menu\n"
+                           "Tab, Shift+Tab\tNext or previous cell or control\n"
+                           "Typing, F2\tEdit a cell\n"
+                           "Return\tKeep the cell typed and go to the one below\n"
+                           "Escape\tUndo the cell being typed, or close a box\n"
+                           "Space\tPress the button that has the focus");
+    m_prompts.showMessage(text);
+}
+
+void TSwissPairs::AboutClick() {
+    m_prompts.showMessage(aboutText());
 }
 
 void TSwissPairs::setPrinterSource(PrinterSource printer) {

@@ -9,7 +9,12 @@
 #include <memory>
 #include <vector>
 
+class QAction;
+class QCloseEvent;
+class QDateTime;
+class QKeySequence;
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace quorvane {
@@ -23,23 +28,35 @@ class DrawPage;
 class EventPage;
 class IMPResultsPage;
 class PairNamesPage;
+class PagePrompts;
 class Prompts;
 class RawScoresPage;
+class Session;
+class Settings;
 class StandingsPage;
 class StringGrid;
 
-// The program's one working window: the File menu, the round buttons and the tab control that
-// holds the pages of the event. Each page has an entry routine that fills it from the event for
-// the current round and, where the director types, an exit routine that reads it back; the
-// window runs the exit routine of the page left, then the entry routine of the page shown.
+// The program's one working window: the File and Help menus, the round buttons and the tab
+// control that holds the pages of the event. Each page has an entry routine that fills it from
+// the event for the current round and, where the director types, an exit routine that reads it
+// back; the window runs the exit routine of the page left, then the entry routine of the page
+// shown. The window's session (its file, unsaved changes, recovery copy and settings) tells
+// when the event has changed.
 class TSwissPairs : public QMainWindow {
     Q_OBJECT
 
 public:
+    // A window that keeps nothing beyond itself until beginSession is called.
     TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent = nullptr);
     ~TSwissPairs() override;
 
+    // Makes this the program's own window: it takes its size, place and recent files from the
+    // settings and keeps them there, keeps a recovery copy of unsaved changes in that folder,
+    // and offers to restore a copy left there by a run that ended without saving.
+    void beginSession(std::unique_ptr<Settings> settings, const QString& recoveryFolder);
+
     EventModel& model() { return *m_model; }
+    Session& session() { return *m_session; }
     // The caption of the page whose exit routine is due at the next change of page or round.
     const QString& LastPageCaption() const { return m_lastPageCaption; }
     PairNamesPage& pairNamesPage() { return *m_pairNames; }
@@ -58,11 +75,25 @@ public:
     void ShowCurrentPage();
     void PreviousRoundClick();
     void NextRoundClick();
+    // Closes the window, which first asks about unsaved changes.
     void QuitClick();
-    // File, Save: the model as it stands, without reading back the page shown.
+    // File, Save: reads back the page shown, as its exit routine would but without its
+    // messages, and writes the event to its file; asks for a file when it has none yet.
     void SaveClick();
-    // File, Open: replaces the event with the file's and refills the page shown.
+    // File, Save As: the same, always asking for the file.
+    void SaveAsClick();
+    // File, Open: asks about unsaved changes, then for a file, and opens it.
     void OpenClick();
+    // Opens the file as Open does once the file is chosen, asking first about unsaved
+    // changes; replaces the event with the file's and refills the page shown. False when the
+    // director cancelled or the file could not be loaded, which was then reported.
+    bool openEventFile(const QString& path);
+    // File, Open Recent: opens the file, or takes it off the list when it no longer exists.
+    void openRecentFile(const QString& path);
+    // File, Print: the Print button of the page shown.
+    void PrintClick();
+    void KeyboardShortcutsClick();
+    void AboutClick();
 
     // The Print buttons: each prints its page's grid as it stands, under the page's title and
     // the event's name and date, and confirms the print.
@@ -74,19 +105,45 @@ public:
     // Where the Print buttons print; the system's current printer until this is called.
     void setPrinterSource(PrinterSource printer);
 
+signals:
+    // The event in the model has changed: set up, typed and read back, drawn, scored or loaded.
+    void eventChanged();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     struct Page {
         QWidget* widget;
         std::function<void()> enter;
-        std::function<void()> exit; // empty for the pages that only show
+        std::function<void()> exit;     // empty for the pages that only show
+        std::function<void()> readBack; // the exit routine's reading, without its messages
     };
 
     void buildMenu();
+    void buildFileMenu();
+    void buildHelpMenu();
+    void buildPageKeys();
+    QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption,
+                           const QKeySequence& shortcut, void (TSwissPairs::*handler)());
+    void rebuildRecentMenu();
+    void watchForChanges();
+    void updateTitle();
+    void updatePrintAction();
+    void offerRecovery(const QDateTime& left);
+    // Runs one routine of every page captioned as LastPageCaption, its grids' editors closed.
+    void runForLastPage(std::function<void()> Page::*routine);
+    void readBackShownPage();
+    void checkpointAfter(const QString& pageCaption);
+    // Asks about unsaved changes when there are some; false when the director cancelled.
+    bool settleUnsavedChanges();
+    bool saveEvent(bool chooseFile);
+    bool loadEventFile(const QString& path);
     void buildRoundButtons(QWidget* central);
     void buildPages();
     void connectPrintButtons();
     void addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
-                 std::function<void()> exit = {});
+                 std::function<void()> exit = {}, std::function<void()> readBack = {});
     QString caption(int index) const;
     void stepRound(int step);
     bool isInPageControl(const QWidget* widget) const;
@@ -99,8 +156,12 @@ private:
                    const QString& confirmation);
 
     Prompts& m_prompts;
+    std::unique_ptr<PagePrompts> m_pagePrompts;
     RandomSource& m_random;
     std::unique_ptr<EventModel> m_model;
+    Session* m_session;
+    QMenu* m_recentMenu = nullptr;
+    QAction* m_printAction = nullptr;
     QTabWidget* m_pageControl;
     std::vector<Page> m_pages;
     QString m_lastPageCaption;

@@ -6,6 +6,7 @@
 
 using quorvane::test::WindowHarness;
 using quorvane::ui::DefaultFileName;
+using quorvane::ui::SaveChoice;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -72,8 +73,8 @@ private slots:
         QVERIFY(QDir(folder.path()).isEmpty());
     }
 
-    // Save writes the model as the last exit routine left it; Open puts it back and refills
-    // the page shown, keeping LastPageCaption.
+    // Save reads back the page shown first, so what was typed there is in the file; Open puts
+    // it back and refills the page shown, keeping LastPageCaption.
     void savedEventReloadsIntoThePageShown() {
         QTemporaryDir folder;
         WindowHarness h;
@@ -83,25 +84,28 @@ private slots:
         auto* grid = h.grid("PairNameGrid");
         grid->setCell(1, 2, u"Müller - Čech"_s);
         h.click("NextRound"); // stores the name, round 2
-        grid->setCell(1, 3, u"typed after, not saved"_s);
+        grid->setCell(1, 3, u"typed after, saved too"_s);
 
         const QString path = folder.filePath(u"Swiss002.sbk"_s);
         h.prompts.answerFile(path);
         trigger(h, "Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss002.sbk"_s});
+        QCOMPARE(h.model().PairList[3].Name, std::string("typed after, saved too"));
 
         h.model().PairList[2].Name = "changed";
         h.model().CurrentRound = 1;
         h.prompts.clearShown();
+        h.prompts.answerSaveChanges(SaveChoice::Discard);
         h.prompts.answerFile(path);
         trigger(h, "Open");
+        QCOMPARE(h.prompts.saveQuestions().size(), 1);
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss001.sbk"_s});
         QCOMPARE(h.prompts.messages(),
                  QStringList{u"OK, all information has been reloaded from "_s + path});
         QCOMPARE(h.model().CurrentRound, 2);
         QCOMPARE(h.model().EventNameStr, std::string("Club Swiss"));
         QCOMPARE(grid->cell(1, 2), u"Müller - Čech"_s);
-        QCOMPARE(grid->cell(1, 3), u"Pair 3"_s);
+        QCOMPARE(grid->cell(1, 3), u"typed after, saved too"_s);
         QCOMPARE(h.window.LastPageCaption(), u"Pair Names"_s);
         QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
     }
@@ -110,6 +114,7 @@ private slots:
         WindowHarness h;
         QVERIFY(h.start());
         h.setUpEvent(u"8"_s, u"3"_s, u"4"_s, u"12"_s);
+        h.prompts.answerSaveChanges(SaveChoice::Discard);
         h.prompts.answerFile(std::nullopt);
         trigger(h, "Open");
         QCOMPARE(h.prompts.messages(), QStringList{u"No information reloaded."_s});
@@ -136,6 +141,7 @@ private slots:
         h.setUpEvent(u"8"_s, u"3"_s, u"4"_s, u"12"_s);
         h.grid("PairNameGrid")->setCell(1, 1, u"typed"_s);
 
+        h.prompts.answerSaveChanges(SaveChoice::Discard);
         h.prompts.answerFile(path);
         trigger(h, "Open");
         QVERIFY(h.prompts.messages().isEmpty());

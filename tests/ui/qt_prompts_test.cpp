@@ -1,13 +1,17 @@
+#include "engine/Model.h"
 #include "support/ModalAnswer.h"
 #include "ui/QtPrompts.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 using quorvane::test::ModalAnswer;
+using quorvane::ui::FileDialogKind;
 using quorvane::ui::QtPrompts;
+using quorvane::ui::SaveChoice;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -72,37 +76,106 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::Critical);
     }
 
-    void fileDialogProposesTheNameAndTakesAFileThatDoesNotExist() {
+    // Each answer of the unsaved-changes box, and Save as the default that Enter presses.
+    void saveChangesHasSaveDiscardCancel_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("Save") << int(QMessageBox::Save) << int(SaveChoice::Save);
+        QTest::newRow("Discard") << int(QMessageBox::Discard) << int(SaveChoice::Discard);
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << int(SaveChoice::Cancel);
+    }
+    void saveChangesHasSaveDiscardCancel() {
+        QFETCH(int, button);
+        QFETCH(int, choice);
+        QtPrompts prompts;
+        BoxSeen seen;
+        bool saveIsDefault = false;
+        bool cancelIsEscape = false;
+        ModalAnswer answer([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                saveIsDefault = box->defaultButton() == box->button(QMessageBox::Save);
+                cancelIsEscape = box->escapeButton() == box->button(QMessageBox::Cancel);
+            }
+            press(static_cast<QMessageBox::StandardButton>(button), seen)(modal);
+        });
+        QCOMPARE(int(prompts.askSaveChanges(u"Save them first?"_s)), choice);
+        QVERIFY(answer.answered());
+        QVERIFY(saveIsDefault);
+        QVERIFY(cancelIsEscape);
+        QCOMPARE(seen.text, u"Save them first?"_s);
+        QCOMPARE(seen.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    }
+
+    // Each kind of dialog with its title, button, filters and start folder, proposing the name.
+    void fileDialogsOfEachKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("acceptMode");
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("Open") << int(FileDialogKind::Open) << u"Open Event"_s
+                              << int(QFileDialog::AcceptOpen) << true;
+        QTest::newRow("Save") << int(FileDialogKind::Save) << u"Save Event"_s
+                              << int(QFileDialog::AcceptSave) << false;
+    }
+    void fileDialogsOfEachKind() {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(int, acceptMode);
+        QFETCH(bool, fileExists);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
+        const QString path = folder.filePath(u"Swiss003.sbk"_s);
+        if (fileExists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         QWidget window;
         QtPrompts prompts;
         prompts.setWindow(&window);
-        const QString path = folder.filePath(u"Swiss003.sbk"_s);
         QString proposed;
+        QString startFolder;
         ModalAnswer answer([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
-            QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
-            QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-            QVERIFY(dialog->nameFilters().isEmpty() ||
-                    dialog->nameFilters() == QStringList{u"All Files (*)"_s});
+            QCOMPARE(dialog->windowTitle(), title);
+            QCOMPARE(int(dialog->acceptMode()), acceptMode);
+            QCOMPARE(dialog->nameFilters(),
+                     (QStringList{u"Event files (*.sbk)"_s, u"All files (*)"_s}));
+            QCOMPARE(dialog->selectedNameFilter(), u"Event files (*.sbk)"_s);
+            startFolder = dialog->directory().absolutePath();
             proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-            dialog->setDirectory(folder.path());
             dialog->selectFile(path);
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        QCOMPARE(prompts.chooseFile(u"Swiss003.sbk"_s), std::optional<QString>(path));
+        const auto chosen = prompts.chooseFile(
+            {static_cast<FileDialogKind>(kind), folder.path(), u"Swiss003.sbk"_s});
         QVERIFY(answer.answered());
+        QCOMPARE(chosen, std::optional<QString>(path));
         QCOMPARE(proposed, u"Swiss003.sbk"_s);
-        QVERIFY(!QFile::exists(path));
+        QCOMPARE(startFolder, QDir(folder.path()).absolutePath());
     }
 
     void cancellingTheFileDialogGivesNoFile() {
         QtPrompts prompts;
         ModalAnswer answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-        QCOMPARE(prompts.chooseFile(u"Swiss001.sbk"_s), std::nullopt);
+        QCOMPARE(prompts.chooseFile({FileDialogKind::Open, QDir::homePath(), u"Swiss001.sbk"_s}),
+                 std::nullopt);
         QVERIFY(answer.answered());
+    }
+
+    void drawBasisDialogHasItsTitle() {
+        QWidget window;
+        QtPrompts prompts;
+        prompts.setWindow(&window);
+        auto model = std::make_unique<quorvane::EventModel>();
+        QString title;
+        ModalAnswer answer([&](QWidget* modal) {
+            title = modal->windowTitle();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        prompts.chooseDrawBasis(*model);
+        QVERIFY(answer.answered());
+        QCOMPARE(title, u"Choose the Draw Basis"_s);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 using quorvane::test::WindowHarness;
 using namespace Qt::Literals::StringLiterals;
@@ -55,11 +56,17 @@ private slots:
         }
         QCOMPARE(w, next);
         QCOMPARE(next->nextInFocusChain(), previous);
+        // The menu's own items keep their documented names and order, with mnemonics.
         QStringList menu;
-        for (QAction* action : h.window.findChild<QMenu*>(u"File1"_s)->actions()) {
-            menu << action->objectName() + u'=' + action->text();
+        auto* file = h.window.findChild<QMenu*>(u"File1"_s);
+        QCOMPARE(file->title(), u"&File"_s);
+        for (QAction* action : file->actions()) {
+            if (!action->objectName().isEmpty()) {
+                menu << action->objectName() + u'=' + action->text();
+            }
         }
-        QCOMPARE(menu, (QStringList{u"Open=Open"_s, u"Save=Save"_s, u"Quit=Quit"_s}));
+        QCOMPARE(menu, (QStringList{u"Open=&Open..."_s, u"Save=&Save"_s, u"SaveAs=Save &As..."_s,
+                                    u"Print=&Print"_s, u"Quit=&Quit"_s}));
     }
 
     // The round buttons stand over the row of tabs: every caption must have its whole room
@@ -215,11 +222,17 @@ private slots:
         QCOMPARE(h.pageShown(), u"Event Setup"_s);
     }
 
-    void quitAsksNothingAndSavesNothing() {
+    // Without unsaved changes Quit asks nothing and runs no exit routine; what a page shows
+    // without having been typed there is no change.
+    void quitWithoutChangesAsksNothingAndSavesNothing() {
+        QTemporaryDir folder;
         WindowHarness h;
         QVERIFY(h.start());
         setUpEightRounds(h);
-        h.grid("PairNameGrid")->setCell(1, 1, u"unsaved"_s);
+        h.prompts.answerFile(folder.filePath(u"Swiss001.sbk"_s));
+        h.find<QAction>("Save")->trigger();
+        h.prompts.clearShown();
+        h.grid("PairNameGrid")->setCell(1, 1, u"shown, not typed"_s);
         h.find<QAction>("Quit")->trigger();
         QVERIFY(!h.window.isVisible());
         QVERIFY(h.prompts.shown().empty());

@@ -13,17 +13,19 @@ namespace quorvane::test {
 // Prompts for window tests: every message, question, error and file request is recorded in the
 // order shown, and questions, file dialogs and the draw basis are answered from queues filled
 // beforehand. A question with no answer left is recorded as unscripted and answered No (no
-// file, a random draw); a test checks unscripted() is empty, e.g.
+// file, a random draw, Discard for unsaved changes, as the program did before it asked); a test
+// checks unscripted() is empty, e.g.
 //     QVERIFY2(prompts.unscripted().isEmpty(), qPrintable(prompts.unscripted()));
 class ScriptedPrompts final : public ui::Prompts {
 public:
-    enum class Kind { Message, Question, FileRequest, Error, DrawBasis };
+    enum class Kind { Message, Question, SaveChanges, FileRequest, Error, DrawBasis };
     struct Shown {
         Kind kind;
         QString text; // the message or question, the proposed file name, empty for the draw
     };
 
     void answerYesNo(bool yes) { m_yesNo.push_back(yes); }
+    void answerSaveChanges(ui::SaveChoice choice) { m_saveChoices.push_back(choice); }
     // No value cancels the dialog.
     void answerFile(const std::optional<QString>& path) {
         m_files.push_back(path.value_or(QString()));
@@ -43,18 +45,24 @@ public:
     }
     QStringList messages() const { return texts(Kind::Message); }
     QStringList questions() const { return texts(Kind::Question); }
+    QStringList saveQuestions() const { return texts(Kind::SaveChanges); }
     QStringList errors() const { return texts(Kind::Error); }
+    // The names the file dialogs proposed; fileDialogs() has their kinds and folders.
     QStringList fileRequests() const { return texts(Kind::FileRequest); }
+    const std::vector<ui::FileRequest>& fileDialogs() const { return m_fileDialogs; }
     int drawBasisRequests() const { return static_cast<int>(texts(Kind::DrawBasis).size()); }
 
     // What was asked without a scripted answer, one line each; empty when all went as planned.
     const QString& unscripted() const { return m_unscripted; }
     // Whether every scripted answer has been taken.
     bool allAnswersUsed() const {
-        return m_yesNo.empty() && m_files.empty() && m_drawBases.empty();
+        return m_yesNo.empty() && m_saveChoices.empty() && m_files.empty() && m_drawBases.empty();
     }
     // Forgets what was shown, to look only at what a later step shows.
-    void clearShown() { m_shown.clear(); }
+    void clearShown() {
+        m_shown.clear();
+        m_fileDialogs.clear();
+    }
 
     void showMessage(const QString& text) override { m_shown.push_back({Kind::Message, text}); }
     void reportError(const QString& text) override { m_shown.push_back({Kind::Error, text}); }
@@ -64,10 +72,18 @@ public:
         return take(m_yesNo, false, QStringLiteral("question \"%1\"").arg(text));
     }
 
-    std::optional<QString> chooseFile(const QString& proposedName) override {
-        m_shown.push_back({Kind::FileRequest, proposedName});
-        const QString path = take(m_files, QString(),
-                                  QStringLiteral("file dialog proposing \"%1\"").arg(proposedName));
+    ui::SaveChoice askSaveChanges(const QString& text) override {
+        m_shown.push_back({Kind::SaveChanges, text});
+        return take(m_saveChoices, ui::SaveChoice::Discard,
+                    QStringLiteral("unsaved changes question \"%1\"").arg(text));
+    }
+
+    std::optional<QString> chooseFile(const ui::FileRequest& request) override {
+        m_shown.push_back({Kind::FileRequest, request.proposedName});
+        m_fileDialogs.push_back(request);
+        const QString path =
+            take(m_files, QString(),
+                 QStringLiteral("file dialog proposing \"%1\"").arg(request.proposedName));
         return path.isNull() ? std::nullopt : std::optional<QString>(path);
     }
 
@@ -88,7 +104,9 @@ private:
     }
 
     std::vector<Shown> m_shown;
+    std::vector<ui::FileRequest> m_fileDialogs;
     std::deque<bool> m_yesNo;
+    std::deque<ui::SaveChoice> m_saveChoices;
     std::deque<QString> m_files; // a null text for a cancelled dialog
     std::deque<int> m_drawBases;
     QString m_unscripted;

@@ -1,0 +1,139 @@
+#include "ui/Session.h"
+
+#include "ui/RecoveryFile.h"
+#include "ui/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtDebug>
+
+namespace quorvane::ui {
+
+Session::Session(const EventModel& model, std::unique_ptr<Settings> settings, QObject* parent)
+    : QObject(parent), m_model(model), m_settings(std::move(settings)),
+      m_last(fingerprintOf(model)), m_savedContents(m_last.contents) {
+    m_recoveryTimer.setInterval(RecoveryIntervalMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, &Session::writeRecoveryIfBehind);
+}
+
+Session::~Session() = default;
+
+void Session::useSettings(std::unique_ptr<Settings> settings) {
+    m_settings = std::move(settings);
+}
+
+QString Session::startFolder() const {
+    if (!m_currentFile.isEmpty()) {
+        const QFileInfo file(m_currentFile);
+        if (file.dir().exists()) {
+            return file.absolutePath();
+        }
+    }
+    return m_settings->lastFolderElseDocuments();
+}
+
+void Session::checkpoint(Checkpoint kind) {
+    const EventFingerprint now = fingerprintOf(m_model);
+    if (now != m_last) {
+        m_last = now;
+        emit eventChanged();
+    }
+    updateModified();
+    if (kind == Checkpoint::AfterScoring) {
+        writeRecoveryIfBehind();
+    }
+}
+
+void Session::markTyped() {
+    if (!m_typed) {
+        m_typed = true;
+        updateModified();
+    }
+}
+
+void Session::pageReadBack() {
+    m_typed = false;
+}
+
+void Session::updateModified() {
+    const bool modified = m_typed || m_savedContents != m_last.contents;
+    if (!modified && m_recovery) {
+        m_recovery->remove();
+        m_recoveryContents.reset();
+    }
+    if (modified != m_modified) {
+        m_modified = modified;
+        emit stateChanged();
+    }
+}
+
+void Session::setClean(const QString& path) {
+    m_currentFile = path;
+    m_settings->addRecentFile(path);
+    m_settings->setLastFolder(QFileInfo(path).absolutePath());
+    m_last = fingerprintOf(m_model);
+    m_savedContents = m_last.contents;
+    m_typed = false;
+    m_modified = false;
+    discard();
+    emit stateChanged();
+}
+
+void Session::savedTo(const QString& path) {
+    setClean(path);
+}
+
+void Session::loadedFrom(const QString& path) {
+    setClean(path);
+    emit eventChanged();
+}
+
+void Session::discard() {
+    if (m_recovery) {
+        m_recovery->remove();
+    }
+    m_recoveryContents.reset();
+}
+
+std::optional<QDateTime> Session::startRecovery(const QString& folder) {
+    m_recovery = std::make_unique<RecoveryFile>(folder);
+    if (!m_recovery->isOwned()) {
+        qWarning("Another copy of the program keeps the recovery file in %s; this one keeps none.",
+                 qUtf8Printable(folder));
+        return std::nullopt;
+    }
+    m_recoveryTimer.start();
+    return m_recovery->leftOver();
+}
+
+QString Session::recoveryPath() const {
+    return m_recovery ? m_recovery->path() : QString();
+}
+
+void Session::restoredFromRecovery() {
+    m_currentFile.clear();
+    m_last = fingerprintOf(m_model);
+    m_savedContents.reset();
+    m_recoveryContents = m_last.contents;
+    m_typed = false;
+    updateModified();
+    emit stateChanged();
+    emit eventChanged();
+}
+
+// A copy that cannot be written is no reason to stop the director's work; the copy is a safety
+// net, and the event itself is saved with its own messages.
+void Session::writeRecoveryIfBehind() {
+    if (!m_recovery || m_savedContents == m_last.contents ||
+        m_recoveryContents == m_last.contents) {
+        return;
+    }
+    try {
+        m_recovery->write(m_model);
+        m_recoveryContents = m_last.contents;
+    } catch (const std::exception& failure) {
+        qWarning("Cannot write the recovery file: %s", failure.what());
+    }
+}
+
+} // namespace quorvane::ui
