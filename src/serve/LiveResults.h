@@ -36,7 +36,6 @@ public:
 
     // The event has changed: the pages follow.
     void modelChanged() { m_site.modelChanged(); }
-    const LiveSite& site() const { return m_site; }
 
 signals:
     void sharingChanged();

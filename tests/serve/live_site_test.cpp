@@ -55,6 +55,22 @@ QByteArray body(const PageStore& store, PageKey key) {
     return found.status == PageStore::Status::Ready ? found.page.plain.body : QByteArray("(none)");
 }
 
+// A site over a small event of four pairs and two rounds, with its store and its renderer.
+struct SiteUnderTest {
+    std::unique_ptr<EventModel> model = smallEvent(4, 2, 1, 2);
+    PageStore store;
+    RecordingRenderer recorder;
+    std::unique_ptr<LiveSite> site;
+    std::unique_ptr<QSignalSpy> current;
+
+    explicit SiteUnderTest(QSemaphore* gate = nullptr) {
+        recorder.gate = gate;
+        recorder.liveModel = model.get();
+        site = std::make_unique<LiveSite>(*model, store, recorder.renderer());
+        current = std::make_unique<QSignalSpy>(site.get(), &LiveSite::siteCurrent);
+    }
+};
+
 } // namespace
 
 class LiveSiteTest : public QObject {
@@ -80,80 +96,62 @@ private slots:
     }
 
     void pagesAreMadeFromACopy() {
-        auto model = smallEvent(4, 2, 1, 2);
-        model->PairList[2].Name = "Second";
-        PageStore store;
-        RecordingRenderer recorder;
-        recorder.liveModel = model.get();
-        LiveSite site(*model, store, recorder.renderer());
-        QSignalSpy current(&site, &LiveSite::siteCurrent);
-        site.activate();
-        QVERIFY(current.wait(10'000));
-        QCOMPARE(body(store, Standings), QByteArray("Merriton Swiss Pairs"));
-        QCOMPARE(body(store, {PageKey::Kind::Round, 2}),
+        SiteUnderTest t;
+        t.model->PairList[2].Name = "Second";
+        t.site->activate();
+        QVERIFY(t.current->wait(10'000));
+        QCOMPARE(body(t.store, Standings), QByteArray("Merriton Swiss Pairs"));
+        QCOMPARE(body(t.store, {PageKey::Kind::Round, 2}),
                  QByteArray("Merriton Swiss Pairs round 2"));
-        QCOMPARE(body(store, {PageKey::Kind::Pair, 2}), QByteArray("Second"));
-        QCOMPARE(store.find({PageKey::Kind::Pair, 5}).status, PageStore::Status::NoSuchPage);
-        QVERIFY(!recorder.sawLiveModel);
+        QCOMPARE(body(t.store, {PageKey::Kind::Pair, 2}), QByteArray("Second"));
+        QCOMPARE(t.store.find({PageKey::Kind::Pair, 5}).status, PageStore::Status::NoSuchPage);
+        QVERIFY(!t.recorder.sawLiveModel);
     }
 
     void changesInARowMakeOnePass() {
-        auto model = smallEvent(4, 2, 1, 2);
-        PageStore store;
-        RecordingRenderer recorder;
-        LiveSite site(*model, store, recorder.renderer());
-        QSignalSpy current(&site, &LiveSite::siteCurrent);
-        site.activate();
-        QVERIFY(current.wait(10'000));
+        SiteUnderTest t;
+        t.site->activate();
+        QVERIFY(t.current->wait(10'000));
         for (int i = 0; i < 10; ++i) {
-            model->EventNameStr = "Change " + std::to_string(i);
-            site.modelChanged();
+            t.model->EventNameStr = "Change " + std::to_string(i);
+            t.site->modelChanged();
         }
-        QVERIFY(current.wait(10'000));
-        QCOMPARE(recorder.standingsSeen,
+        QVERIFY(t.current->wait(10'000));
+        QCOMPARE(t.recorder.standingsSeen,
                  QStringList({QStringLiteral("Merriton Swiss Pairs"), QStringLiteral("Change 9")}));
-        QCOMPARE(body(store, Standings), QByteArray("Change 9"));
+        QCOMPARE(body(t.store, Standings), QByteArray("Change 9"));
     }
 
     // The first pass is held inside the standings while the event changes: it finishes with the
     // copy it started from, and the next pass brings the change.
     void aChangeDuringAPassIsTakenUpNext() {
-        auto model = smallEvent(4, 2, 1, 2);
-        model->EventNameStr = "Before";
-        PageStore store;
         QSemaphore gate;
-        RecordingRenderer recorder;
-        recorder.gate = &gate;
-        LiveSite site(*model, store, recorder.renderer());
-        QSignalSpy current(&site, &LiveSite::siteCurrent);
-        site.activate();
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.arrivals.load(), 1, 10'000);
-        model->EventNameStr = "After";
-        site.modelChanged();
+        SiteUnderTest t(&gate);
+        t.model->EventNameStr = "Before";
+        t.site->activate();
+        QTRY_COMPARE_WITH_TIMEOUT(t.recorder.arrivals.load(), 1, 10'000);
+        t.model->EventNameStr = "After";
+        t.site->modelChanged();
         gate.release(2);
-        QVERIFY(current.wait(10'000));
-        QCOMPARE(recorder.standingsSeen,
+        QVERIFY(t.current->wait(10'000));
+        QCOMPARE(t.recorder.standingsSeen,
                  QStringList({QStringLiteral("Before"), QStringLiteral("After")}));
-        QCOMPARE(body(store, Standings), QByteArray("After"));
-        QCOMPARE(current.size(), 1);
+        QCOMPARE(body(t.store, Standings), QByteArray("After"));
+        QCOMPARE(t.current->size(), 1);
     }
 
     void deactivatedSiteServesNothing() {
-        auto model = smallEvent(4, 2, 1, 2);
-        PageStore store;
-        RecordingRenderer recorder;
-        LiveSite site(*model, store, recorder.renderer());
-        QSignalSpy current(&site, &LiveSite::siteCurrent);
-        site.modelChanged();
+        SiteUnderTest t;
+        t.site->modelChanged();
         QTest::qWait(20);
-        QCOMPARE(current.size(), 0);
-        site.activate();
-        QVERIFY(current.wait(10'000));
-        site.deactivate();
-        QCOMPARE(store.find(Standings).status, PageStore::Status::NoSuchPage);
-        site.modelChanged();
+        QCOMPARE(t.current->size(), 0);
+        t.site->activate();
+        QVERIFY(t.current->wait(10'000));
+        t.site->deactivate();
+        QCOMPARE(t.store.find(Standings).status, PageStore::Status::NoSuchPage);
+        t.site->modelChanged();
         QTest::qWait(20);
-        QCOMPARE(current.size(), 1);
+        QCOMPARE(t.current->size(), 1);
     }
 };
 

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int Wait = 10'000;
 
-quint16 freeLoopbackPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 void saveEventNamed(const QString& path, const std::string& name) {
     auto model = smallEvent(6, 2, 2, 4);
     model->EventNameStr = name;
@@ -75,7 +69,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(u"Swiss001.sbk"_s);
         saveEventNamed(file, "First Swiss");
-        const quint16 port = freeLoopbackPort();
+        const quint16 port = loopback::freeLoopbackPort();
         QProcess program;
         program.start(QStringLiteral(QUORVANE_PROGRAM), serveArguments(port, file));
         QByteArray output;

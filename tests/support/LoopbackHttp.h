@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -26,6 +27,13 @@ struct Reply {
     QByteArray allow;
     QByteArray body;
 };
+
+// A port nothing listens on just now, from the system's own choice on the loopback.
+inline quint16 freeLoopbackPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
 
 inline QUrl pageUrl(quint16 port, const QString& path) {
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));

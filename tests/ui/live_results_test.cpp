@@ -30,13 +30,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A port nothing listens on just now, from the system's own choice on the loopback.
-quint16 freeLoopbackPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 QString localAddress(quint16 port) {
     return u"http://127.0.0.1:%1/"_s.arg(port);
 }
@@ -109,7 +102,7 @@ private slots:
         LiveHarness h;
         QVERIFY(h.start());
         h.openDialog();
-        const quint16 port = freeLoopbackPort();
+        const quint16 port = loopback::freeLoopbackPort();
         h.startLocal(port);
         QVERIFY(h.live().isSharing());
         QCOMPARE(h.sharedPort(), port);
@@ -144,7 +137,7 @@ private slots:
         LiveHarness h;
         QVERIFY(h.start());
         h.openDialog();
-        h.startLocal(freeLoopbackPort());
+        h.startLocal(loopback::freeLoopbackPort());
         auto* code = h.inDialog<quorvane::ui::QrCodeView>("LiveQrCode");
         QTemporaryDir folder;
         const QString picture = folder.filePath(u"code.png"_s);
@@ -174,7 +167,7 @@ private slots:
     void sharingResumesAtTheNextStart() {
         QTemporaryDir folder;
         const QString file = folder.filePath(u"quorvane.conf"_s);
-        const quint16 port = freeLoopbackPort();
+        const quint16 port = loopback::freeLoopbackPort();
         {
             Settings fresh(file);
             QVERIFY(!fresh.liveResultsShared());
