@@ -36,8 +36,7 @@ class SilentPrompts final : public Prompts {
 public:
     void showMessage(const QString&) override {}
     bool askYesNo(const QString&) override { return false; }
-    SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
-    std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
     void reportError(const QString&) override {}
     int chooseDrawBasis(const EventModel&) override { return 0; }
 };
@@ -49,7 +48,7 @@ struct Fixture {
     QTabWidget* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
 
     Fixture() {
-        bench::fillLargestEvent(window.model());
+        window.model() = *bench::playedLargestEvent();
         window.show();
     }
     // Shows a page through the tab control, as the director's click does. Leaving the Event

@@ -32,11 +32,7 @@ using namespace quorvane;
 namespace {
 
 const EventModel& largestEvent() {
-    static const auto model = [] {
-        auto m = std::make_unique<EventModel>();
-        bench::fillLargestEvent(*m);
-        return m;
-    }();
+    static const auto model = bench::playedLargestEvent();
     return *model;
 }
 
