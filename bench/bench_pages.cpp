@@ -7,14 +7,16 @@
 // control, the exit routine of the page left included; BM_TypeScore commits one typed score into
 // the Raw Scores grid and repaints it.
 
-#include "LargestEvent.h"
+#include "engine/Draw.h"
 #include "engine/Model.h"
+#include "engine/Scoring.h"
 #include "ui/DrawPage.h"
 #include "ui/EventPage.h"
 #include "ui/IMPResultsPage.h"
 #include "ui/PairNamesPage.h"
 #include "ui/Prompts.h"
 #include "ui/RawScoresPage.h"
+#include "ui/Session.h"
 #include "ui/StandingsPage.h"
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
@@ -36,10 +38,49 @@ class SilentPrompts final : public Prompts {
 public:
     void showMessage(const QString&) override {}
     bool askYesNo(const QString&) override { return false; }
-    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
+    SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
+    std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
     void reportError(const QString&) override {}
     int chooseDrawBasis(const EventModel&) override { return 0; }
 };
+
+// A round-robin by the circle method: pair 1000 stays put while the other 999 turn round one
+// place a round, so no two pairs meet twice in the 100 rounds.
+void drawRoundRobin(EventModel& model, int r) {
+    const int turning = MaxPairs - 1;
+    const int k = r - 1;
+    model.Assignments[1] = {MaxPairs, k + 1};
+    for (int t = 2; t <= MaxTables; ++t) {
+        const int i = t - 1;
+        model.Assignments[t] = {(k + i) % turning + 1, (k - i + turning) % turning + 1};
+    }
+    PostDraw(model, model.RoundList[r]);
+}
+
+void fillLargestEvent(EventModel& model) {
+    model.NPairs = MaxPairs;
+    model.NTables = MaxTables;
+    model.NBdsPerRound = MaxBoardsPerRound;
+    model.NRoundsToPlay = MaxRounds;
+    model.MaxBoardNo = MaxBoardsPerRound;
+    model.EventNameStr = "Largest Swiss Pairs";
+    model.EventDateStr = "1 January, 2030";
+    for (int r = 0; r <= MaxRounds; ++r) {
+        InitRound(model, model.RoundList[r], r);
+    }
+    for (int p = 0; p <= MaxPairs; ++p) {
+        InitPair(model.PairList[p], p);
+    }
+    model.EventStarted = true;
+    Random random(20300101);
+    for (int r = 1; r <= MaxRounds; ++r) {
+        model.CurrentRound = r;
+        drawRoundRobin(model, r);
+        FillRandomScores(model, model.RoundList[r], random);
+        ScoreRound(model, model.RoundList[r]);
+        PostRoundResults(model, r);
+    }
+}
 
 struct Fixture {
     SilentPrompts prompts;
@@ -48,7 +89,7 @@ struct Fixture {
     QTabWidget* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
 
     Fixture() {
-        window.model() = *bench::playedLargestEvent();
+        fillLargestEvent(window.model());
         window.show();
     }
     // Shows a page through the tab control, as the director's click does. Leaving the Event
@@ -136,6 +177,16 @@ BENCHMARK(BM_PageChange)
     ->Args({5, 2})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeScore)->Unit(benchmark::kMicrosecond);
+
+// What the window pays at each checkpoint to tell whether the largest event has changed.
+void BM_Checkpoint(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        f.window.session().checkpoint();
+        benchmark::DoNotOptimize(f.window.session().isModified());
+    }
+}
+BENCHMARK(BM_Checkpoint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
