@@ -7,6 +7,8 @@
 #include <QThread>
 #include <algorithm>
 #include <chrono>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace quorvane::serve {
 
@@ -27,6 +29,19 @@ int pairsOf(const EventModel& model) {
 // Leaves a core to the window and one to the server.
 int workerCount() {
     return std::clamp(QThread::idealThreadCount() - 2, 1, 4);
+}
+
+// Making pages may wait; the window and the answers to the phones may not. Where the processor
+// is short, a worker thread yields to them (Linux keeps a niceness for each thread); where it
+// is free, as on a director's laptop most of the time, the workers run at full speed anyway.
+constexpr int WorkerNiceness = 10;
+
+void yieldToTheWindowAndTheServer() {
+    thread_local bool lowered = false;
+    if (!lowered) {
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), WorkerNiceness);
+        lowered = true;
+    }
 }
 
 } // namespace
@@ -128,6 +143,7 @@ void LiveSite::startPass() {
 // On a worker: takes the next page not yet taken until none is left; true for the worker that
 // finishes the pass.
 bool LiveSite::renderPages() {
+    yieldToTheWindowAndTheServer();
     for (std::size_t i = m_nextPage++; i < m_pages.size() && !m_cancelled; i = m_nextPage++) {
         render(m_pages[i]);
     }

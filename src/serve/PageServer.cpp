@@ -33,7 +33,12 @@ void respond(QHttpServerResponder& responder, bool isHead, Status status, const 
     writeCommonHeaders(responder);
     responder.writeHeaders(extra);
     responder.writeHeader("Content-Length", QByteArray::number(body.size()));
-    responder.writeBody(isHead ? QByteArray() : body);
+    responder.writeBody(QByteArray()); // ends the header
+    if (!isHead) {
+        // Written as a QByteArray, a large body joins the socket's buffer shared, not copied:
+        // a megabyte saved per answer at the largest event.
+        responder.socket()->write(body);
+    }
 }
 
 QByteArray shortPage(QByteArrayView title, QByteArrayView text, QByteArrayView head = {}) {
