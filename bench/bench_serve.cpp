@@ -1,14 +1,15 @@
 // The live results on the largest event (1000 pairs, 100 rounds of 64 boards, every round
 // scored), on the loopback only.
 //
-// BM_MakePage times what one slice of the regeneration pays on the window's thread for one
-// page: making the HTML and tagging it. BM_Crowd starts the server on 127.0.0.1, keeps 200
-// clients on a thread of their own, each with one keep-alive connection, and sends them at
-// "/" all at once, burst after burst, while the event changes every second; it reports the
-// median and 99th percentile of the time from a request sent to its whole answer received,
-// and how long the window's thread went without turning its event loop (what a key typed
-// meanwhile would wait), measured by a 1 ms timer on that thread. Both are bounded in count
-// and time.
+// BM_MakePage times what a worker pays for one page: making the HTML, tagging it and
+// compressing it. BM_WholePass times a change until every page shows it. BM_Crowd starts the
+// server on 127.0.0.1, keeps 200 clients on a thread of their own, each with one keep-alive
+// connection, and sends them at "/" all at once, burst after burst, while the event changes
+// every second; it reports the median and 99th percentile of the time from a request sent to
+// its whole answer received, and how long the window's thread went without turning its event
+// loop (what a key typed meanwhile would wait), measured by a 1 ms timer on that thread.
+// BM_Stall runs the same probe alone, which is what the machine's own scheduling costs it, and
+// with the event changing ten times a second. All are bounded in count and time.
 
 #include "LargestEvent.h"
 #include "serve/CachedPage.h"
@@ -238,6 +239,37 @@ void BM_WholePass(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholePass)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void reportStalls(benchmark::State& state, const StallProbe& probe) {
+    state.counters["stall_p99_ms"] = percentile(probe.gaps(), 0.99);
+    state.counters["stall_max_ms"] = percentile(probe.gaps(), 1.0);
+}
+
+// The window's thread for five seconds: with nothing shared (what this machine's own scheduling
+// costs the probe), and shared with the event changing ten times a second and no client.
+void BM_Stall(benchmark::State& state) {
+    const bool sharing = state.range(0) != 0;
+    for (auto _ : state) {
+        Sharing shared;
+        if (sharing && !shared.start()) {
+            state.SkipWithError("the site did not come up");
+            return;
+        }
+        StallProbe probe;
+        QTimer changes;
+        int k = 0;
+        changes.callOnTimeout([&] { shared.change(++k); });
+        if (sharing) {
+            changes.start(std::chrono::milliseconds(100));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        runUntil([&] { return clock.elapsed() >= 5'000; });
+        state.counters["changes"] = k;
+        reportStalls(state, probe);
+    }
+}
+BENCHMARK(BM_Stall)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_Crowd(benchmark::State& state) {
     for (auto _ : state) {
