@@ -4,6 +4,8 @@
 #include "engine/Model.h"
 #include "engine/Scoring.h"
 #include "serve/LiveResults.h"
+#include "serve/LiveServer.h"
+#include "serve/PageStore.h"
 #include "support/LoopbackHttp.h"
 #include "support/SmallEvent.h"
 
@@ -247,6 +249,27 @@ private slots:
         QCOMPARE(m_live->start({0, true}), std::nullopt);
         QVERIFY(current.wait(10'000));
         QCOMPARE(fetch(m_client, port(), QStringLiteral("/pair/3")).status, 200);
+    }
+
+    // Straight after Start, or when the event has grown, a page of the event may not be made
+    // yet: the phone is asked to try again shortly rather than told there is no such page.
+    void pageNotMadeYetAsksToTryAgain() {
+        serve::PageStore store;
+        serve::LiveServer server(store);
+        QCOMPARE(server.start(QHostAddress(QHostAddress::LocalHost), 0), std::nullopt);
+        QCOMPARE(exchangeRaw(server.port(), request("GET", "/")).left(12),
+                 QByteArray("HTTP/1.1 404"));
+        store.reshape(2, 4);
+        const QByteArray waiting = exchangeRaw(server.port(), request("GET", "/round/2"));
+        QCOMPARE(statusOf(waiting), 503);
+        QVERIFY(waiting.contains("\r\nRetry-After: 2\r\n"));
+        QCOMPARE(statusOf(exchangeRaw(server.port(), request("GET", "/round/3"))), 404);
+        store.put({serve::PageKey::Kind::Round, 2}, serve::cachedPage("<p>Round two</p>"));
+        const QByteArray ready = exchangeRaw(server.port(), request("GET", "/round/2"));
+        QCOMPARE(statusOf(ready), 200);
+        QVERIFY(ready.endsWith("\r\n\r\n<p>Round two</p>"));
+        server.stop();
+        QVERIFY(!server.isRunning());
     }
 
     void busyPortIsReported() {
