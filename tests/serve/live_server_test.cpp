@@ -257,8 +257,7 @@ private slots:
         serve::PageStore store;
         serve::LiveServer server(store);
         QCOMPARE(server.start(QHostAddress(QHostAddress::LocalHost), 0), std::nullopt);
-        QCOMPARE(exchangeRaw(server.port(), request("GET", "/")).left(12),
-                 QByteArray("HTTP/1.1 404"));
+        QCOMPARE(statusOf(exchangeRaw(server.port(), request("GET", "/"))), 404);
         store.reshape(2, 4);
         const QByteArray waiting = exchangeRaw(server.port(), request("GET", "/round/2"));
         QCOMPARE(statusOf(waiting), 503);
