@@ -115,9 +115,15 @@ struct Fixture {
     }
 };
 
+// Made by the first benchmark that needs it and destroyed in main, while the application
+// object still lives: a window left for the exit handlers would outlive it.
+std::unique_ptr<Fixture> shared;
+
 Fixture& fixture() {
-    static Fixture f;
-    return f;
+    if (!shared) {
+        shared = std::make_unique<Fixture>();
+    }
+    return *shared;
 }
 
 // The second argument 1 adds the change notice and the repaint that show the page filled.
@@ -184,5 +190,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    shared.reset();
     return 0;
 }
