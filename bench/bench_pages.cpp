@@ -2,10 +2,12 @@
 // 100 rounds, every round drawn and scored, the current round the last.
 //
 // BM_Enter times a page's entry routine, alone and with the grid's change notice (where its
-// columns are fitted to their texts) and the repaint that show the page filled, which is what
-// the director waits for; BM_PageChange times a change of page through the tab
-// control, the exit routine of the page left included; BM_TypeScore commits one typed score into
-// the Raw Scores grid and repaints it.
+// columns are fitted to their texts) and one repaint of the whole window that show the page
+// filled, which is what the director waits for; BM_PageChange times a change of page through
+// the tab control, the exit routine of the page left included, also with a screen reader
+// listening (accessibility active, every notice's object looked up and read, as the desktop's
+// accessibility bridge does); BM_TypeScore commits one typed score into the Raw Scores grid and
+// repaints it.
 
 #include "engine/Draw.h"
 #include "engine/Model.h"
@@ -20,12 +22,17 @@
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTabWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace quorvane;
 using namespace quorvane::ui;
@@ -79,6 +86,40 @@ void fillLargestEvent(EventModel& model) {
         PostRoundResults(model, r);
     }
 }
+
+// What a screen reader's bridge does with every notice: finds the object it is about and reads
+// its name.
+long long heard = 0;
+void hear(QAccessibleEvent* event) {
+    ++heard;
+    if (QAccessibleInterface* object = event->accessibleInterface()) {
+        benchmark::DoNotOptimize(object->text(QAccessible::Name));
+    }
+}
+
+// Accessibility active while it lives, as the desktop's bridge makes it when a screen reader
+// starts; QAccessible::setActive alone only tells the observers and leaves it inactive.
+class ScreenReader {
+public:
+    ScreenReader() : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        QAccessible::installUpdateHandler(&hear);
+        if (m_platform != nullptr) {
+            m_platform->setActive(true);
+        }
+    }
+    ~ScreenReader() {
+        if (m_platform != nullptr) {
+            m_platform->setActive(false);
+        }
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    bool listens() const { return QAccessible::isActive(); }
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+private:
+    QPlatformAccessibility* m_platform;
+};
 
 struct Fixture {
     SilentPrompts prompts;
@@ -136,8 +177,9 @@ void BM_Enter(benchmark::State& state) {
     for (auto _ : state) {
         enter();
         if (paint) {
-            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the change notice
             f.window.repaint();
+            QCoreApplication::processEvents();
         }
     }
     state.SetLabel(
@@ -148,14 +190,27 @@ void BM_PageChange(benchmark::State& state) {
     Fixture& f = fixture();
     const int from = static_cast<int>(state.range(0));
     const int to = static_cast<int>(state.range(1));
+    const bool listened = state.range(2) != 0;
+    std::optional<ScreenReader> reader;
+    if (listened) {
+        reader.emplace();
+        if (!reader->listens()) {
+            state.SkipWithError("this platform has no accessibility to make active");
+            return;
+        }
+    }
     for (auto _ : state) {
         state.PauseTiming();
         f.show(from);
         state.ResumeTiming();
         f.show(to);
     }
+    state.counters["heard"] = benchmark::Counter(static_cast<double>(heard), benchmark::Counter::kAvgIterations);
+    heard = 0;
     state.SetLabel(
-        (f.tabs->tabText(from) + QStringLiteral(" -> ") + f.tabs->tabText(to)).toStdString());
+        (f.tabs->tabText(from) + QStringLiteral(" -> ") + f.tabs->tabText(to) +
+         (listened ? QStringLiteral(", screen reader") : QString()))
+            .toStdString());
 }
 
 void BM_TypeScore(benchmark::State& state) {
@@ -173,12 +228,12 @@ void BM_TypeScore(benchmark::State& state) {
 
 BENCHMARK(BM_Enter)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageChange)
-    ->Args({0, 1})
-    ->Args({1, 2})
-    ->Args({2, 3})
-    ->Args({3, 4})
-    ->Args({4, 5})
-    ->Args({5, 2})
+    ->ArgsProduct({{0}, {1}, {0, 1}})
+    ->ArgsProduct({{1}, {2}, {0, 1}})
+    ->ArgsProduct({{2}, {3}, {0, 1}})
+    ->ArgsProduct({{3}, {4}, {0, 1}})
+    ->ArgsProduct({{4}, {5}, {0, 1}})
+    ->ArgsProduct({{5}, {2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeScore)->Unit(benchmark::kMicrosecond);
 

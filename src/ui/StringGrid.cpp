@@ -2,6 +2,7 @@
 
 #include "ui/BandHeader.h"
 #include "ui/CellTextWidth.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/StringGridModel.h"
 
 #include <QEvent>
@@ -9,19 +10,18 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <cmath>
 
 namespace quorvane::ui {
 
 // Keeps hold of the in-place editor it opens, so the grid can commit what it holds.
-class GridEditorDelegate : public QStyledItemDelegate {
+class GridEditorDelegate : public GridCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using GridCellDelegate::GridCellDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        m_editor = QStyledItemDelegate::createEditor(parent, option, index);
+        m_editor = GridCellDelegate::createEditor(parent, option, index);
         return m_editor;
     }
     QWidget* editor() const { return m_editor; }
@@ -81,6 +81,7 @@ StringGrid::~StringGrid() = default;
 QTableView* StringGrid::makeOverlay() {
     auto* view = new QTableView(this);
     view->setModel(m_model);
+    view->setItemDelegate(new GridCellDelegate(view));
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     useFixedSections(view->horizontalHeader());
