@@ -9,7 +9,10 @@
 // accessibility bridge does); BM_TypeScore commits one typed score into the Raw Scores grid and
 // repaints it.
 
+#include "../tests/ui/support/ScreenReader.h"
+
 #include "engine/Draw.h"
+#include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "engine/Scoring.h"
 #include "ui/DrawPage.h"
@@ -25,14 +28,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTabWidget>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 using namespace quorvane;
 using namespace quorvane::ui;
@@ -88,7 +90,7 @@ void fillLargestEvent(EventModel& model) {
 }
 
 // What a screen reader's bridge does with every notice: finds the object it is about and reads
-// its name.
+// its name. The count, per change of page and back, is reported beside the times.
 long long heard = 0;
 void hear(QAccessibleEvent* event) {
     ++heard;
@@ -96,30 +98,6 @@ void hear(QAccessibleEvent* event) {
         benchmark::DoNotOptimize(object->text(QAccessible::Name));
     }
 }
-
-// Accessibility active while it lives, as the desktop's bridge makes it when a screen reader
-// starts; QAccessible::setActive alone only tells the observers and leaves it inactive.
-class ScreenReader {
-public:
-    ScreenReader() : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
-        QAccessible::installUpdateHandler(&hear);
-        if (m_platform != nullptr) {
-            m_platform->setActive(true);
-        }
-    }
-    ~ScreenReader() {
-        if (m_platform != nullptr) {
-            m_platform->setActive(false);
-        }
-        QAccessible::installUpdateHandler(nullptr);
-    }
-    bool listens() const { return QAccessible::isActive(); }
-    ScreenReader(const ScreenReader&) = delete;
-    ScreenReader& operator=(const ScreenReader&) = delete;
-
-private:
-    QPlatformAccessibility* m_platform;
-};
 
 struct Fixture {
     SilentPrompts prompts;
@@ -191,9 +169,10 @@ void BM_PageChange(benchmark::State& state) {
     const int from = static_cast<int>(state.range(0));
     const int to = static_cast<int>(state.range(1));
     const bool listened = state.range(2) != 0;
-    std::optional<ScreenReader> reader;
+    std::optional<test::ScreenReader> reader;
     if (listened) {
-        reader.emplace();
+        heard = 0;
+        reader.emplace(&hear);
         if (!reader->listens()) {
             state.SkipWithError("this platform has no accessibility to make active");
             return;
@@ -205,12 +184,14 @@ void BM_PageChange(benchmark::State& state) {
         state.ResumeTiming();
         f.show(to);
     }
-    state.counters["heard"] = benchmark::Counter(static_cast<double>(heard), benchmark::Counter::kAvgIterations);
-    heard = 0;
-    state.SetLabel(
-        (f.tabs->tabText(from) + QStringLiteral(" -> ") + f.tabs->tabText(to) +
-         (listened ? QStringLiteral(", screen reader") : QString()))
-            .toStdString());
+    if (listened) {
+        state.counters["notices"] =
+            benchmark::Counter(static_cast<double>(heard), benchmark::Counter::kAvgIterations);
+        heard = 0;
+    }
+    state.SetLabel((f.tabs->tabText(from) + QStringLiteral(" -> ") + f.tabs->tabText(to) +
+                    (listened ? QStringLiteral(", screen reader") : QString()))
+                       .toStdString());
 }
 
 void BM_TypeScore(benchmark::State& state) {
@@ -237,9 +218,28 @@ BENCHMARK(BM_PageChange)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeScore)->Unit(benchmark::kMicrosecond);
 
+// With --largest-event-file=PATH the program only saves the largest event there, for timing the
+// program's start with it (bench/startup.py).
+std::optional<std::string> largestEventPath(int argc, char** argv) {
+    const std::string_view option = "--largest-event-file=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(option)) {
+            return std::string(arg.substr(option.size()));
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto path = largestEventPath(argc, argv)) {
+        auto model = std::make_unique<EventModel>();
+        fillLargestEvent(*model);
+        SaveEvent(*model, *path);
+        return 0;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -21,7 +21,6 @@ constexpr int LowestNumber = -9999;
 constexpr int HighestNumber = 99999;
 constexpr qsizetype LongestNumber = 5; // digits
 
-
 } // namespace
 
 CellTextWidth::CellTextWidth(const QFont& font) : m_font(font) {}

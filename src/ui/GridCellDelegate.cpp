@@ -69,9 +69,8 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     item.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 
-    const QRect placed =
-        QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
-                            layout.boundingRect().size().toSize(), textRect);
+    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
+                                             layout.boundingRect().size().toSize(), textRect);
     painter->save();
     painter->setClipRect(item.rect);
     painter->setPen(color);
@@ -85,8 +84,7 @@ const QTextLayout& GridCellDelegate::laidOut(const QString& text, const QFont& f
         m_layouts.clear();
         m_font = font;
     }
-    const LayoutKey key{text, lineWidth, static_cast<int>(option.alignment()),
-                        option.wrapMode()};
+    const LayoutKey key{text, lineWidth, static_cast<int>(option.alignment()), option.wrapMode()};
     auto& slot = m_layouts[key];
     if (!slot) {
         slot = std::make_shared<QTextLayout>(text, font);

@@ -10,6 +10,7 @@
 #include "ui/EventPage.h"
 #include "ui/Fonts.h"
 #include "ui/IMPResultsPage.h"
+#include "ui/PaintThreads.h"
 #include "ui/PairNamesPage.h"
 #include "ui/PrintCommand.h"
 #include "ui/Prompts.h"
@@ -52,6 +53,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     setWindowTitle(QStringLiteral("Quorvane Scoring Program"));
     setGeometry(118, 117, 772, 589);
     setFont(sansFont(11));
+    keepPaintingOnFewThreads();
     buildMenu();
 
     auto* central = new QWidget(this);
