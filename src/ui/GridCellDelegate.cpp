@@ -88,6 +88,7 @@ const QTextLayout& GridCellDelegate::laidOut(const QString& text, const QFont& f
     auto& slot = m_layouts[key];
     if (!slot) {
         slot = std::make_shared<QTextLayout>(text, font);
+        slot->setCacheEnabled(true); // keeps the shaped glyphs for drawing
         slot->setTextOption(option);
         slot->beginLayout();
         for (QTextLine line = slot->createLine(); line.isValid(); line = slot->createLine()) {
