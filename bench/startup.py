@@ -2,7 +2,7 @@
 """Start-up time of the program: from launch to its window shown.
 
 Each run launches the program with Qt's painting log on and takes the time of the last time
-its window was flushed to the screen before it stayed unchanged for a while: with nothing
+its window was flushed to the screen before it stayed unchanged for a second: with nothing
 loaded that is the first paint of the window, with an event file given it is the paint that
 shows the event. The program is then ended. Reports the median and the spread of the runs.
 
@@ -23,7 +23,7 @@ import time
 
 FLUSHED = b"qt.widgets.painting: Flushing top level"
 # How long the window must stay unchanged after a flush to count as shown.
-SETTLED = 0.5
+SETTLED = 1.0
 # A run that shows nothing in this time has failed.
 GIVE_UP = 30.0
 
