@@ -18,6 +18,7 @@
 #include "ui/IMPResultsPage.h"
 #include "ui/LiveResultsControl.h"
 #include "ui/PagePrompts.h"
+#include "ui/PaintThreads.h"
 #include "ui/PairNamesPage.h"
 #include "ui/PrintCommand.h"
 #include "ui/ProgramInfo.h"
@@ -78,6 +79,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     setObjectName(QStringLiteral("SwissPairs"));
     setGeometry(DesignedWindow);
     setFont(sansFont(11));
+    keepPaintingOnFewThreads();
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
