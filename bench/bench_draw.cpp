@@ -169,6 +169,7 @@ void BM_NaiveDraw(benchmark::State& state, Case c) {
 const Case cases[] = {
     {"Round1_1000", 1000, 1, 0, 0, true},     {"Round10_1000", 1000, 10, 0, 0, true},
     {"Round50_1000", 1000, 50, 0, 0, true},   {"Round99_1000", 1000, 99, 0, 0, true},
+    {"Round99_999", 999, 99, 0, 0, true}, // an odd field: one pair sits out each round
     {"NoDraw_200", 200, 0, 1, 0, false},      {"NoDraw_1000", 1000, 0, 1, 0, false},
     {"LateDraw_200", 200, 0, 1, 2, true},     {"LateDraw_1000", 1000, 0, 1, 2, true},
     {"ManyBlocks_200", 200, 0, 16, 32, true}, {"ManyBlocks_1000", 1000, 0, 16, 32, true},

@@ -2,12 +2,17 @@
 // 100 rounds, every round drawn and scored, the current round the last.
 //
 // BM_Enter times a page's entry routine, alone and with the grid's change notice (where its
-// columns are fitted to their texts) and the repaint that show the page filled, which is what
-// the director waits for; BM_PageChange times a change of page through the tab
-// control, the exit routine of the page left included; BM_TypeScore commits one typed score into
-// the Raw Scores grid and repaints it.
+// columns are fitted to their texts) and one repaint of the whole window that show the page
+// filled, which is what the director waits for; BM_PageChange times a change of page through
+// the tab control, the exit routine of the page left included, also with a screen reader
+// listening (accessibility active, every notice's object looked up and read, as the desktop's
+// accessibility bridge does); BM_TypeScore commits one typed score into the Raw Scores grid and
+// repaints it.
+
+#include "../tests/ui/support/ScreenReader.h"
 
 #include "LargestEvent.h"
+#include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "ui/DrawPage.h"
 #include "ui/EventPage.h"
@@ -20,12 +25,16 @@
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTabWidget>
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 using namespace quorvane;
 using namespace quorvane::ui;
@@ -42,6 +51,16 @@ public:
     void reportError(const QString&) override {}
     int chooseDrawBasis(const EventModel&) override { return 0; }
 };
+
+// What a screen reader's bridge does with every notice: finds the object it is about and reads
+// its name. The count, per change of page and back, is reported beside the times.
+long long heard = 0;
+void hear(QAccessibleEvent* event) {
+    ++heard;
+    if (QAccessibleInterface* object = event->accessibleInterface()) {
+        benchmark::DoNotOptimize(object->text(QAccessible::Name));
+    }
+}
 
 struct Fixture {
     SilentPrompts prompts;
@@ -78,9 +97,15 @@ struct Fixture {
     }
 };
 
+// Made by the first benchmark that needs it and destroyed in main, while the application
+// object still lives: a window left for the exit handlers would outlive it.
+std::unique_ptr<Fixture> shared;
+
 Fixture& fixture() {
-    static Fixture f;
-    return f;
+    if (!shared) {
+        shared = std::make_unique<Fixture>();
+    }
+    return *shared;
 }
 
 // The second argument 1 adds the change notice and the repaint that show the page filled.
@@ -93,8 +118,9 @@ void BM_Enter(benchmark::State& state) {
     for (auto _ : state) {
         enter();
         if (paint) {
-            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the change notice
             f.window.repaint();
+            QCoreApplication::processEvents();
         }
     }
     state.SetLabel(
@@ -105,14 +131,30 @@ void BM_PageChange(benchmark::State& state) {
     Fixture& f = fixture();
     const int from = static_cast<int>(state.range(0));
     const int to = static_cast<int>(state.range(1));
+    const bool listened = state.range(2) != 0;
+    std::optional<test::ScreenReader> reader;
+    if (listened) {
+        heard = 0;
+        reader.emplace(&hear);
+        if (!reader->listens()) {
+            state.SkipWithError("this platform has no accessibility to make active");
+            return;
+        }
+    }
     for (auto _ : state) {
         state.PauseTiming();
         f.show(from);
         state.ResumeTiming();
         f.show(to);
     }
-    state.SetLabel(
-        (f.tabs->tabText(from) + QStringLiteral(" -> ") + f.tabs->tabText(to)).toStdString());
+    if (listened) {
+        state.counters["notices"] =
+            benchmark::Counter(static_cast<double>(heard), benchmark::Counter::kAvgIterations);
+        heard = 0;
+    }
+    state.SetLabel((f.tabs->tabText(from) + QStringLiteral(" -> ") + f.tabs->tabText(to) +
+                    (listened ? QStringLiteral(", screen reader") : QString()))
+                       .toStdString());
 }
 
 void BM_TypeScore(benchmark::State& state) {
@@ -130,12 +172,12 @@ void BM_TypeScore(benchmark::State& state) {
 
 BENCHMARK(BM_Enter)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageChange)
-    ->Args({0, 1})
-    ->Args({1, 2})
-    ->Args({2, 3})
-    ->Args({3, 4})
-    ->Args({4, 5})
-    ->Args({5, 2})
+    ->ArgsProduct({{0}, {1}, {0, 1}})
+    ->ArgsProduct({{1}, {2}, {0, 1}})
+    ->ArgsProduct({{2}, {3}, {0, 1}})
+    ->ArgsProduct({{3}, {4}, {0, 1}})
+    ->ArgsProduct({{4}, {5}, {0, 1}})
+    ->ArgsProduct({{5}, {2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeScore)->Unit(benchmark::kMicrosecond);
 
@@ -149,13 +191,31 @@ void BM_Checkpoint(benchmark::State& state) {
 }
 BENCHMARK(BM_Checkpoint)->Unit(benchmark::kMillisecond);
 
+// With --largest-event-file=PATH the program only saves the largest event there, for timing the
+// program's start with it (bench/startup.py).
+std::optional<std::string> largestEventPath(int argc, char** argv) {
+    const std::string_view option = "--largest-event-file=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(option)) {
+            return std::string(arg.substr(option.size()));
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto path = largestEventPath(argc, argv)) {
+        SaveEvent(*bench::playedLargestEvent(), *path);
+        return 0;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    shared.reset();
     return 0;
 }

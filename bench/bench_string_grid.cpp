@@ -1,4 +1,5 @@
 // The string grid at the size of the largest event's score pages: 1001 rows by 67 columns.
+#include "ui/PaintThreads.h"
 #include "ui/StringGrid.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     args.push_back(offscreen);
     int qtArgc = static_cast<int>(args.size());
     QApplication app(qtArgc, args.data());
+    quorvane::ui::keepPaintingOnFewThreads(); // as the program does
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -9,7 +9,7 @@ file(GLOB quorvane_ts_languages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translat
 # changing texts: cmake --build build/dev --target update_translations
 add_custom_target(update_translations
     COMMAND Qt6::lupdate -silent -locations relative -no-obsolete -extensions cpp,h -I src
-            src/app src/print src/ui -ts ${quorvane_ts_template} ${quorvane_ts_languages}
+            src/app src/print src/serve src/ui -ts ${quorvane_ts_template} ${quorvane_ts_languages}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Updating the translation files from the sources"
     VERBATIM)

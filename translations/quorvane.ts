@@ -84,6 +84,64 @@
     </message>
 </context>
 <context>
+    <name>quorvane::app::ServeCommand</name>
+    <message>
+        <location filename="../src/app/ServeCommand.cpp" line="+45"/>
+        <source>Serve the event file&apos;s live results to the network, without a window, until stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The port to serve on with --serve (default %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With --serve, serve to this computer only (127.0.0.1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>--serve needs one event file, as in: quorvane --serve Swiss003.sbk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The port must be a whole number from %1 to 65535, not &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Read %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 The event as last read is still served.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Serving the live results of %1, read-only, at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stop with Ctrl+C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::print::PrintGrid</name>
     <message>
         <location filename="../src/print/PrintGrid.cpp" line="+216"/>
@@ -122,6 +180,14 @@
     <message>
         <location filename="../src/print/SystemPrinter.cpp" line="+54"/>
         <source>No printer is installed on this computer, so nothing has been printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::serve::LiveResults</name>
+    <message>
+        <location filename="../src/serve/LiveResults.cpp" line="+21"/>
+        <source>The live results could not be shared on port %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -375,6 +441,72 @@ for damage arising from its use. </source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::LiveResultsControl</name>
+    <message>
+        <location filename="../src/ui/LiveResultsControl.cpp" line="+18"/>
+        <source>&amp;Live Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Share live results on this network...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::LiveResultsDialog</name>
+    <message>
+        <location filename="../src/ui/LiveResultsDialog.cpp" line="+33"/>
+        <source>This &amp;computer only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Share live results on this network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The players follow the standings and find their next table on their phones: on this computer&apos;s network, they scan the code or open the address. The pages follow the event as it is scored and reload themselves every 30 seconds; nothing can be changed through them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>The live results are not shared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared on this computer only, at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared on this computer&apos;s networks, at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::PairNamesPage</name>
     <message>
         <location filename="../src/ui/PairNamesPage.cpp" line="+14"/>
@@ -471,6 +603,14 @@ Scores a duplicate-bridge Swiss pairs event in IMPs and Victory Points.
 
 Licence: %3
 Qt %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::QrCodeView</name>
+    <message>
+        <location filename="../src/ui/QrCodeView.cpp" line="+23"/>
+        <source>QR code of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -620,17 +760,17 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/TSwissPairs.cpp" line="+71"/>
+        <location filename="../src/ui/TSwissPairs.cpp" line="+73"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>Restore the unsaved event from %1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
+#include "app/ServeCommand.h"
 #include "app/WindowMode.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     // ~/.local/share/Quorvane/quorvane.
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
-    return quorvane::app::runCommandLine(argc, argv, {quorvane::app::exportMode()},
+    const quorvane::app::Mode serveMode{quorvane::app::addServeOptions,
+                                        quorvane::app::isServeChosen, quorvane::app::runServe};
+    return quorvane::app::runCommandLine(argc, argv, {quorvane::app::exportMode(), serveMode},
                                          quorvane::app::runWindow);
 }

@@ -12,9 +12,7 @@ namespace quorvane::ui {
 void setFittedText(QLabel* label, const QString& text);
 
 // How every page shows an integer: plain decimal with a leading minus sign when negative.
-inline QString number(int value) {
-    return QString::number(value);
-}
+QString number(int value);
 
 // How every page reads a number typed into an edit or a cell: no value when the text is not an
 // integer, which each page reports in its own words.

@@ -12,6 +12,9 @@ namespace {
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString RecentFilesKey = QStringLiteral("files/recent");
 const QString LastFolderKey = QStringLiteral("files/lastFolder");
+const QString LiveSharedKey = QStringLiteral("liveResults/shared");
+const QString LivePortKey = QStringLiteral("liveResults/port");
+const QString LiveLocalOnlyKey = QStringLiteral("liveResults/localOnly");
 
 // Paths are compared as the file system names them, so one file is listed once however it
 // was reached.
@@ -93,6 +96,31 @@ QString Settings::lastFolderElseDocuments() const {
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+bool Settings::liveResultsShared() const {
+    return value(LiveSharedKey).toBool();
+}
+
+void Settings::setLiveResultsShared(bool shared) {
+    setValue(LiveSharedKey, shared);
+}
+
+serve::ShareOptions Settings::liveResultsOptions() const {
+    serve::ShareOptions options;
+    bool isNumber = false;
+    const int port = value(LivePortKey).toInt(&isNumber);
+    // A port edited by hand into something no director could choose falls back to the default.
+    if (isNumber && port >= serve::LowestPort && port <= 65535) {
+        options.port = static_cast<quint16>(port);
+    }
+    options.localOnly = value(LiveLocalOnlyKey).toBool();
+    return options;
+}
+
+void Settings::setLiveResultsOptions(const serve::ShareOptions& options) {
+    setValue(LivePortKey, options.port);
+    setValue(LiveLocalOnlyKey, options.localOnly);
 }
 
 void Settings::sync() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "serve/ShareOptions.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,13 @@ public:
     // Where a file dialog starts when no file of the event says otherwise: the last folder
     // used while it still exists, else the user's Documents folder, never the working folder.
     QString lastFolderElseDocuments() const;
+
+    // The live results: whether they were shared when last left, and where. Off, on every
+    // network at port 8080, until the director chooses otherwise.
+    bool liveResultsShared() const;
+    void setLiveResultsShared(bool shared);
+    serve::ShareOptions liveResultsOptions() const;
+    void setLiveResultsOptions(const serve::ShareOptions& options);
 
     // Writes what has changed to its store now.
     void sync();

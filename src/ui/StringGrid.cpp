@@ -2,6 +2,7 @@
 
 #include "ui/BandHeader.h"
 #include "ui/CellTextWidth.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/StringGridModel.h"
 
 #include <QEvent>
@@ -9,19 +10,20 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace quorvane::ui {
 
 // Keeps hold of the in-place editor it opens, so the grid can commit what it holds.
-class GridEditorDelegate : public QStyledItemDelegate {
+class GridEditorDelegate : public GridCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using GridCellDelegate::GridCellDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        m_editor = QStyledItemDelegate::createEditor(parent, option, index);
+        m_editor = GridCellDelegate::createEditor(parent, option, index);
         return m_editor;
     }
     QWidget* editor() const { return m_editor; }
@@ -40,6 +42,33 @@ void useFixedSections(QHeaderView* header) {
 void scrollTogether(QScrollBar* leader, QScrollBar* follower) {
     QObject::connect(leader, &QScrollBar::valueChanged, follower, &QScrollBar::setValue);
 }
+
+// The widths of the texts met lately in one reading of the grid, known by where their characters
+// lie: cells showing the same number share one text (the pages' number()), so most cells of a
+// column are found here without reading their characters. Exact while the grid is only read,
+// as every text then stays alive and two live texts sharing their characters are the same.
+class RecentWidths {
+public:
+    explicit RecentWidths(CellTextWidth& widths) : m_widths(widths) {}
+
+    qreal width(const QString& text) {
+        const auto at = reinterpret_cast<std::uintptr_t>(text.constData());
+        Entry& entry = m_entries[(at >> 4) % m_entries.size()];
+        if (entry.chars != text.constData() || entry.size != text.size()) {
+            entry = {text.constData(), text.size(), m_widths.width(text)};
+        }
+        return entry.width;
+    }
+
+private:
+    struct Entry {
+        const QChar* chars = nullptr;
+        qsizetype size = -1;
+        qreal width = 0;
+    };
+    CellTextWidth& m_widths;
+    std::array<Entry, 256> m_entries{};
+};
 
 // Qt gives a pixel height where the window asked for one; the printer takes points at 96 dpi.
 int pointSizeOf(const QFont& font) {
@@ -81,6 +110,7 @@ StringGrid::~StringGrid() = default;
 QTableView* StringGrid::makeOverlay() {
     auto* view = new QTableView(this);
     view->setModel(m_model);
+    view->setItemDelegate(new GridCellDelegate(view));
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     useFixedSections(view->horizontalHeader());
@@ -238,10 +268,11 @@ void StringGrid::fitColumns(int firstCol, int lastCol, int firstRow, int lastRow
     // Row by row, as the cells lie in memory: column by column, reading the largest grid takes
     // several times as long.
     std::vector<qreal> widest(static_cast<std::size_t>(lastCol - firstCol + 1), 0);
+    RecentWidths widths(*m_textWidths);
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int c = firstCol; c <= lastCol; ++c) {
             qreal& w = widest[static_cast<std::size_t>(c - firstCol)];
-            w = std::max(w, m_textWidths->width(m_model->text(c, r)));
+            w = std::max(w, widths.width(m_model->text(c, r)));
         }
     }
     const int padding = cellPadding();

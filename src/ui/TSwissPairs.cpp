@@ -16,7 +16,9 @@
 #include "ui/GridKeys.h"
 #include "ui/GridPage.h"
 #include "ui/IMPResultsPage.h"
+#include "ui/LiveResultsControl.h"
 #include "ui/PagePrompts.h"
+#include "ui/PaintThreads.h"
 #include "ui/PairNamesPage.h"
 #include "ui/PrintCommand.h"
 #include "ui/ProgramInfo.h"
@@ -80,6 +82,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     setObjectName(QStringLiteral("SwissPairs"));
     setGeometry(DesignedWindow);
     setFont(sansFont(11));
+    keepPaintingOnFewThreads();
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -124,6 +127,7 @@ TSwissPairs::~TSwissPairs() {
 
 void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString& recoveryFolder) {
     m_session->useSettings(std::move(settings));
+    m_liveResults->resume();
     const QByteArray geometry = m_session->settings().windowGeometry();
     if (!geometry.isEmpty()) {
         restoreGeometry(geometry);
@@ -159,6 +163,8 @@ QAction* TSwissPairs::addMenuAction(QMenu* menu, const QString& name, const QStr
 
 void TSwissPairs::buildMenu() {
     buildFileMenu();
+    m_liveResults = new LiveResultsControl(*m_model, *m_session, menuBar(), this);
+    connect(this, &TSwissPairs::eventChanged, m_liveResults, &LiveResultsControl::eventChanged);
     buildHelpMenu();
 }
 

@@ -29,6 +29,7 @@ class DrawPage;
 class EventPage;
 class GridPage;
 class IMPResultsPage;
+class LiveResultsControl;
 class PairNamesPage;
 class PagePrompts;
 class Prompts;
@@ -66,6 +67,7 @@ public:
     RawScoresPage& rawScoresPage() { return *m_rawScores; }
     IMPResultsPage& impResultsPage() { return *m_impResults; }
     StandingsPage& standingsPage() { return *m_standings; }
+    LiveResultsControl& liveResults() { return *m_liveResults; }
 
     // The tab control gained the focus from outside it.
     void PageControl1Enter();
@@ -199,6 +201,7 @@ private:
     RawScoresPage* m_rawScores = nullptr;
     IMPResultsPage* m_impResults = nullptr;
     StandingsPage* m_standings = nullptr;
+    LiveResultsControl* m_liveResults = nullptr;
     PrinterSource m_printer;
 };
 

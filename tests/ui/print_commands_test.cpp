@@ -196,6 +196,13 @@ private slots:
         QCOMPARE(cellsOf(record).back().text,
                  shown->cell(shown->colCount() - 1, shown->rowCount() - 1));
         QCOMPARE(printedAlignments(record, shown->colCount()), alignments);
+
+        // Ctrl+P, from anywhere in the window, is the Print button of the page shown.
+        h.prompts.clearShown();
+        record.log.clear();
+        QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
+        QCOMPARE(h.prompts.messages(), QStringList{confirmation});
+        QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
     }
 
     // The Standings after round 2 on a sheet 2000 wide: the title in its label's 18 points, the
@@ -418,34 +425,6 @@ private slots:
                  QStringList{u"standings.pdf"_s});
     }
 
-    // Ctrl+P, from anywhere in the window, is the Print button of the page shown.
-    void ctrlPPrintsThePageShownAsItsButtonDoes_data() {
-        eachButtonPrintsItsGridAlignedAndConfirms_data();
-    }
-    void ctrlPPrintsThePageShownAsItsButtonDoes() {
-        QFETCH(QString, page);
-        QFETCH(QString, view);
-        QFETCH(QString, confirmation);
-        WindowHarness h;
-        playTwoRounds(h);
-        RecordingSurface record = largeSheet();
-        printInto(h, record);
-        QVERIFY(h.showPage(page));
-        if (!view.isEmpty()) {
-            h.click(qPrintable(view));
-        }
-        h.prompts.clearShown();
-
-        QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
-        QCOMPARE(h.prompts.messages(), QStringList{confirmation});
-        QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
-
-        QVERIFY(h.showPage(u"Event Setup"_s));
-        h.prompts.clearShown();
-        QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
-        QCOMPARE(h.prompts.messages(), QStringList{u"This page has no table to print."_s});
-    }
-
     // File, Print Preview... shows the page shown as it prints; closing the preview prints
     // and says nothing. 101 rows of the Pair Names page take two sheets.
     void printPreviewShowsTheSheetsOfThePageShown() {
@@ -468,8 +447,8 @@ private slots:
         QVERIFY(h.prompts.shown().empty());
     }
 
-    // File, Print... cancelled prints nothing and says nothing; neither menu item has
-    // anything to print on the Event Setup page.
+    // File, Print... cancelled prints nothing and says nothing; neither menu item nor Ctrl+P
+    // has anything to print on the Event Setup page.
     void printDialogCancelledPrintsNothing() {
         WindowHarness h;
         playTwoRounds(h);
@@ -492,8 +471,11 @@ private slots:
         h.prompts.clearShown();
         h.find<QAction>("PrintWithDialog")->trigger();
         h.find<QAction>("PrintPreview")->trigger();
-        QCOMPARE(h.prompts.messages(), (QStringList{u"This page has no table to print."_s,
-                                                    u"This page has no table to print."_s}));
+        // The offscreen platform gives the window back no activation when a dialog closes.
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
+        QCOMPARE(h.prompts.messages(), QStringList(3, u"This page has no table to print."_s));
     }
 };
 

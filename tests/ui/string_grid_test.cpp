@@ -6,7 +6,9 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 using quorvane::ui::StringGrid;
@@ -352,6 +354,61 @@ private slots:
         QCOMPARE(colourAt(grid, inTopBand), button);
         QCOMPARE(colourAt(grid, inLeftBand), button);
         QCOMPARE(colourAt(grid, inCells), base);
+    }
+
+    // The grid lays each text out once and draws it itself; what it paints must be what the
+    // style's own item painting gives, pixel for pixel, for every kind of cell a page shows.
+    void cellsPaintAsTheStyleWouldPaintThem_data() {
+        QTest::addColumn<int>("fontHeight");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("score pages' font") << 13 << false;
+        QTest::newRow("standings' font") << 16 << false;
+        QTest::newRow("selected cells") << 13 << true;
+    }
+    void cellsPaintAsTheStyleWouldPaintThem() {
+        QFETCH(int, fontHeight);
+        QFETCH(bool, selected);
+        QWidget window;
+        window.resize(820, 300);
+        StringGrid fast(&window);
+        StringGrid plain(&window);
+        plain.setItemDelegate(new QStyledItemDelegate(&plain));
+        const QStringList texts{
+            u"Board:"_s, u"-1430"_s, u"7"_s,    u"Total IMPs"_s, u"Łukasz Żółć - Ødegård"_s,
+            u"WWW"_s,    u"x  y"_s,  QString(), u"0"_s,          u"420"_s,
+            u"Rd 12"_s,  u"-5"_s};
+        for (StringGrid* grid : {&fast, &plain}) {
+            grid->setFont(quorvane::ui::sansFont(fontHeight));
+            grid->setDefaultColWidth(40);
+            grid->setDefaultRowHeight(fontHeight + 8);
+            grid->setSize(6, 8);
+            grid->setFixedCols(1);
+            grid->setFixedRows(1);
+            for (int r = 0; r < 8; ++r) {
+                for (int c = 0; c < 6; ++c) {
+                    grid->setCell(c, r, texts.at((r * 6 + c) % texts.size()));
+                }
+            }
+            if (selected) {
+                const QItemSelection range(at(*grid, 1, 2), at(*grid, 4, 5));
+                grid->selectionModel()->select(range, QItemSelectionModel::Select);
+            }
+        }
+        for (StringGrid* grid : {&fast, &plain}) {
+            grid->setFocusPolicy(Qt::NoFocus); // no focus frame on either
+        }
+        fast.setGeometry(0, 0, 400, 300);
+        plain.setGeometry(410, 0, 400, 300);
+        showActive(window);
+        deliverChangeNotice();
+        QCOMPARE(fast.shownColWidth(1), plain.shownColWidth(1));
+
+        const QImage painted = fast.viewport()->grab().toImage();
+        QCOMPARE(painted, plain.viewport()->grab().toImage());
+        // The texts are in the picture: the emptied grid paints another.
+        fast.setSize(6, 8);
+        deliverChangeNotice();
+        QVERIFY(fast.viewport()->grab().toImage() != painted);
     }
 
     void snapshotCarriesTextsFixedRowsAndFont() {

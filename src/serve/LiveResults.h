@@ -1,0 +1,52 @@
+#pragma once
+
+#include "serve/LiveServer.h"
+#include "serve/LiveSite.h"
+#include "serve/PageStore.h"
+#include "serve/ShareOptions.h"
+
+#include <QObject>
+#include <optional>
+
+namespace quorvane {
+struct EventModel;
+}
+
+namespace quorvane::serve {
+
+// The live results of one event: its pages kept current on the event's thread and served on
+// the network. Nothing is made or served until start.
+class LiveResults : public QObject {
+    Q_OBJECT
+
+public:
+    LiveResults(const EventModel& model, PageRenderer renderer = publishedPages(),
+                RequestLimits limits = {}, ConnectionTimes times = {}, QObject* parent = nullptr);
+    ~LiveResults() override;
+
+    // Starts serving, or serves on the new address and port when already started. On failure
+    // nothing is served and the result says why, in a sentence for the director.
+    std::optional<QString> start(const ShareOptions& options);
+    void stop();
+
+    bool isSharing() const { return m_server.isRunning(); }
+    // The port served on; 0 when not sharing.
+    quint16 port() const { return m_server.port(); }
+    const ShareOptions& options() const { return m_options; }
+
+    // The event has changed: the pages follow.
+    void modelChanged() { m_site.modelChanged(); }
+
+signals:
+    void sharingChanged();
+    // Every page shows the event as it is now.
+    void siteCurrent();
+
+private:
+    PageStore m_store;
+    LiveSite m_site;
+    LiveServer m_server;
+    ShareOptions m_options;
+};
+
+} // namespace quorvane::serve

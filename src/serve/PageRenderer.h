@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace quorvane {
+struct EventModel;
+}
+
+namespace quorvane::serve {
+
+// How the pages are made from the event: each function returns a whole HTML document.
+struct PageRenderer {
+    std::function<std::string(const EventModel&)> standings;
+    std::function<std::string(const EventModel&, int round)> round;
+    std::function<std::string(const EventModel&, int pair)> pair;
+};
+
+// The publishing layer's live pages.
+PageRenderer publishedPages();
+
+} // namespace quorvane::serve

@@ -1,0 +1,86 @@
+#include "serve/WatchedEventFile.h"
+
+#include "engine/EventFile.h"
+#include "engine/Model.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace quorvane::serve {
+
+namespace {
+
+// A save by another program may come as several changes in a row; reading once they have
+// stopped for this long reads the file whole.
+constexpr auto SettleTime = std::chrono::milliseconds(200);
+
+} // namespace
+
+WatchedEventFile::WatchedEventFile(QString path, QObject* parent)
+    : QObject(parent), m_path(QFileInfo(path).absoluteFilePath()),
+      m_model(std::make_unique<EventModel>()) {
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleTime);
+    m_settle.callOnTimeout(this, &WatchedEventFile::reload);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &WatchedEventFile::fileChanged);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &WatchedEventFile::folderChanged);
+}
+
+WatchedEventFile::~WatchedEventFile() = default;
+
+std::pair<QDateTime, qint64> WatchedEventFile::stamp() const {
+    const QFileInfo file(m_path);
+    return {file.lastModified(), file.exists() ? file.size() : -1};
+}
+
+std::optional<QString> WatchedEventFile::load() {
+    m_loaded = stamp();
+    auto fresh = std::make_unique<EventModel>();
+    try {
+        LoadEvent(*fresh, QFile::encodeName(m_path).toStdString());
+    } catch (const EventFileError& error) {
+        return QString::fromStdString(error.what());
+    }
+    *m_model = *fresh;
+    watch();
+    return std::nullopt;
+}
+
+void WatchedEventFile::watch() {
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!m_watcher.directories().contains(folder)) {
+        m_watcher.addPath(folder);
+    }
+    if (!m_watcher.files().contains(m_path) && QFileInfo::exists(m_path)) {
+        m_watcher.addPath(m_path);
+    }
+}
+
+void WatchedEventFile::fileChanged() {
+    watch();
+    m_settle.start();
+}
+
+// Other files in the folder come and go, the save's own temporary file among them; only a
+// change to this file's time or size is a change of the event.
+void WatchedEventFile::folderChanged() {
+    watch();
+    if (stamp() != m_loaded) {
+        m_settle.start();
+    }
+}
+
+void WatchedEventFile::reload() {
+    watch();
+    if (!QFileInfo::exists(m_path)) {
+        return; // gone for now; the folder's watch sees it come back
+    }
+    if (const auto failure = load()) {
+        emit reloadFailed(*failure);
+        return;
+    }
+    emit reloaded();
+}
+
+} // namespace quorvane::serve

@@ -1,0 +1,159 @@
+// How the pages follow the event: a copy made in pieces on the event's thread, the pages made
+// from the copy elsewhere, changes coalesced, and a change during the making taken up by the
+// next pass.
+
+#include "engine/EventFile.h"
+#include "engine/Model.h"
+#include "serve/LiveSite.h"
+#include "serve/ModelSnapshot.h"
+#include "serve/PageStore.h"
+#include "support/SmallEvent.h"
+
+#include <QMutex>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+#include <atomic>
+#include <memory>
+
+using namespace quorvane;
+using namespace quorvane::serve;
+
+namespace {
+
+const PageKey Standings{PageKey::Kind::Standings, 0};
+
+// Pages that say what they were made from: the event's name, the round or the pair.
+struct RecordingRenderer {
+    QMutex mutex;
+    QStringList standingsSeen; // the event names the standings were made for, in order
+    const EventModel* liveModel = nullptr;
+    bool sawLiveModel = false;
+    QSemaphore* gate = nullptr;    // when set, the standings wait for a permit
+    std::atomic<int> arrivals = 0; // at the gate
+
+    PageRenderer renderer() {
+        return {[this](const EventModel& model) {
+                    if (gate != nullptr) {
+                        ++arrivals;
+                        gate->acquire();
+                    }
+                    QMutexLocker lock(&mutex);
+                    sawLiveModel = sawLiveModel || &model == liveModel;
+                    standingsSeen.append(QString::fromStdString(model.EventNameStr));
+                    return model.EventNameStr;
+                },
+                [](const EventModel& model, int round) {
+                    return model.EventNameStr + " round " + std::to_string(round);
+                },
+                [](const EventModel& model, int pair) { return model.PairList[pair].Name; }};
+    }
+};
+
+QByteArray body(const PageStore& store, PageKey key) {
+    const auto found = store.find(key);
+    return found.status == PageStore::Status::Ready ? found.page.plain.body : QByteArray("(none)");
+}
+
+// A site over a small event of four pairs and two rounds, with its store and its renderer.
+struct SiteUnderTest {
+    std::unique_ptr<EventModel> model = smallEvent(4, 2, 1, 2);
+    PageStore store;
+    RecordingRenderer recorder;
+    std::unique_ptr<LiveSite> site;
+    std::unique_ptr<QSignalSpy> current;
+
+    explicit SiteUnderTest(QSemaphore* gate = nullptr) {
+        recorder.gate = gate;
+        recorder.liveModel = model.get();
+        site = std::make_unique<LiveSite>(*model, store, recorder.renderer());
+        current = std::make_unique<QSignalSpy>(site.get(), &LiveSite::siteCurrent);
+    }
+};
+
+} // namespace
+
+class LiveSiteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void snapshotCopiesTheWholeEvent() {
+        auto model = smallEvent(9, 4, 3, 12);
+        seat(*model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 0}});
+        model->PairList[9].Name = "Last pair";
+        model->RoundList[4].RawScore[2][3] = 620;
+        model->Debugging = true;
+        auto copy = std::make_unique<EventModel>();
+        ModelSnapshot snapshot;
+        snapshot.begin(*model, *copy);
+        int pieces = 1;
+        while (!snapshot.copyNext()) {
+            ++pieces;
+        }
+        QVERIFY(pieces > MaxRounds);
+        QCOMPARE(eventFileText(*copy), eventFileText(*model));
+        QCOMPARE(copy->RoundList[MaxRounds].FirstBoard, model->RoundList[MaxRounds].FirstBoard);
+    }
+
+    void pagesAreMadeFromACopy() {
+        SiteUnderTest t;
+        t.model->PairList[2].Name = "Second";
+        t.site->activate();
+        QVERIFY(t.current->wait(10'000));
+        QCOMPARE(body(t.store, Standings), QByteArray("Merriton Swiss Pairs"));
+        QCOMPARE(body(t.store, {PageKey::Kind::Round, 2}),
+                 QByteArray("Merriton Swiss Pairs round 2"));
+        QCOMPARE(body(t.store, {PageKey::Kind::Pair, 2}), QByteArray("Second"));
+        QCOMPARE(t.store.find({PageKey::Kind::Pair, 5}).status, PageStore::Status::NoSuchPage);
+        QVERIFY(!t.recorder.sawLiveModel);
+    }
+
+    void changesInARowMakeOnePass() {
+        SiteUnderTest t;
+        t.site->activate();
+        QVERIFY(t.current->wait(10'000));
+        for (int i = 0; i < 10; ++i) {
+            t.model->EventNameStr = "Change " + std::to_string(i);
+            t.site->modelChanged();
+        }
+        QVERIFY(t.current->wait(10'000));
+        QCOMPARE(t.recorder.standingsSeen,
+                 QStringList({QStringLiteral("Merriton Swiss Pairs"), QStringLiteral("Change 9")}));
+        QCOMPARE(body(t.store, Standings), QByteArray("Change 9"));
+    }
+
+    // The first pass is held inside the standings while the event changes: it finishes with the
+    // copy it started from, and the next pass brings the change.
+    void aChangeDuringAPassIsTakenUpNext() {
+        QSemaphore gate;
+        SiteUnderTest t(&gate);
+        t.model->EventNameStr = "Before";
+        t.site->activate();
+        QTRY_COMPARE_WITH_TIMEOUT(t.recorder.arrivals.load(), 1, 10'000);
+        t.model->EventNameStr = "After";
+        t.site->modelChanged();
+        gate.release(2);
+        QVERIFY(t.current->wait(10'000));
+        QCOMPARE(t.recorder.standingsSeen,
+                 QStringList({QStringLiteral("Before"), QStringLiteral("After")}));
+        QCOMPARE(body(t.store, Standings), QByteArray("After"));
+        QCOMPARE(t.current->size(), 1);
+    }
+
+    void deactivatedSiteServesNothing() {
+        SiteUnderTest t;
+        t.site->modelChanged();
+        QTest::qWait(20);
+        QCOMPARE(t.current->size(), 0);
+        t.site->activate();
+        QVERIFY(t.current->wait(10'000));
+        t.site->deactivate();
+        QCOMPARE(t.store.find(Standings).status, PageStore::Status::NoSuchPage);
+        t.site->modelChanged();
+        QTest::qWait(20);
+        QCOMPARE(t.current->size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(LiveSiteTest)
+#include "live_site_test.moc"

@@ -1,0 +1,161 @@
+// quorvane --serve as a results screen in the club room runs it: the real program, serving an
+// event file on 127.0.0.1 only, following the director's saves, refusing what it cannot serve
+// and ending cleanly on SIGTERM and SIGINT.
+
+#include "engine/EventFile.h"
+#include "engine/Model.h"
+#include "support/LoopbackHttp.h"
+#include "support/SmallEvent.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int Wait = 10'000;
+
+void saveEventNamed(const QString& path, const std::string& name) {
+    auto model = smallEvent(6, 2, 2, 4);
+    model->EventNameStr = name;
+    quorvane::SaveEvent(*model, path.toStdString());
+}
+
+QStringList serveArguments(quint16 port, const QString& file) {
+    return {u"--serve"_s, u"--local"_s, u"--port"_s, QString::number(port), file};
+}
+
+// Waits until the program's standard output holds the text.
+bool waitForOutput(QProcess& program, QByteArray& output, QByteArrayView text) {
+    if (!program.waitForStarted(Wait)) {
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!output.contains(text) && clock.elapsed() < Wait &&
+           program.state() == QProcess::Running) {
+        program.waitForReadyRead(100);
+        output += program.readAllStandardOutput();
+    }
+    return output.contains(text);
+}
+
+} // namespace
+
+class ServeCommandTest : public QObject {
+    Q_OBJECT
+
+private:
+    QNetworkAccessManager m_client;
+
+    bool standingsShow(quint16 port, QByteArrayView text) {
+        return loopback::fetch(m_client, port, u"/"_s).body.contains(text);
+    }
+
+private slots:
+    void servesAndFollowsTheFileUntilStopped_data() {
+        QTest::addColumn<int>("stopSignal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void servesAndFollowsTheFileUntilStopped() {
+        QFETCH(int, stopSignal);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"Swiss001.sbk"_s);
+        saveEventNamed(file, "First Swiss");
+        const quint16 port = loopback::freeLoopbackPort();
+        QProcess program;
+        program.start(QStringLiteral(QUORVANE_PROGRAM), serveArguments(port, file));
+        QByteArray output;
+        QVERIFY2(waitForOutput(program, output, "Stop with Ctrl+C."), output.constData());
+        QVERIFY(output.contains("http://127.0.0.1:" + QByteArray::number(port) + "/"));
+        QTRY_VERIFY_WITH_TIMEOUT(standingsShow(port, "First Swiss"), Wait);
+
+        // Each save replaces the file by a rename; the watch must follow every one of them.
+        saveEventNamed(file, "Second Swiss");
+        QTRY_VERIFY_WITH_TIMEOUT(standingsShow(port, "Second Swiss"), Wait);
+        saveEventNamed(file, "Third Swiss");
+        QTRY_VERIFY_WITH_TIMEOUT(standingsShow(port, "Third Swiss"), Wait);
+
+        // A file that cannot be read keeps the last good event on the pages.
+        {
+            QFile broken(file);
+            QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            // 1001 pairs: more than an event holds.
+            broken.write("Name\r\nDate\r\n 12 1001 8 8 1\r\n");
+        }
+        QByteArray errors;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (errors += program.readAllStandardError()).contains("still served"), Wait);
+        QVERIFY(standingsShow(port, "Third Swiss"));
+
+        // Removed and written anew, it is followed again.
+        QVERIFY(QFile::remove(file));
+        saveEventNamed(file, "Fourth Swiss");
+        QTRY_VERIFY_WITH_TIMEOUT(standingsShow(port, "Fourth Swiss"), Wait);
+
+        ::kill(static_cast<pid_t>(program.processId()), stopSignal);
+        QVERIFY(program.waitForFinished(Wait));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().contains("Stopped."));
+        QCOMPARE(loopback::fetch(m_client, port, u"/"_s).status, 0);
+    }
+
+    void refusesWhatItCannotServe_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        // 2 when the command line itself is wrong, as for every mode; 1 when it cannot serve.
+        QTest::addColumn<int>("status");
+        QTest::newRow("no file") << QStringList{u"--serve"_s, u"--local"_s}
+                                 << QByteArray("--serve needs one event file") << 1;
+        QTest::newRow("two files") << QStringList{u"--serve"_s, u"a.sbk"_s, u"b.sbk"_s}
+                                   << QByteArray("name one event file at most") << 2;
+        QTest::newRow("system port")
+            << QStringList{u"--serve"_s, u"--local"_s, u"--port"_s, u"80"_s, u"x.sbk"_s}
+            << QByteArray("The port must be a whole number from 1024 to 65535, not \"80\".") << 1;
+        QTest::newRow("port no number")
+            << QStringList{u"--serve"_s, u"--port"_s, u"eighty"_s, u"x.sbk"_s}
+            << QByteArray("not \"eighty\"") << 1;
+        QTest::newRow("missing file") << QStringList{u"--serve"_s, u"--local"_s, u"--port"_s,
+                                                     u"50000"_s, u"/nonexistent/Swiss001.sbk"_s}
+                                      << QByteArray("Swiss001.sbk") << 1;
+        QTest::newRow("unknown option")
+            << QStringList{u"--serve"_s, u"--colour"_s, u"x.sbk"_s} << QByteArray("colour") << 2;
+    }
+    void refusesWhatItCannotServe() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
+        QFETCH(int, status);
+        QProcess program;
+        program.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(Wait));
+        QCOMPARE(program.exitCode(), status);
+        const QByteArray errors = program.readAllStandardError();
+        QVERIFY2(errors.contains(message), errors.constData());
+    }
+
+    void busyPortIsRefused() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"Swiss001.sbk"_s);
+        saveEventNamed(file, "First Swiss");
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+        QProcess program;
+        program.start(QStringLiteral(QUORVANE_PROGRAM), serveArguments(holder.serverPort(), file));
+        QVERIFY(program.waitForFinished(Wait));
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().contains(
+            "The live results could not be shared on port " +
+            QByteArray::number(holder.serverPort())));
+    }
+};
+
+QTEST_GUILESS_MAIN(ServeCommandTest)
+#include "serve_command_test.moc"
