@@ -1,6 +1,7 @@
 #include "../print/PdfFile.h"
 #include "../print/RecordingSurface.h"
 #include "print/PrintError.h"
+#include "support/GridTyping.h"
 #include "support/ModalAnswer.h"
 #include "support/SmallEvent.h"
 #include "support/WindowHarness.h"
@@ -279,6 +280,22 @@ private slots:
 
         QVERIFY(textCalled(record, u"777"_s));
         QCOMPARE(h.model().RoundList[2].RawScore[1][1], 420);
+    }
+
+    // Ctrl+P leaves the focus in the cell being typed; the score typed there is printed too.
+    void ctrlPPrintsTheCellBeingTyped() {
+        WindowHarness h;
+        playTwoRounds(h);
+        RecordingSurface record = largeSheet();
+        printInto(h, record);
+        QVERIFY(h.showPage(u"Raw Scores"_s));
+        QLineEdit* editor = quorvane::test::openEditor(h.grid("PairNScoreGrid"), 3, 3);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, u"777"_s);
+        QTest::keySequence(editor, QKeySequence(u"Ctrl+P"_s));
+
+        QVERIFY(textCalled(record, u"777"_s));
+        QCOMPARE(h.grid("PairNScoreGrid")->cell(3, 3), u"777"_s);
     }
 
     void printerFailureIsAnErrorWithoutConfirmation_data() {
