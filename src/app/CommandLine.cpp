@@ -126,12 +126,17 @@ int runCommandLine(int& argc, char** argv, const std::vector<Mode>& modes, RunFu
     if (parser.positionalArguments().size() > 1) {
         return refuse(QStringLiteral("name one event file at most."));
     }
+    // Two modes at once would run the first and leave the other undone without a word.
+    const Mode* chosen = nullptr;
     for (const Mode& mode : modes) {
         if (mode.isChosen(parser)) {
-            return mode.run(argc, argv, parser);
+            if (chosen != nullptr) {
+                return refuse(QStringLiteral("--export and --serve cannot be used together."));
+            }
+            chosen = &mode;
         }
     }
-    return runWindow(argc, argv, parser);
+    return chosen != nullptr ? chosen->run(argc, argv, parser) : runWindow(argc, argv, parser);
 }
 
 } // namespace quorvane::app

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTextStream>
@@ -58,6 +59,13 @@ template <typename Table> auto lookUp(const Table& table, const QString& name) {
 
 void tell(const QString& text) {
     QTextStream(stderr) << text << '\n';
+}
+
+// However the two paths name them: through a link, "./", or another way round.
+bool isSameFile(const QString& first, const QString& second) {
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    return a.exists() && b.exists() && a.canonicalFilePath() == b.canonicalFilePath();
 }
 
 // An export asks nothing; anything a page would say goes to standard error.
@@ -228,6 +236,11 @@ std::variant<ExportRequest, QString> exportRequestFrom(const QCommandLineParser&
     request.eventFile = eventFileArgument(parser);
     if (request.eventFile.isEmpty()) {
         return QStringLiteral("An export needs exactly one event file.");
+    }
+    // A slip of the command line must not write the results over the evening's event.
+    if (isSameFile(request.output, request.eventFile)) {
+        return QStringLiteral("The output file %1 is the event file itself: name another file.")
+            .arg(request.output);
     }
     return request;
 }

@@ -91,9 +91,10 @@ int runServe(int& argc, char** argv, const QCommandLineParser& parser) {
     QTextStream& err = standardError();
     QString error;
     const auto request = parseServeOptions(parser, error);
+    // A command line that names no file or no port is wrong in itself, as for every mode.
     if (!request) {
         err << error << Qt::endl;
-        return 1;
+        return 2;
     }
     serve::WatchedEventFile event(request->file);
     if (const auto failure = event.load()) {

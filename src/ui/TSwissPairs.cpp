@@ -654,8 +654,11 @@ void TSwissPairs::PrintPreviewClick() {
     printShownPage(previewPrintJob);
 }
 
+// A score still being typed is printed as typed, as it is exported, though the key leaves the
+// focus in the cell.
 void TSwissPairs::PrintPageClick() {
     if (auto* page = qobject_cast<GridPage*>(m_pageControl->currentWidget())) {
+        page->grid()->commitEditor();
         page->printButton()->click();
     } else {
         m_prompts.showMessage(tr("This page has no table to print."));
@@ -667,6 +670,9 @@ void TSwissPairs::PrintClick() {
 }
 
 void TSwissPairs::printShownPage(PrintDialogCommand command) {
+    if (auto* page = qobject_cast<GridPage*>(m_pageControl->currentWidget())) {
+        page->grid()->commitEditor();
+    }
     if (const std::optional<PrintJob> job = shownPagePrintJob()) {
         command(this, m_prompts, *m_model, *job);
     } else {

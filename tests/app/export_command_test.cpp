@@ -219,6 +219,22 @@ private slots:
         QVERIFY2(run.error.contains(reason), qPrintable(run.error));
         QVERIFY(!QFile::exists(path(u"refused.out"_s)));
     }
+
+    // An output that names the event file, directly or through a link, is refused and the
+    // event file keeps every byte.
+    void theEventFileIsNeverTheOutput() {
+        const QString event = path(u"own.sbk"_s);
+        quorvane::SaveEvent(*clubEvent(), event.toStdString());
+        const QByteArray before = contentsOf(event);
+        const QString link = path(u"own-link.html"_s);
+        QVERIFY(QFile::link(event, link));
+        for (const QString& output : {event, link}) {
+            const Run run = runQuorvane({u"--export"_s, u"html"_s, u"--output"_s, output, event});
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY2(run.error.contains(u"is the event file itself"_s), qPrintable(run.error));
+            QCOMPARE(contentsOf(event), before);
+        }
+    }
 };
 
 QTEST_MAIN(ExportCommandTest)

@@ -111,6 +111,11 @@ bad-option)
     [[ ! -s "$scratch/out" ]] || fail "wrote to standard output"
     run QT_QPA_PLATFORM=offscreen -- one.sbk two.sbk
     [[ $status -eq 2 ]] || fail "two files: ended with $status, not 2"
+    run QT_QPA_PLATFORM=offscreen -- --serve --export html --output "$scratch/out.html" \
+        "$data_dir/known_event.sbk"
+    [[ $status -eq 2 ]] || fail "two modes: ended with $status, not 2"
+    grep -q -- "--export and --serve cannot be used together" "$scratch/err" || fail "two modes: not said"
+    [[ ! -e "$scratch/out.html" ]] || fail "two modes: the export ran"
     ;;
 *)
     echo "unknown case $case_name"

@@ -114,15 +114,15 @@ private slots:
         // 2 when the command line itself is wrong, as for every mode; 1 when it cannot serve.
         QTest::addColumn<int>("status");
         QTest::newRow("no file") << QStringList{u"--serve"_s, u"--local"_s}
-                                 << QByteArray("--serve needs one event file") << 1;
+                                 << QByteArray("--serve needs one event file") << 2;
         QTest::newRow("two files") << QStringList{u"--serve"_s, u"a.sbk"_s, u"b.sbk"_s}
                                    << QByteArray("name one event file at most") << 2;
         QTest::newRow("system port")
             << QStringList{u"--serve"_s, u"--local"_s, u"--port"_s, u"80"_s, u"x.sbk"_s}
-            << QByteArray("The port must be a whole number from 1024 to 65535, not \"80\".") << 1;
+            << QByteArray("The port must be a whole number from 1024 to 65535, not \"80\".") << 2;
         QTest::newRow("port no number")
             << QStringList{u"--serve"_s, u"--port"_s, u"eighty"_s, u"x.sbk"_s}
-            << QByteArray("not \"eighty\"") << 1;
+            << QByteArray("not \"eighty\"") << 2;
         QTest::newRow("missing file") << QStringList{u"--serve"_s, u"--local"_s, u"--port"_s,
                                                      u"50000"_s, u"/nonexistent/Swiss001.sbk"_s}
                                       << QByteArray("Swiss001.sbk") << 1;

@@ -1,6 +1,7 @@
 #include "../print/PdfFile.h"
 #include "../print/RecordingSurface.h"
 #include "print/PrintError.h"
+#include "support/GridTyping.h"
 #include "support/ModalAnswer.h"
 #include "support/SmallEvent.h"
 #include "support/WindowHarness.h"
@@ -267,18 +268,27 @@ private slots:
         QCOMPARE(red, 6);
     }
 
-    // Printing takes the texts the grid shows, typed but not yet read into the round.
+    // Printing takes the texts the grid shows, typed but not yet read into the round; Ctrl+P
+    // leaves the focus in a cell being typed, and what is typed there is printed too.
     void printsTheGridAsItStands() {
         WindowHarness h;
         playTwoRounds(h);
         RecordingSurface record = largeSheet();
         printInto(h, record);
         QVERIFY(h.showPage(u"Raw Scores"_s));
-        h.grid("PairNScoreGrid")->setCell(3, 3, u"777"_s);
+        auto* grid = h.grid("PairNScoreGrid");
+        grid->setCell(3, 3, u"777"_s);
         h.click("RawPrintButton");
 
         QVERIFY(textCalled(record, u"777"_s));
         QCOMPARE(h.model().RoundList[2].RawScore[1][1], 420);
+
+        QLineEdit* editor = quorvane::test::openEditor(grid, 3, 4);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, u"888"_s);
+        QTest::keySequence(editor, QKeySequence(u"Ctrl+P"_s));
+        QVERIFY(textCalled(record, u"888"_s));
+        QCOMPARE(grid->cell(3, 4), u"888"_s);
     }
 
     void printerFailureIsAnErrorWithoutConfirmation_data() {
