@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+100"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+108"/>
         <source>Round %1 is not a round of this event, which has %2 rounds.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -116,7 +116,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Read %1 again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -948,8 +948,8 @@ Space	Press the button that has the focus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+12"/>
+        <location line="+38"/>
+        <location line="+15"/>
         <source>This page has no table to print.</source>
         <translation type="unfinished"></translation>
     </message>
