@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
 #include "Version.h"
+#include "ui/Translations.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTextStream>
 #include <array>
 
@@ -55,10 +57,44 @@ int refuse(const QString& fault) {
     return 2;
 }
 
+const QString HelpOption = QStringLiteral("help");
+const QString VersionOption = QStringLiteral("version");
+
+// The descriptions are translated when the parser is made, so the help makes its own parser
+// once the translations are in place.
+void defineOptions(QCommandLineParser& parser, const std::vector<Mode>& modes) {
+    // Qt's own options are written with one dash and a whole word (-platform offscreen).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "quorvane::app::CommandLine",
+        "Scores a duplicate-bridge Swiss pairs event in IMPs and Victory Points."));
+    parser.addOption(
+        QCommandLineOption(QStringList{QStringLiteral("h"), HelpOption},
+                           QCoreApplication::translate("quorvane::app::CommandLine",
+                                                       "Shows these options and ends.")));
+    parser.addOption(
+        QCommandLineOption(QStringList{QStringLiteral("v"), VersionOption},
+                           QCoreApplication::translate("quorvane::app::CommandLine",
+                                                       "Shows the program's version and ends.")));
+    parser.addPositionalArgument(
+        FileArgument,
+        QCoreApplication::translate("quorvane::app::CommandLine",
+                                    "An event file to open at start, as File, Open does."),
+        QCoreApplication::translate("quorvane::app::CommandLine", "[FILE.sbk]"));
+    for (const Mode& mode : modes) {
+        mode.addOptions(parser);
+    }
+    addQtOptions(parser);
+}
+
 // The usage line names the program as it was started, which Qt reads from the application
-// object; a core application needs no display.
-int showHelp(int& argc, char** argv, const QCommandLineParser& parser) {
+// object; a core application needs no display. The help is in the system's language where
+// there is a translation, Qt's words for the usage line and headings included.
+int showHelp(int& argc, char** argv, const std::vector<Mode>& modes) {
     const QCoreApplication app(argc, argv);
+    const auto translators = ui::installTranslations(QLocale(), ui::BuiltInTranslations);
+    QCommandLineParser parser;
+    defineOptions(parser, modes);
     QTextStream(stdout) << parser.helpText();
     return 0;
 }
@@ -76,32 +112,14 @@ QString platformArgument(const QCommandLineParser& parser) {
 
 int runCommandLine(int& argc, char** argv, const std::vector<Mode>& modes, RunFunction runWindow) {
     QCommandLineParser parser;
-    // Qt's own options are written with one dash and a whole word (-platform offscreen).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Scores a duplicate-bridge Swiss pairs event in IMPs and Victory Points."));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows these options and ends."));
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the program's version and ends."));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addPositionalArgument(FileArgument,
-                                 QStringLiteral("An event file to open at start, as File, Open "
-                                                "does."),
-                                 QStringLiteral("[FILE.sbk]"));
-    for (const Mode& mode : modes) {
-        mode.addOptions(parser);
-    }
-    addQtOptions(parser);
-
+    defineOptions(parser, modes);
     if (!parser.parse(argumentList(argc, argv))) {
         return refuse(parser.errorText());
     }
-    if (parser.isSet(help)) {
-        return showHelp(argc, argv, parser);
+    if (parser.isSet(HelpOption)) {
+        return showHelp(argc, argv, modes);
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(VersionOption)) {
         QTextStream(stdout) << "quorvane " << Version << '\n';
         return 0;
     }

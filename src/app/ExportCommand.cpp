@@ -14,12 +14,14 @@
 #include "ui/Prompts.h"
 #include "ui/RawScoresPage.h"
 #include "ui/StandingsPage.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QTextStream>
 #include <array>
 #include <memory>
@@ -103,15 +105,21 @@ std::variant<int, QString> exportRound(const EventModel& model, const ExportRequ
     }
     const int r = *request.round;
     if (r < 1 || r > model.NRoundsToPlay) {
-        return QStringLiteral("Round %1 is not a round of this event, which has %2 rounds.")
+        return QCoreApplication::translate(
+                   "quorvane::app::ExportCommand",
+                   "Round %1 is not a round of this event, which has %2 rounds.")
             .arg(r)
             .arg(model.NRoundsToPlay);
     }
     if (whole && r > last) {
-        return QStringLiteral("Round %1 has not been scored.").arg(last + 1);
+        return QCoreApplication::translate("quorvane::app::ExportCommand",
+                                           "Round %1 has not been scored.")
+            .arg(last + 1);
     }
     if (scoresNeeded && !model.RoundList[r].ScoresDone) {
-        return QStringLiteral("Round %1 has not been scored.").arg(r);
+        return QCoreApplication::translate("quorvane::app::ExportCommand",
+                                           "Round %1 has not been scored.")
+            .arg(r);
     }
     return r;
 }
@@ -170,19 +178,26 @@ std::optional<QString> exportGridPage(EventModel& model, const ExportRequest& re
 } // namespace
 
 void addExportOptions(QCommandLineParser& parser) {
-    parser.addOption({ExportOption,
-                      QStringLiteral("Writes the event file as pdf, html or csv to the --output "
-                                     "file, without a window."),
-                      QStringLiteral("format")});
-    parser.addOption({PageOption,
-                      QStringLiteral("The page to export as pdf or csv: names, draw, raw, imps "
-                                     "or standings (the default)."),
-                      QStringLiteral("page")});
-    parser.addOption({RoundOption,
-                      QStringLiteral("The round to export (the default: the last round scored)."),
-                      QStringLiteral("N")});
     parser.addOption(
-        {OutputOption, QStringLiteral("The file the export writes."), QStringLiteral("PATH")});
+        {ExportOption,
+         QCoreApplication::translate(
+             "quorvane::app::ExportCommand",
+             "Writes the event file as pdf, html or csv to the --output file, without a window."),
+         QCoreApplication::translate("quorvane::app::ExportCommand", "format")});
+    parser.addOption({PageOption,
+                      QCoreApplication::translate("quorvane::app::ExportCommand",
+                                                  "The page to export as pdf or csv: names, draw, "
+                                                  "raw, imps or standings (the default)."),
+                      QCoreApplication::translate("quorvane::app::ExportCommand", "page")});
+    parser.addOption(
+        {RoundOption,
+         QCoreApplication::translate("quorvane::app::ExportCommand",
+                                     "The round to export (the default: the last round scored)."),
+         QCoreApplication::translate("quorvane::app::ExportCommand", "N")});
+    parser.addOption(
+        {OutputOption,
+         QCoreApplication::translate("quorvane::app::ExportCommand", "The file the export writes."),
+         QCoreApplication::translate("quorvane::app::ExportCommand", "PATH")});
 }
 
 bool exportAsked(const QCommandLineParser& parser) {
@@ -263,6 +278,8 @@ int runExportMode(int& argc, char** argv, const QCommandLineParser& parser) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication app(argc, argv);
+    // The pages' headings and the messages in the language the window would use.
+    const auto translators = ui::installTranslations(QLocale(), ui::BuiltInTranslations);
     return runExport(std::get<ExportRequest>(request));
 }
 

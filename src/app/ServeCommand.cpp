@@ -3,8 +3,10 @@
 #include "app/QuitOnSignals.h"
 #include "serve/LiveResults.h"
 #include "serve/WatchedEventFile.h"
+#include "ui/Translations.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
@@ -40,14 +42,17 @@ QTextStream& standardError() {
 
 void addServeOptions(QCommandLineParser& parser) {
     parser.addOption(
-        {ServeOption, QStringLiteral("Serve the event file's live results to the network, "
-                                     "without a window, until stopped.")});
-    parser.addOption(
-        {PortOption,
-         QStringLiteral("The port to serve on with --serve (default %1).").arg(serve::DefaultPort),
-         QStringLiteral("N")});
-    parser.addOption(
-        {LocalOption, QStringLiteral("With --serve, serve to this computer only (127.0.0.1).")});
+        {ServeOption, QCoreApplication::translate("quorvane::app::ServeCommand",
+                                                  "Serve the event file's live results to the "
+                                                  "network, without a window, until stopped.")});
+    parser.addOption({PortOption,
+                      QCoreApplication::translate("quorvane::app::ServeCommand",
+                                                  "The port to serve on with --serve (default %1).")
+                          .arg(serve::DefaultPort),
+                      QCoreApplication::translate("quorvane::app::ServeCommand", "N")});
+    parser.addOption({LocalOption, QCoreApplication::translate(
+                                       "quorvane::app::ServeCommand",
+                                       "With --serve, serve to this computer only (127.0.0.1).")});
 }
 
 bool isServeChosen(const QCommandLineParser& parser) {
@@ -58,17 +63,19 @@ std::optional<ServeRequest> parseServeOptions(const QCommandLineParser& parser, 
     ServeRequest request;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {
-        error =
-            QStringLiteral("--serve needs one event file, as in: quorvane --serve Swiss003.sbk");
+        error = QCoreApplication::translate(
+            "quorvane::app::ServeCommand",
+            "--serve needs one event file, as in: quorvane --serve Swiss003.sbk");
         return std::nullopt;
     }
     request.file = files.front();
     if (parser.isSet(PortOption)) {
         const auto port = portNumber(parser.value(PortOption));
         if (!port) {
-            error = QStringLiteral("The port must be a whole number from %1 to 65535, not \"%2\".")
-                        .arg(serve::LowestPort)
-                        .arg(parser.value(PortOption));
+            error = QCoreApplication::translate(
+                        "quorvane::app::ServeCommand",
+                        "The port must be a whole number from %1 to 65535, not \"%2\".")
+                        .arg(QString::number(serve::LowestPort), parser.value(PortOption));
             return std::nullopt;
         }
         request.options.port = *port;
@@ -79,6 +86,7 @@ std::optional<ServeRequest> parseServeOptions(const QCommandLineParser& parser, 
 
 int runServe(int& argc, char** argv, const QCommandLineParser& parser) {
     QCoreApplication app(argc, argv);
+    const auto translators = ui::installTranslations(QLocale(), ui::BuiltInTranslations);
     QTextStream& out = standardOutput();
     QTextStream& err = standardError();
     QString error;
@@ -100,20 +108,29 @@ int runServe(int& argc, char** argv, const QCommandLineParser& parser) {
     }
     QObject::connect(&event, &serve::WatchedEventFile::reloaded, [&] {
         live.modelChanged();
-        out << "Read " << event.path() << " again." << Qt::endl;
+        out << QCoreApplication::translate("quorvane::app::ServeCommand", "Read %1 again.")
+                   .arg(event.path())
+            << Qt::endl;
     });
     QObject::connect(&event, &serve::WatchedEventFile::reloadFailed, [&](const QString& reason) {
-        err << reason << " The event as last read is still served." << Qt::endl;
+        err << QCoreApplication::translate("quorvane::app::ServeCommand",
+                                           "%1 The event as last read is still served.")
+                   .arg(reason)
+            << Qt::endl;
     });
     quitOnTerminationSignals();
-    out << "Serving the live results of " << event.path() << ", read-only, at:" << Qt::endl;
+    out << QCoreApplication::translate("quorvane::app::ServeCommand",
+                                       "Serving the live results of %1, read-only, at:")
+               .arg(event.path())
+        << Qt::endl;
     for (const QString& address : serve::shareAddresses(live.options(), live.port())) {
         out << "  " << address << Qt::endl;
     }
-    out << "Stop with Ctrl+C." << Qt::endl;
+    out << QCoreApplication::translate("quorvane::app::ServeCommand", "Stop with Ctrl+C.")
+        << Qt::endl;
     const int status = QCoreApplication::exec();
     live.stop();
-    out << "Stopped." << Qt::endl;
+    out << QCoreApplication::translate("quorvane::app::ServeCommand", "Stopped.") << Qt::endl;
     return status;
 }
 

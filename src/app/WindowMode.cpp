@@ -6,9 +6,11 @@
 #include "ui/QtPrompts.h"
 #include "ui/Settings.h"
 #include "ui/TSwissPairs.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -44,6 +46,8 @@ int runWindow(int& argc, char** argv, const QCommandLineParser& parser) {
     const std::unique_ptr<QApplication> app = startApplication(argc, argv);
     QApplication::setWindowIcon(programIcon());
     QGuiApplication::setDesktopFileName(DesktopId);
+    // Before any window exists, so that every text it makes is in the director's language.
+    const auto translators = ui::installTranslations(QLocale(), ui::BuiltInTranslations);
 
     Random random;
     ui::QtPrompts prompts;

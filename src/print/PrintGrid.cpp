@@ -1,6 +1,7 @@
 #include "print/PrintGrid.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -212,9 +213,13 @@ private:
     // in a strip the rows leave free. A sheet too short for its fixed rows and one more row
     // pushes it further down, off the paper rather than over a cell.
     void printFooter(int band, int panel, long long rowsBottom) {
-        QString label = QStringLiteral("Page %1 of %2").arg(band).arg(m_bands.size());
+        QString label = QCoreApplication::translate("quorvane::print::PrintGrid", "Page %1 of %2")
+                            .arg(band)
+                            .arg(m_bands.size());
         if (m_panels.size() > 1) {
-            label += QStringLiteral(", panel %1 of %2").arg(panel).arg(m_panels.size());
+            label += QCoreApplication::translate("quorvane::print::PrintGrid", ", panel %1 of %2")
+                         .arg(panel)
+                         .arg(m_panels.size());
         }
         m_surface.setColor(Qt::black);
         const long long x = 0LL + m_surface.pageWidth() - m_surface.textWidth(label);

@@ -3,6 +3,7 @@
 #include "print/PrintError.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quorvane::print {
@@ -46,7 +47,10 @@ QString documentNameOf(const PageHeader& header) {
 void printPage(PrintSurface& surface, const PageHeader& header, const GridSnapshot& grid,
                const std::vector<TAlignment>& alignments) {
     if (!surface.beginDoc(documentNameOf(header))) {
-        throw PrintError("The printer could not begin the document, so nothing has been printed.");
+        throw PrintError(QCoreApplication::translate("quorvane::print::PrintPage",
+                                                     "The printer could not begin the document, "
+                                                     "so nothing has been printed.")
+                             .toStdString());
     }
     try {
         PrintGrid(surface, grid, alignments, LeftMargin, TopMargin, ColumnGap,

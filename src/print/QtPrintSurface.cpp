@@ -2,6 +2,7 @@
 
 #include "print/QtFonts.h"
 
+#include <QCoreApplication>
 #include <QPen>
 #include <QPrinter>
 #include <algorithm>
@@ -41,7 +42,10 @@ bool QtPrintSurface::beginDoc(const QString& documentName) {
 // that printed: the print command would confirm a printout that never came.
 void QtPrintSurface::endDoc() {
     if (!m_painter.end()) {
-        throw std::runtime_error("the printer did not finish the document.");
+        throw std::runtime_error(QCoreApplication::translate("quorvane::print::QtPrintSurface",
+                                                             "the printer did not finish the "
+                                                             "document.")
+                                     .toStdString());
     }
 }
 
@@ -49,7 +53,10 @@ void QtPrintSurface::endDoc() {
 // lives here and is set again for every text.
 void QtPrintSurface::newPage() {
     if (!m_printer.newPage()) {
-        throw std::runtime_error("the printer refused to start a new page.");
+        throw std::runtime_error(QCoreApplication::translate("quorvane::print::QtPrintSurface",
+                                                             "the printer refused to start a new "
+                                                             "page.")
+                                     .toStdString());
     }
 }
 

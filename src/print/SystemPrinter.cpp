@@ -3,6 +3,7 @@
 #include "print/PrintError.h"
 #include "print/QtPrintSurface.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -50,7 +51,10 @@ std::unique_ptr<QPrinter> pdfWriter(const QString& path) {
 PrintDestination systemPrinter() {
     const QPrinterInfo info = currentPrinterInfo();
     if (info.isNull()) {
-        throw PrintError("No printer is installed on this computer, so nothing has been printed.");
+        throw PrintError(QCoreApplication::translate("quorvane::print::SystemPrinter",
+                                                     "No printer is installed on this computer, "
+                                                     "so nothing has been printed.")
+                             .toStdString());
     }
     return {PrintDestination::Printer, info.printerName(), destinationState(info.printerName()),
             std::make_unique<QtPrintSurface>(printerOn(info))};

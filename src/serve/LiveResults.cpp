@@ -18,9 +18,8 @@ std::optional<QString> LiveResults::start(const ShareOptions& options) {
     if (const auto failure = m_server.start(listenAddress(options), options.port)) {
         m_site.deactivate();
         emit sharingChanged();
-        return QStringLiteral("The live results could not be shared on port %1: %2.")
-            .arg(options.port)
-            .arg(*failure);
+        return tr("The live results could not be shared on port %1: %2.")
+            .arg(QString::number(options.port), *failure);
     }
     if (!m_site.isActive()) {
         m_site.activate();

@@ -27,13 +27,13 @@ bool isPairRecord(int number) {
 }
 
 QString tableFault(int t) {
-    return QStringLiteral("Error in pair numbers for Table ") + number(t);
+    return DrawPage::tr("Error in pair numbers for Table %1").arg(number(t));
 }
 
 } // namespace
 
 DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QWidget* parent)
-    : GridPage(QStringLiteral("Draw"), QStringLiteral("Draw"),
+    : GridPage(QStringLiteral("Draw"), tr("Draw"),
                {.title = QStringLiteral("DrawPageTitle"),
                 .titleAt = {104, 0},
                 .titleFont = sansFontPoints(18),
@@ -54,14 +54,14 @@ DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QW
     grid()->setFixedRows(1);
     grid()->setFixedCols(1);
 
-    auto* setup = makeButton(this, QStringLiteral("SetupDraw"), QStringLiteral("Set up the Draw"),
+    auto* setup = makeButton(this, QStringLiteral("SetupDraw"), tr("Set up the Draw"),
                              QRect(464, 64, 121, 41));
-    auto* check = makeButton(this, QStringLiteral("CheckButton"), QStringLiteral("Check the Draw"),
+    auto* check = makeButton(this, QStringLiteral("CheckButton"), tr("Check the Draw"),
                              QRect(464, 112, 121, 41));
-    auto* numView = makeButton(this, QStringLiteral("NumViewButton"),
-                               QStringLiteral("View/Edit with Numbers"), QRect(464, 160, 121, 41));
-    auto* nameView = makeButton(this, QStringLiteral("ViewNameButton"),
-                                QStringLiteral("View with Names"), QRect(464, 208, 121, 41));
+    auto* numView = makeButton(this, QStringLiteral("NumViewButton"), tr("View/Edit with Numbers"),
+                               QRect(464, 160, 121, 41));
+    auto* nameView = makeButton(this, QStringLiteral("ViewNameButton"), tr("View with Names"),
+                                QRect(464, 208, 121, 41));
     connect(setup, &QPushButton::clicked, this, &DrawPage::SetupDrawClick);
     connect(check, &QPushButton::clicked, this, &DrawPage::CheckButtonClick);
     connect(numView, &QPushButton::clicked, this, &DrawPage::NumViewButtonClick);
@@ -69,14 +69,14 @@ DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QW
 }
 
 void DrawPage::DrawEnter() {
-    showHeading(QStringLiteral("Draw For Round ") + number(m_model.CurrentRound), m_model);
+    showHeading(tr("Draw For Round %1").arg(number(m_model.CurrentRound)), m_model);
 
     grid()->setSize(3, m_model.NTables + 1);
     grid()->setColWidth(NSColumn, 160);
     grid()->setColWidth(EWColumn, grid()->colWidth(NSColumn));
-    grid()->setCell(TableColumn, 0, QStringLiteral("Table"));
-    grid()->setCell(NSColumn, 0, QStringLiteral("NS Pair"));
-    grid()->setCell(EWColumn, 0, QStringLiteral("EW Pair"));
+    grid()->setCell(TableColumn, 0, tr("Table"));
+    grid()->setCell(NSColumn, 0, tr("NS Pair"));
+    grid()->setCell(EWColumn, 0, tr("EW Pair"));
 
     // setSize left every pair cell empty, which is what a round without a draw shows.
     const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
@@ -137,17 +137,15 @@ bool DrawPage::drawSeatsEveryPairOnce() {
 bool DrawPage::tableHoldsTwoPairsSeatedNowhereElse(int t) {
     const auto& tables = m_model.Assignments;
     if (tables[t].EW == tables[t].NS) {
-        m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(tables[t].NS) +
-                              QStringLiteral(" is playing itself at Table ") + number(t) +
-                              QStringLiteral(" !"));
+        m_prompts.showMessage(tr("Error: Pair %1 is playing itself at Table %2 !")
+                                  .arg(number(tables[t].NS), number(t)));
         return false;
     }
     for (int u = t + 1; u <= m_model.NTables; ++u) {
         for (const int pair : {tables[t].NS, tables[t].EW}) {
             if (pair == tables[u].NS || pair == tables[u].EW) {
-                m_prompts.showMessage(QStringLiteral("Error: Pair ") + number(pair) +
-                                      QStringLiteral(" is playing at tables ") + number(t) +
-                                      QStringLiteral(" & ") + number(u) + QStringLiteral(" !"));
+                m_prompts.showMessage(tr("Error: Pair %1 is playing at tables %2 & %3 !")
+                                          .arg(number(pair), number(t), number(u)));
                 return false;
             }
         }
@@ -163,8 +161,7 @@ bool DrawPage::everyPairIsSeated() {
     }
     for (int p = 1; p <= m_model.NPairs; ++p) {
         if (!seated[static_cast<std::size_t>(p)]) {
-            m_prompts.showMessage(QStringLiteral("Pair ") + number(p) +
-                                  QStringLiteral(" is not in the draw."));
+            m_prompts.showMessage(tr("Pair %1 is not in the draw.").arg(number(p)));
             return false;
         }
     }
@@ -178,9 +175,8 @@ bool DrawPage::phantomSitsOutLast() {
     if (m_model.NPairs % 2 == 0 || last.NS == 0 || last.EW == 0) {
         return true;
     }
-    m_prompts.showMessage(QStringLiteral("The phantom (pair 0) must sit out at the last table, "
-                                         "table ") +
-                          number(m_model.NTables) + QStringLiteral("."));
+    m_prompts.showMessage(tr("The phantom (pair 0) must sit out at the last table, table %1.")
+                              .arg(number(m_model.NTables)));
     return false;
 }
 
@@ -196,15 +192,14 @@ void DrawPage::SetupDrawClick() {
     }
     for (int r = 1; r < m_model.CurrentRound; ++r) {
         if (!m_model.RoundList[r].DrawDone) {
-            m_prompts.showMessage(QStringLiteral("Must set up draw for round ") + number(r) +
-                                  QStringLiteral(" first."));
+            m_prompts.showMessage(tr("Must set up draw for round %1 first.").arg(number(r)));
             return;
         }
     }
     RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     if (round.DrawDone &&
-        !m_prompts.askYesNo(QStringLiteral("Warning: You are about to replace the previous draw "
-                                           "for this round!  Do you really want to do that?"))) {
+        !m_prompts.askYesNo(tr("Warning: You are about to replace the previous draw for this "
+                               "round!  Do you really want to do that?"))) {
         return;
     }
     m_model.DrawBasisRound = m_prompts.chooseDrawBasis(m_model);
@@ -219,7 +214,7 @@ void DrawPage::SetupDrawClick() {
 
 void DrawPage::CheckButtonClick() {
     if (DrawIsOK()) {
-        m_prompts.showMessage(QStringLiteral("The draw is OK."));
+        m_prompts.showMessage(tr("The draw is OK."));
     }
 }
 

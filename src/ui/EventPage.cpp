@@ -56,11 +56,11 @@ QPlainTextEdit* makeDisclaimer(QWidget* page) {
     disclaimer->setGeometry(232, 328, 297, 121);
     disclaimer->setFont(sansFont(16, Italic));
     disclaimer->setReadOnly(true);
-    disclaimer->setPlainText(QStringLiteral("Important Disclaimer:\n"
-                                            "Use this program at your own risk.  I \n"
-                                            "believe it to be correct, but do not \n"
-                                            "warrant it to be so or accept any liability \n"
-                                            "for damage arising from its use. "));
+    disclaimer->setPlainText(EventPage::tr("Important Disclaimer:\n"
+                                           "Use this program at your own risk.  I \n"
+                                           "believe it to be correct, but do not \n"
+                                           "warrant it to be so or accept any liability \n"
+                                           "for damage arising from its use. "));
     // The green is the layout's own; a dark theme's light text would not read on it, so the
     // text is black whatever the theme.
     QPalette lime = disclaimer->palette();
@@ -75,38 +75,35 @@ QPlainTextEdit* makeDisclaimer(QWidget* page) {
 EventPage::EventPage(EventModel& model, Prompts& prompts, QWidget* parent)
     : QWidget(parent), m_model(model), m_prompts(prompts) {
     setObjectName(QStringLiteral("Event"));
-    makeLabel(this, QStringLiteral("Version"), QStringLiteral("Beta Version"),
-              QRect(16, 0, 151, 29), sansFont(24, Italic));
-    makeLabel(this, QStringLiteral("EventPageTitle"),
-              QStringLiteral("Description of Quorvane Event:"), QRect(16, 32, 361, 29),
-              sansFont(24, Bold | Underline));
+    makeLabel(this, QStringLiteral("Version"), tr("Beta Version"), QRect(16, 0, 151, 29),
+              sansFont(24, Italic));
+    makeLabel(this, QStringLiteral("EventPageTitle"), tr("Description of Quorvane Event:"),
+              QRect(16, 32, 361, 29), sansFont(24, Bold | Underline));
 
     // Created in the page's tab order.
-    m_eventName =
-        makeLabelledEdit(this, QStringLiteral("EventNameLabel"), QStringLiteral("Name of Event:"),
-                         88, QStringLiteral("EventName"), QStringLiteral("Merriton Swiss Pairs"),
-                         QRect(136, 88, 377, 24));
+    m_eventName = makeLabelledEdit(this, QStringLiteral("EventNameLabel"), tr("Name of Event:"), 88,
+                                   QStringLiteral("EventName"), tr("Merriton Swiss Pairs"),
+                                   QRect(136, 88, 377, 24));
     m_eventName->setMaxLength(100);
-    m_eventDate = makeLabelledEdit(
-        this, QStringLiteral("EventDateLabel"), QStringLiteral("Date of Event:"), 128,
-        QStringLiteral("EventDate"), QStringLiteral("17 August, 2002"), QRect(136, 128, 377, 24));
-    m_numberOfPairs = makeLabelledEdit(
-        this, QStringLiteral("NPairsLabel"), QStringLiteral("Number of Pairs:"), 168,
-        QStringLiteral("NumberOfPairs"), QStringLiteral("24"), QRect(240, 168, 50, 24));
-    makeLabel(this, QStringLiteral("MustBeEven"),
-              QStringLiteral("(there must be an even number of pairs)"), QRect(296, 176, 281, 16),
-              sansFont(13, Bold | Italic));
+    m_eventDate = makeLabelledEdit(this, QStringLiteral("EventDateLabel"), tr("Date of Event:"),
+                                   128, QStringLiteral("EventDate"), tr("17 August, 2002"),
+                                   QRect(136, 128, 377, 24));
+    m_numberOfPairs = makeLabelledEdit(this, QStringLiteral("NPairsLabel"), tr("Number of Pairs:"),
+                                       168, QStringLiteral("NumberOfPairs"), QStringLiteral("24"),
+                                       QRect(240, 168, 50, 24));
+    makeLabel(this, QStringLiteral("MustBeEven"), tr("(there must be an even number of pairs)"),
+              QRect(296, 176, 281, 16), sansFont(13, Bold | Italic));
     m_nRoundsString = makeLabelledEdit(
-        this, QStringLiteral("NRoundsToPlayLabel"), QStringLiteral("Number of Rounds:"), 200,
+        this, QStringLiteral("NRoundsToPlayLabel"), tr("Number of Rounds:"), 200,
         QStringLiteral("NRoundsString"), QStringLiteral("8"), QRect(240, 200, 50, 24));
     m_numberOfBoards = makeLabelledEdit(
-        this, QStringLiteral("NBdsPerRoundLabel"), QStringLiteral("Number of Boards per Round:"),
-        232, QStringLiteral("NumberOfBoards"), QStringLiteral("8"), QRect(240, 232, 50, 24));
+        this, QStringLiteral("NBdsPerRoundLabel"), tr("Number of Boards per Round:"), 232,
+        QStringLiteral("NumberOfBoards"), QStringLiteral("8"), QRect(240, 232, 50, 24));
     m_highNumberEdit = makeLabelledEdit(
-        this, QStringLiteral("MaxBoardNoLabel"), QStringLiteral("Have set of boards 1 through:"),
-        264, QStringLiteral("HighNumberEdit"), QStringLiteral("32"), QRect(240, 264, 49, 24));
+        this, QStringLiteral("MaxBoardNoLabel"), tr("Have set of boards 1 through:"), 264,
+        QStringLiteral("HighNumberEdit"), QStringLiteral("32"), QRect(240, 264, 49, 24));
 
-    m_debugBox = new QCheckBox(QStringLiteral("Debugging on (Do Not Check!)"), this);
+    m_debugBox = new QCheckBox(tr("Debugging on (Do Not Check!)"), this);
     m_debugBox->setObjectName(QStringLiteral("DebugBox"));
     m_debugBox->setGeometry(16, 312, 177, 17);
     m_debugBox->setFont(sansFont(11));
@@ -133,20 +130,20 @@ void EventPage::EventExit() {
     const std::optional<int> pairs = numberIn(m_numberOfPairs);
     const bool pairsOK = inRange(pairs, 2, MaxPairs);
     if (!pairsOK) {
-        m_prompts.showMessage(QStringLiteral("Please re-enter the number of pairs."));
+        m_prompts.showMessage(tr("Please re-enter the number of pairs."));
     }
 
     // The model stores rounds 1..MaxRounds only, which more than 101 pairs could overrun.
     const std::optional<int> rounds = numberIn(m_nRoundsString);
     const bool roundsOK = inRange(rounds, 1, mostRoundsFor(pairs.value_or(m_model.NPairs)));
     if (!roundsOK) {
-        m_prompts.showMessage(QStringLiteral("Please re-enter the number of rounds."));
+        m_prompts.showMessage(tr("Please re-enter the number of rounds."));
     }
 
     const std::optional<int> boards = numberIn(m_numberOfBoards);
     const bool boardsOK = inRange(boards, 1, MaxBoardsPerRound);
     if (!boardsOK) {
-        m_prompts.showMessage(QStringLiteral("Please re-enter the number of boards per round."));
+        m_prompts.showMessage(tr("Please re-enter the number of boards per round."));
     }
 
     const std::optional<int> setSize = numberIn(m_highNumberEdit);
@@ -154,8 +151,9 @@ void EventPage::EventExit() {
     bool setSizeOK = setSize.has_value();
     if (setSize.value_or(m_model.MaxBoardNo) < boardsCompared) {
         m_prompts.showMessage(
-            QStringLiteral("You need to have a larger set of boards if you are going to play ") +
-            QString::number(boardsCompared) + QStringLiteral(" boards per round!"));
+            tr("You need to have a larger set of boards if you are going to play %1 boards per "
+               "round!")
+                .arg(boardsCompared));
         setSizeOK = false;
     }
 
@@ -172,15 +170,14 @@ void EventPage::applySetup(int pairs, int rounds, int boards, int setSize) {
     m_model.OddPairs = pairs % 2 == 1;
     m_model.NTables = tablesFor(pairs);
     if (m_model.OddPairs) {
-        m_prompts.showMessage(QStringLiteral("WARNING! This program will not work correctly with "
-                                             "an odd number of pairs.  Continue at your own "
-                                             "risk!"));
+        m_prompts.showMessage(tr("WARNING! This program will not work correctly with an odd "
+                                 "number of pairs.  Continue at your own risk!"));
     }
     m_model.EventNameStr = keptOrTyped(m_eventName, m_model.EventNameStr);
     m_model.EventDateStr = keptOrTyped(m_eventDate, m_model.EventDateStr);
     if (!m_model.EventStarted ||
-        m_prompts.askYesNo(QStringLiteral("Do you want to restart the event, discarding all "
-                                          "information previously typed in?"))) {
+        m_prompts.askYesNo(tr("Do you want to restart the event, discarding all information "
+                              "previously typed in?"))) {
         restartEvent();
     } else {
         keepEvent();
@@ -251,7 +248,7 @@ bool EventReady(const EventModel& model, Prompts& prompts) {
         model.CurrentRound <= model.NRoundsToPlay) {
         return true;
     }
-    prompts.showMessage(QStringLiteral("Please start the event first."));
+    prompts.showMessage(EventPage::tr("Please start the event first."));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/StringGrid.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace quorvane::ui {
@@ -31,7 +32,9 @@ QString problemOf(const QSaveFile& file) {
 
 [[noreturn]] void fail(const QString& path, const QSaveFile& file) {
     throw ExportError(
-        (QStringLiteral("Cannot write the file %1: %2.").arg(path, problemOf(file))).toStdString());
+        QCoreApplication::translate("quorvane::ui::ExportFiles", "Cannot write the file %1: %2.")
+            .arg(path, problemOf(file))
+            .toStdString());
 }
 
 } // namespace

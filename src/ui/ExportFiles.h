@@ -3,6 +3,7 @@
 // What the window's File > Export commands and the command line's export share: the texts the
 // director is told, the cells of a page's grid, and the writing of an exported file.
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,9 @@ class StringGrid;
 
 // Said when the web page or a results page is asked for before any round is scored.
 inline QString nothingScoredMessage() {
-    return QStringLiteral("No round has been scored yet, so there are no results to publish.");
+    return QCoreApplication::translate(
+        "quorvane::ui::ExportFiles",
+        "No round has been scored yet, so there are no results to publish.");
 }
 
 // The grid's cells as it shows them, row by row from row 0, as UTF-8 texts.

@@ -19,7 +19,7 @@ constexpr int DatumRow = 1;
 } // namespace
 
 IMPResultsPage::IMPResultsPage(const EventModel& model, QWidget* parent)
-    : GridPage(QStringLiteral("IMPResults"), QStringLiteral("IMP Results"),
+    : GridPage(QStringLiteral("IMPResults"), tr("IMP Results"),
                {.title = QStringLiteral("ImpPageTitle"),
                 .titleAt = {8, 0},
                 .titleFont = sansFont(24),
@@ -48,13 +48,13 @@ void IMPResultsPage::IMPEnter() {
     const int round = m_model.CurrentRound;
     const int boards = m_model.NBdsPerRound;
     const RoundRec& r = m_model.RoundList[round];
-    showHeading(QStringLiteral("IMP Results For Round ") + number(round), m_model);
+    showHeading(tr("IMP Results For Round %1").arg(number(round)), m_model);
 
     grid()->setSize(boards + 3, m_model.NPairs + 2);
     grid()->setColWidth(0, m_model.NameColWidth);
     grid()->setColWidth(boards + 1, 80);
-    grid()->setCell(0, BoardRow, QStringLiteral("Board:"));
-    grid()->setCell(0, DatumRow, QStringLiteral("Datum:"));
+    grid()->setCell(0, BoardRow, tr("Board:"));
+    grid()->setCell(0, DatumRow, tr("Datum:"));
     for (int b = 1; b <= boards; ++b) {
         grid()->setCell(b, BoardRow, number(r.FirstBoard + b - 1));
         grid()->setCell(b, DatumRow, number(r.Datum[b]));
@@ -63,8 +63,8 @@ void IMPResultsPage::IMPEnter() {
         showSide(r.NSPair[t], t, 1);
         showSide(r.EWPair[t], t, -1);
     }
-    grid()->setCell(boards + 1, DatumRow, QStringLiteral("Total IMPs"));
-    grid()->setCell(boards + 2, DatumRow, QStringLiteral("VPs"));
+    grid()->setCell(boards + 1, DatumRow, tr("Total IMPs"));
+    grid()->setCell(boards + 2, DatumRow, tr("VPs"));
     for (int p = 1; p <= m_model.NPairs; ++p) {
         const Pair& pair = m_model.PairList[p];
         grid()->setCell(boards + 1, p + 1, number(pair.RoundIMPs[round]));

@@ -15,9 +15,9 @@ LiveResultsControl::LiveResultsControl(const EventModel& model, Session& session
                                        QObject* parent)
     : QObject(parent), m_session(session), m_live(std::make_unique<serve::LiveResults>(model)),
       m_dialogParent(menuBar->window()) {
-    auto* menu = menuBar->addMenu(QStringLiteral("&Live Results"));
+    auto* menu = menuBar->addMenu(tr("&Live Results"));
     menu->setObjectName(QStringLiteral("LiveResultsMenu"));
-    auto* share = menu->addAction(QStringLiteral("&Share live results on this network..."));
+    auto* share = menu->addAction(tr("&Share live results on this network..."));
     share->setObjectName(QStringLiteral("ShareLiveResults"));
     connect(share, &QAction::triggered, this, &LiveResultsControl::ShareLiveResultsClick);
 }

@@ -30,33 +30,32 @@ LiveResultsDialog::LiveResultsDialog(serve::LiveResults& live, Session& session,
     : QDialog(parent), m_live(live), m_session(session),
       m_status(named(new QLabel(this), "LiveStatus")),
       m_port(named(new QSpinBox(this), "LivePort")),
-      m_localOnly(
-          named(new QCheckBox(QStringLiteral("This &computer only"), this), "LiveLocalOnly")),
-      m_start(named(new QPushButton(QStringLiteral("&Start"), this), "LiveStart")),
-      m_stop(named(new QPushButton(QStringLiteral("S&top"), this), "LiveStop")),
+      m_localOnly(named(new QCheckBox(tr("This &computer only"), this), "LiveLocalOnly")),
+      m_start(named(new QPushButton(tr("&Start"), this), "LiveStart")),
+      m_stop(named(new QPushButton(tr("S&top"), this), "LiveStop")),
       m_address(named(new QComboBox(this), "LiveAddress")),
       m_code(named(new QrCodeView(this), "LiveQrCode")) {
     setObjectName(QStringLiteral("LiveResults"));
-    setWindowTitle(QStringLiteral("Share live results on this network"));
+    setWindowTitle(tr("Share live results on this network"));
 
     auto* intro = new QLabel(
-        QStringLiteral("The players follow the standings and find their next table on their "
-                       "phones: on this computer's network, they scan the code or open the "
-                       "address. The pages follow the event as it is scored and reload "
-                       "themselves every 30 seconds; nothing can be changed through them."),
+        tr("The players follow the standings and find their next table on their phones: on "
+           "this computer's network, they scan the code or open the address. The pages follow "
+           "the event as it is scored and reload themselves every 30 seconds; nothing can be "
+           "changed through them."),
         this);
     intro->setWordWrap(true);
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_port->setRange(serve::LowestPort, 65535);
-    m_address->setAccessibleName(QStringLiteral("Address"));
+    m_address->setAccessibleName(tr("Address"));
 
     const serve::ShareOptions remembered = m_session.settings().liveResultsOptions();
     m_port->setValue(remembered.port);
     m_localOnly->setChecked(remembered.localOnly);
 
     auto* choices = new QFormLayout;
-    choices->addRow(QStringLiteral("&Port:"), m_port);
+    choices->addRow(tr("&Port:"), m_port);
     choices->addRow(QString(), m_localOnly);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_start);
@@ -108,12 +107,11 @@ void LiveResultsDialog::showState() {
     const QStringList addresses =
         sharing ? serve::shareAddresses(m_live.options(), m_live.port()) : QStringList();
     if (!sharing) {
-        m_status->setText(m_failure.isEmpty() ? QStringLiteral("The live results are not shared.")
-                                              : m_failure);
+        m_status->setText(m_failure.isEmpty() ? tr("The live results are not shared.") : m_failure);
     } else if (m_live.options().localOnly) {
-        m_status->setText(QStringLiteral("Shared on this computer only, at:"));
+        m_status->setText(tr("Shared on this computer only, at:"));
     } else {
-        m_status->setText(QStringLiteral("Shared on this computer's networks, at:"));
+        m_status->setText(tr("Shared on this computer's networks, at:"));
     }
     const QString chosen = m_address->currentText();
     m_address->clear();

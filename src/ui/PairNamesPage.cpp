@@ -11,13 +11,13 @@ namespace {
 
 // The title never changes; it shows from the start, before the page is first filled.
 QString pageTitle() {
-    return QStringLiteral("Participants in the Event");
+    return PairNamesPage::tr("Participants in the Event");
 }
 
 } // namespace
 
 PairNamesPage::PairNamesPage(EventModel& model, QWidget* parent)
-    : GridPage(QStringLiteral("PairNames"), QStringLiteral("Pair Names"),
+    : GridPage(QStringLiteral("PairNames"), tr("Pair Names"),
                {.title = QStringLiteral("NamePageTitle"),
                 .titleAt = {104, 16},
                 .titleFont = sansFontPoints(18),
@@ -47,8 +47,8 @@ void PairNamesPage::PairNamesEnter() {
     grid()->setColWidth(1, m_model.NameColWidth);
     grid()->setFixedCols(1);
     grid()->setFixedRows(1);
-    grid()->setCell(0, 0, QStringLiteral("Pair"));
-    grid()->setCell(1, 0, QStringLiteral("Names"));
+    grid()->setCell(0, 0, tr("Pair"));
+    grid()->setCell(1, 0, tr("Names"));
     for (int p = 1; p <= m_model.NPairs; ++p) {
         grid()->setCell(0, p, number(p));
         grid()->setCell(1, p, text(m_model.PairList[p].Name));

@@ -15,6 +15,7 @@
 #include "ui/StandingsPage.h"
 #include "ui/StringGrid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,23 +50,29 @@ print::PageHeader headerOf(const PrintJob& job, const EventModel& model) {
 }
 
 QString refusalOf(const PrintDestination& destination) {
-    const QString text = destination.state == DestinationState::Stopped
-                             ? QStringLiteral("The printer %1 is stopped, so nothing has been "
-                                              "printed.")
-                             : QStringLiteral("The printer %1 is not accepting jobs, so nothing "
-                                              "has been printed.");
+    const QString text =
+        destination.state == DestinationState::Stopped
+            ? QCoreApplication::translate("quorvane::ui::PrintCommand",
+                                          "The printer %1 is stopped, so nothing has been printed.")
+            : QCoreApplication::translate(
+                  "quorvane::ui::PrintCommand",
+                  "The printer %1 is not accepting jobs, so nothing has been printed.");
     return text.arg(destination.name);
 }
 
 QString confirmationOf(const PrintDestination& destination, const PrintJob& job) {
     const QString text = destination.kind == PrintDestination::PdfFile
-                             ? QStringLiteral("Wrote %1 to the PDF file %2.")
-                             : QStringLiteral("Sent %1 to the printer %2.");
+                             ? QCoreApplication::translate("quorvane::ui::PrintCommand",
+                                                           "Wrote %1 to the PDF file %2.")
+                             : QCoreApplication::translate("quorvane::ui::PrintCommand",
+                                                           "Sent %1 to the printer %2.");
     return text.arg(job.what, destination.name);
 }
 
 QString unwritableOf(const QString& path) {
-    return QStringLiteral("The PDF file %1 could not be written.").arg(path);
+    return QCoreApplication::translate("quorvane::ui::PrintCommand",
+                                       "The PDF file %1 could not be written.")
+        .arg(path);
 }
 
 QString notBegunOf(const PrintDestination& destination, const print::PrintError& refused) {
@@ -111,9 +118,10 @@ std::vector<print::TAlignment> columnAlignments(int colCount,
     return alignments;
 }
 
+// The printouts' names fill "Sent %1 to the printer %2." and "Wrote %1 to the PDF file %2.".
 PrintJob printJobOf(const PairNamesPage& page, const QFont& eventFont) {
     return jobOf(page, eventFont, {print::taRightJustify}, print::taLeftJustify,
-                 QStringLiteral("the list of pairs"));
+                 QCoreApplication::translate("quorvane::ui::PrintCommand", "the list of pairs"));
 }
 
 // The pair columns hold names or numbers, whichever view the page shows.
@@ -121,22 +129,24 @@ PrintJob printJobOf(const DrawPage& page, const QFont& eventFont) {
     const print::TAlignment pairs =
         page.drawShowsNames() ? print::taLeftJustify : print::taRightJustify;
     return jobOf(page, eventFont, {print::taRightJustify, pairs, pairs}, print::taLeftJustify,
-                 QStringLiteral("the draw"));
+                 QCoreApplication::translate("quorvane::ui::PrintCommand", "the draw"));
 }
 
 PrintJob printJobOf(const RawScoresPage& page, const QFont& eventFont) {
-    return jobOf(page, eventFont, {}, print::taRightJustify,
-                 QStringLiteral("the table of raw scores"));
+    return jobOf(
+        page, eventFont, {}, print::taRightJustify,
+        QCoreApplication::translate("quorvane::ui::PrintCommand", "the table of raw scores"));
 }
 
 PrintJob printJobOf(const IMPResultsPage& page, const QFont& eventFont) {
     return jobOf(page, eventFont, {print::taLeftJustify}, print::taRightJustify,
-                 QStringLiteral("the IMP table"));
+                 QCoreApplication::translate("quorvane::ui::PrintCommand", "the IMP table"));
 }
 
 PrintJob printJobOf(const StandingsPage& page, const QFont& eventFont) {
-    return jobOf(page, eventFont, {print::taLeftJustify}, print::taRightJustify,
-                 QStringLiteral("the Victory point table"));
+    return jobOf(
+        page, eventFont, {print::taLeftJustify}, print::taRightJustify,
+        QCoreApplication::translate("quorvane::ui::PrintCommand", "the Victory point table"));
 }
 
 PrintOutcome printJobOn(PrintDestination& destination, const EventModel& model,
@@ -151,9 +161,10 @@ PrintOutcome printJobOn(PrintDestination& destination, const EventModel& model,
         return {false, notBegunOf(destination, refused)};
     } catch (const std::exception& failure) {
         // Pages may already be on their way: the director must not trust the printout.
-        return {false, QStringLiteral("Printing failed part-way, so the printout may be "
-                                      "incomplete: ") +
-                           QString::fromUtf8(failure.what())};
+        return {false, QCoreApplication::translate(
+                           "quorvane::ui::PrintCommand",
+                           "Printing failed part-way, so the printout may be incomplete: %1")
+                           .arg(QString::fromUtf8(failure.what()))};
     }
     return {true, confirmationOf(destination, job)};
 }

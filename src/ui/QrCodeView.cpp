@@ -20,7 +20,7 @@ QrCodeView::QrCodeView(QWidget* parent) : QWidget(parent) {
 void QrCodeView::setText(const QString& text) {
     m_text = text;
     m_code = text.isEmpty() ? std::nullopt : QrCode::encode(text);
-    setAccessibleName(text.isEmpty() ? QString() : QStringLiteral("QR code of ") + text);
+    setAccessibleName(text.isEmpty() ? QString() : tr("QR code of %1").arg(text));
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/ProgramInfo.h"
 #include "ui/TRoundSelect.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -33,14 +34,18 @@ QFileDialog* makeFileDialog(QWidget* window, FileDialogKind kind) {
     // An export is a web page, a PDF or a CSV file, named with its ending as proposed.
     if (kind == FileDialogKind::Export) {
         dialog->setObjectName(QStringLiteral("ExportDialog1"));
-        dialog->setWindowTitle(QStringLiteral("Export"));
-        dialog->setNameFilters({QStringLiteral("All files (*)")});
+        dialog->setWindowTitle(QCoreApplication::translate("quorvane::ui::QtPrompts", "Export"));
+        dialog->setNameFilters(
+            {QCoreApplication::translate("quorvane::ui::QtPrompts", "All files (*)")});
         return dialog;
     }
     dialog->setObjectName(open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
-    dialog->setWindowTitle(open ? QStringLiteral("Open Event") : QStringLiteral("Save Event"));
+    dialog->setWindowTitle(
+        open ? QCoreApplication::translate("quorvane::ui::QtPrompts", "Open Event")
+             : QCoreApplication::translate("quorvane::ui::QtPrompts", "Save Event"));
     dialog->setNameFilters(
-        {QStringLiteral("Event files (*.sbk)"), QStringLiteral("All files (*)")});
+        {QCoreApplication::translate("quorvane::ui::QtPrompts", "Event files (*.sbk)"),
+         QCoreApplication::translate("quorvane::ui::QtPrompts", "All files (*)")});
     // A name typed without an extension is still an event file; replacing a file that exists
     // is confirmed, as it may be another event.
     if (!open) {
@@ -110,7 +115,8 @@ std::optional<QString> QtPrompts::chooseFile(const FileRequest& request) {
 TRoundSelect& QtPrompts::roundSelect() {
     if (!m_roundSelect) {
         m_roundSelect = new TRoundSelect(m_window);
-        m_roundSelect->setWindowTitle(QStringLiteral("Choose the Draw Basis"));
+        m_roundSelect->setWindowTitle(
+            QCoreApplication::translate("quorvane::ui::QtPrompts", "Choose the Draw Basis"));
     }
     return *m_roundSelect;
 }

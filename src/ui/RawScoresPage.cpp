@@ -24,7 +24,7 @@ constexpr int DatumRow = 1;
 
 RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& random,
                              QWidget* parent)
-    : GridPage(QStringLiteral("RawScores"), QStringLiteral("Raw Scores"),
+    : GridPage(QStringLiteral("RawScores"), tr("Raw Scores"),
                {.title = QStringLiteral("RawScorePageTitle"),
                 .titleAt = {16, 0},
                 .titleFont = sansFont(24),
@@ -46,28 +46,27 @@ RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& 
     grid()->setFixedCols(HeadingCount);
     grid()->setEditable(true);
 
-    auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"),
-                              QStringLiteral("Compute Datums"), QRect(544, 72, 121, 41));
-    m_randomScores = makeButton(this, QStringLiteral("RandomScores"),
-                                QStringLiteral("Random Scores"), QRect(544, 272, 121, 41));
+    auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"), tr("Compute Datums"),
+                              QRect(544, 72, 121, 41));
+    m_randomScores = makeButton(this, QStringLiteral("RandomScores"), tr("Random Scores"),
+                                QRect(544, 272, 121, 41));
     m_randomScores->setVisible(false);
     connect(datums, &QPushButton::clicked, this, &RawScoresPage::RawScoresDatumButtonClick);
     connect(m_randomScores, &QPushButton::clicked, this, &RawScoresPage::RandomScoresClick);
 }
 
 void RawScoresPage::RawEnter() {
-    showHeading(QStringLiteral("NS Raw Scores and Datums For Round ") +
-                    number(m_model.CurrentRound),
+    showHeading(tr("NS Raw Scores and Datums For Round %1").arg(number(m_model.CurrentRound)),
                 m_model);
     m_randomScores->setVisible(m_model.Debugging);
 
     grid()->setSize(m_model.NBdsPerRound + HeadingCount, m_model.NTables + HeadingCount);
     LoadRawFromRoundList();
-    grid()->setCell(2, BoardRow, QStringLiteral("Board:"));
-    grid()->setCell(2, DatumRow, QStringLiteral("Datum:"));
-    grid()->setCell(0, 2, QStringLiteral("Table"));
-    grid()->setCell(1, 2, QStringLiteral("NS Pair"));
-    grid()->setCell(2, 2, QStringLiteral("EW Pair"));
+    grid()->setCell(2, BoardRow, tr("Board:"));
+    grid()->setCell(2, DatumRow, tr("Datum:"));
+    grid()->setCell(0, 2, tr("Table"));
+    grid()->setCell(1, 2, tr("NS Pair"));
+    grid()->setCell(2, 2, tr("EW Pair"));
 }
 
 void RawScoresPage::LoadRawFromRoundList() {
@@ -118,10 +117,9 @@ bool RawScoresPage::RawAllScoresEntered() {
     const auto missing = readScores();
     if (missing) {
         const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
-        m_prompts.showMessage(QStringLiteral("Warning: Still need score for board ") +
-                              number(round.FirstBoard + missing->board - 1) +
-                              QStringLiteral(" at table ") + number(missing->table) +
-                              QStringLiteral("!"));
+        m_prompts.showMessage(
+            tr("Warning: Still need score for board %1 at table %2!")
+                .arg(number(round.FirstBoard + missing->board - 1), number(missing->table)));
     }
     return !missing;
 }
@@ -146,8 +144,8 @@ bool RawScoresPage::scoreCompleteRound() {
     RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     if (!round.DrawDone) {
         readScores();
-        m_prompts.showMessage(QStringLiteral("Round ") + number(m_model.CurrentRound) +
-                              QStringLiteral(" has no draw yet: set up the draw first."));
+        m_prompts.showMessage(tr("Round %1 has no draw yet: set up the draw first.")
+                                  .arg(number(m_model.CurrentRound)));
         return false;
     }
     if (!RawAllScoresEntered()) {

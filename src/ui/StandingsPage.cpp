@@ -9,7 +9,7 @@
 namespace quorvane::ui {
 
 StandingsPage::StandingsPage(EventModel& model, QWidget* parent)
-    : GridPage(QStringLiteral("Standings"), QStringLiteral("Standings"),
+    : GridPage(QStringLiteral("Standings"), tr("Standings"),
                {.title = QStringLiteral("StandingsPageTitle"),
                 .titleAt = {33, 0},
                 .titleFont = sansFont(24),
@@ -32,17 +32,17 @@ StandingsPage::StandingsPage(EventModel& model, QWidget* parent)
 
 void StandingsPage::StandingsEnter() {
     const int round = m_model.CurrentRound;
-    showHeading(QStringLiteral("Victory Points After Round ") + number(round), m_model);
+    showHeading(tr("Victory Points After Round %1").arg(number(round)), m_model);
     SortByPlace(m_model, round);
 
     grid()->setSize(round + 2, m_model.NPairs + 1);
     grid()->setColWidth(0, m_model.NameColWidth);
     grid()->setFixedCols(2);
     grid()->setFixedRows(1);
-    grid()->setCell(0, 0, QStringLiteral("Pair:"));
-    grid()->setCell(1, 0, QStringLiteral("Total"));
+    grid()->setCell(0, 0, tr("Pair:"));
+    grid()->setCell(1, 0, tr("Total"));
     for (int r = 1; r <= round; ++r) {
-        grid()->setCell(r + 1, 0, QStringLiteral("Rd ") + number(r));
+        grid()->setCell(r + 1, 0, tr("Rd %1").arg(number(r)));
     }
     for (int i = 1; i <= m_model.NPairs; ++i) {
         const Pair& pair = m_model.PairList[m_model.SortedPairs[i]];

@@ -17,7 +17,7 @@ namespace {
 constexpr int ItemsPerColumn = 8;
 
 QString standingsItem(int round) {
-    return QStringLiteral("Use standings after round ") + QString::number(round);
+    return TRoundSelect::tr("Use standings after round %1").arg(round);
 }
 
 } // namespace
@@ -28,14 +28,13 @@ TRoundSelect::TRoundSelect(QWidget* parent) : QDialog(parent) {
     setFont(sansFontPoints(8));
     resize(783, 540);
 
-    m_group = new QGroupBox(QStringLiteral("How should I select pairings for the draw?"), this);
+    m_group = new QGroupBox(tr("How should I select pairings for the draw?"), this);
     m_group->setObjectName(QStringLiteral("RadioGroup1"));
     m_group->setFont(sansFontPoints(12));
     m_group->move(112, 48);
     m_choice = new QButtonGroup(this);
 
-    m_ok =
-        makeButton(this, QStringLiteral("RndSelOK"), QStringLiteral("OK"), QRect(24, 136, 75, 25));
+    m_ok = makeButton(this, QStringLiteral("RndSelOK"), tr("OK"), QRect(24, 136, 75, 25));
     m_ok->setFont(sansFontPoints(12));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &TRoundSelect::RndSelOKClick);
@@ -80,8 +79,7 @@ void TRoundSelect::setItems(int standingsItems) {
     }
     m_items.clear();
     for (int i = 0; i <= standingsItems; ++i) {
-        auto* item = new QRadioButton(i == 0 ? QStringLiteral("Select randomly") : standingsItem(i),
-                                      m_group);
+        auto* item = new QRadioButton(i == 0 ? tr("Select randomly") : standingsItem(i), m_group);
         m_choice->addButton(item, i);
         item->show();
         m_items.push_back(item);

@@ -58,8 +58,6 @@ constexpr QRect DesignedPageControl(32, 16, 697, 521);
 // Room for the row of tabs and a page that can still be used.
 constexpr QSize SmallestPageControl(400, 240);
 
-const QString RawScoresCaption = QStringLiteral("Raw Scores");
-
 } // namespace
 
 QString DefaultFileName(const EventModel& model) {
@@ -68,6 +66,11 @@ QString DefaultFileName(const EventModel& model) {
         round.prepend(QLatin1Char('0'));
     }
     return QStringLiteral("Swiss") + round + QStringLiteral(".sbk");
+}
+
+// The Raw Scores page is told apart by its caption, as every page is.
+QString TSwissPairs::rawScoresCaption() {
+    return tr("Raw Scores");
 }
 
 TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent)
@@ -138,8 +141,8 @@ void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString
 // A copy that cannot be read is reported and dropped, so that it is not offered again at every
 // start.
 void TSwissPairs::offerRecovery(const QDateTime& left) {
-    const QString question = QStringLiteral("Restore the unsaved event from ") +
-                             QLocale().toString(left, QLocale::ShortFormat) + QStringLiteral("?");
+    const QString question = tr("Restore the unsaved event from %1?")
+                                 .arg(QLocale().toString(left, QLocale::ShortFormat));
     if (!m_prompts.askYesNo(question) ||
         reportsFailure([&] { LoadEvent(*m_model, systemPath(m_session->recoveryPath())); })) {
         m_session->discard();
@@ -167,43 +170,43 @@ void TSwissPairs::buildMenu() {
 
 // The menus' captions carry their mnemonics; their object names stay the plain words.
 void TSwissPairs::buildFileMenu() {
-    auto* file = menuBar()->addMenu(QStringLiteral("&File"));
+    auto* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    addMenuAction(file, QStringLiteral("Open"), QStringLiteral("&Open"), QKeySequence::Open,
+    addMenuAction(file, QStringLiteral("Open"), tr("&Open"), QKeySequence::Open,
                   &TSwissPairs::OpenClick);
-    m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+    m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("OpenRecent"));
-    addMenuAction(file, QStringLiteral("Save"), QStringLiteral("&Save"), QKeySequence::Save,
+    addMenuAction(file, QStringLiteral("Save"), tr("&Save"), QKeySequence::Save,
                   &TSwissPairs::SaveClick);
-    addMenuAction(file, QStringLiteral("SaveAs"), QStringLiteral("Save &As"),
+    addMenuAction(file, QStringLiteral("SaveAs"), tr("Save &As"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TSwissPairs::SaveAsClick);
     buildExportMenu(file);
     file->addSeparator();
-    addMenuAction(file, QStringLiteral("Quit"), QStringLiteral("&Quit"),
-                  QKeySequence(Qt::CTRL | Qt::Key_Q), &TSwissPairs::QuitClick);
+    addMenuAction(file, QStringLiteral("Quit"), tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                  &TSwissPairs::QuitClick);
     rebuildRecentMenu();
 }
 
 void TSwissPairs::buildExportMenu(QMenu* file) {
-    QMenu* exportMenu = file->addMenu(QStringLiteral("&Export"));
+    QMenu* exportMenu = file->addMenu(tr("&Export"));
     exportMenu->setObjectName(QStringLiteral("Export"));
-    auto* pdf = exportMenu->addAction(QStringLiteral("PDF of this page..."));
+    auto* pdf = exportMenu->addAction(tr("PDF of this page..."));
     pdf->setObjectName(QStringLiteral("ExportPdf"));
     connect(pdf, &QAction::triggered, this, &TSwissPairs::ExportPdfClick);
-    auto* webPage = exportMenu->addAction(QStringLiteral("Web page of the event..."));
+    auto* webPage = exportMenu->addAction(tr("Web page of the event..."));
     webPage->setObjectName(QStringLiteral("ExportWebPage"));
     connect(webPage, &QAction::triggered, this, &TSwissPairs::ExportWebPageClick);
-    auto* csv = exportMenu->addAction(QStringLiteral("CSV of this page..."));
+    auto* csv = exportMenu->addAction(tr("CSV of this page..."));
     csv->setObjectName(QStringLiteral("ExportCsv"));
     connect(csv, &QAction::triggered, this, &TSwissPairs::ExportCsvClick);
 }
 
 void TSwissPairs::buildHelpMenu() {
-    auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    auto* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    addMenuAction(help, QStringLiteral("KeyboardShortcuts"), QStringLiteral("&Keyboard Shortcuts"),
+    addMenuAction(help, QStringLiteral("KeyboardShortcuts"), tr("&Keyboard Shortcuts"),
                   QKeySequence::HelpContents, &TSwissPairs::KeyboardShortcutsClick);
-    addMenuAction(help, QStringLiteral("About"), QStringLiteral("&About Quorvane"), {},
+    addMenuAction(help, QStringLiteral("About"), tr("&About Quorvane"), {},
                   &TSwissPairs::AboutClick);
 }
 
@@ -230,7 +233,7 @@ void TSwissPairs::rebuildRecentMenu() {
     const QStringList files = m_session->settings().recentFiles();
     for (int i = 0; i < files.size(); ++i) {
         const QString& path = files[i];
-        auto* action = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+        auto* action = m_recentMenu->addAction(tr("&%1 %2").arg(QString::number(i + 1), path));
         action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, path] { openRecentFile(path); });
@@ -267,17 +270,18 @@ void TSwissPairs::updateTitle() {
         setWindowTitle(programCaption());
         return;
     }
-    setWindowTitle(QFileInfo(file).fileName() + QStringLiteral("[*] - ") + programCaption());
+    //: The event file's name, Qt's place for the mark of unsaved changes, the program's name.
+    setWindowTitle(tr("%1[*] - %2").arg(QFileInfo(file).fileName(), programCaption()));
     setWindowModified(m_session->isModified());
 }
 
 void TSwissPairs::buildRoundButtons(QWidget* central) {
     // Made after the tab control so they lie over its row of tabs; in the window's tab order
     // Next Round comes before Previous Round.
-    auto* previous = makeButton(central, QStringLiteral("PreviousRound"),
-                                QStringLiteral("Previous Round"), QRect(424, 8, 89, 25));
-    auto* next = makeButton(central, QStringLiteral("NextRound"), QStringLiteral("Next Round"),
-                            QRect(520, 8, 89, 25));
+    auto* previous = makeButton(central, QStringLiteral("PreviousRound"), tr("Previous Round"),
+                                QRect(424, 8, 89, 25));
+    auto* next =
+        makeButton(central, QStringLiteral("NextRound"), tr("Next Round"), QRect(520, 8, 89, 25));
     setTabOrder(m_pageControl, next);
     setTabOrder(next, previous);
     connect(previous, &QPushButton::clicked, this, &TSwissPairs::PreviousRoundClick);
@@ -289,16 +293,15 @@ void TSwissPairs::buildRoundButtons(QWidget* central) {
 void TSwissPairs::buildPages() {
     m_event = new EventPage(*m_model, *m_pagePrompts, m_pageControl);
     addPage(
-        m_event, QStringLiteral("Event Setup"), [this] { m_event->EventEnter(); },
+        m_event, tr("Event Setup"), [this] { m_event->EventEnter(); },
         [this] { m_event->EventExit(); }, [this] { m_event->EventReadBack(); });
     m_pairNames = new PairNamesPage(*m_model, m_pageControl);
     addPage(
-        m_pairNames, QStringLiteral("Pair Names"), [this] { m_pairNames->PairNamesEnter(); },
+        m_pairNames, tr("Pair Names"), [this] { m_pairNames->PairNamesEnter(); },
         [this] { m_pairNames->PairNamesExit(); }, [this] { m_pairNames->PairNamesExit(); });
     m_draw = new DrawPage(*m_model, *m_pagePrompts, m_random, m_pageControl);
     addPage(
-        m_draw, QStringLiteral("Draw"), [this] { m_draw->DrawEnter(); },
-        [this] { m_draw->DrawExit(); },
+        m_draw, tr("Draw"), [this] { m_draw->DrawEnter(); }, [this] { m_draw->DrawExit(); },
         [this] {
             if (!m_draw->drawShowsNames()) {
                 m_draw->DrawExit();
@@ -306,12 +309,12 @@ void TSwissPairs::buildPages() {
         });
     m_rawScores = new RawScoresPage(*m_model, *m_pagePrompts, m_random, m_pageControl);
     addPage(
-        m_rawScores, RawScoresCaption, [this] { m_rawScores->RawEnter(); },
+        m_rawScores, rawScoresCaption(), [this] { m_rawScores->RawEnter(); },
         [this] { m_rawScores->RawExit(); }, [this] { m_rawScores->RawExit(); });
     m_impResults = new IMPResultsPage(*m_model, m_pageControl);
-    addPage(m_impResults, QStringLiteral("IMP Results"), [this] { m_impResults->IMPEnter(); });
+    addPage(m_impResults, tr("IMP Results"), [this] { m_impResults->IMPEnter(); });
     m_standings = new StandingsPage(*m_model, m_pageControl);
-    addPage(m_standings, QStringLiteral("Standings"), [this] { m_standings->StandingsEnter(); });
+    addPage(m_standings, tr("Standings"), [this] { m_standings->StandingsEnter(); });
 }
 
 void TSwissPairs::connectPrintButtons() {
@@ -396,8 +399,8 @@ void TSwissPairs::readBackShownPage() {
 // A round is scored on the Raw Scores page alone, by leaving it or by its buttons; the recovery
 // copy then catches up at once.
 void TSwissPairs::checkpointAfter(const QString& pageCaption) {
-    m_session->checkpoint(pageCaption == RawScoresCaption ? Session::Checkpoint::AfterScoring
-                                                          : Session::Checkpoint::Ordinary);
+    m_session->checkpoint(pageCaption == rawScoresCaption() ? Session::Checkpoint::AfterScoring
+                                                            : Session::Checkpoint::Ordinary);
 }
 
 void TSwissPairs::ShowCurrentPage() {
@@ -411,7 +414,7 @@ void TSwissPairs::ShowCurrentPage() {
 
 void TSwissPairs::PreviousRoundClick() {
     if (m_model->CurrentRound <= 1) {
-        m_prompts.showMessage(QStringLiteral("Cannot go earlier than round 1!"));
+        m_prompts.showMessage(tr("Cannot go earlier than round 1!"));
         return;
     }
     stepRound(-1);
@@ -419,7 +422,7 @@ void TSwissPairs::PreviousRoundClick() {
 
 void TSwissPairs::NextRoundClick() {
     if (m_model->CurrentRound >= m_model->NRoundsToPlay) {
-        m_prompts.showMessage(QStringLiteral("No more rounds left to play!"));
+        m_prompts.showMessage(tr("No more rounds left to play!"));
         return;
     }
     stepRound(+1);
@@ -457,7 +460,7 @@ bool TSwissPairs::settleUnsavedChanges() {
         return true;
     }
     switch (m_prompts.askSaveChanges(
-        QStringLiteral("The event has changes that have not been saved. Save them first?"))) {
+        tr("The event has changes that have not been saved. Save them first?"))) {
     case SaveChoice::Save:
         return saveEvent(false);
     case SaveChoice::Discard:
@@ -488,7 +491,7 @@ bool TSwissPairs::saveEvent(bool chooseFile) {
         return false;
     }
     m_session->savedTo(path);
-    m_prompts.showMessage(QStringLiteral("OK, all information has been saved to ") + path);
+    m_prompts.showMessage(tr("OK, all information has been saved to %1").arg(path));
     return true;
 }
 
@@ -507,7 +510,7 @@ void TSwissPairs::OpenClick() {
     const std::optional<QString> file = m_prompts.chooseFile(
         {FileDialogKind::Open, m_session->startFolder(), DefaultFileName(*m_model)});
     if (!file) {
-        m_prompts.showMessage(QStringLiteral("No information reloaded."));
+        m_prompts.showMessage(tr("No information reloaded."));
         return;
     }
     loadEventFile(*file);
@@ -523,7 +526,7 @@ bool TSwissPairs::loadEventFile(const QString& path) {
         return false;
     }
     m_session->loadedFrom(path);
-    m_prompts.showMessage(QStringLiteral("OK, all information has been reloaded from ") + path);
+    m_prompts.showMessage(tr("OK, all information has been reloaded from %1").arg(path));
     ShowCurrentPage();
     return true;
 }
@@ -532,9 +535,9 @@ void TSwissPairs::openRecentFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
         m_session->settings().removeRecentFile(path);
         rebuildRecentMenu();
-        m_prompts.showMessage(QStringLiteral("The file ") + path +
-                              QStringLiteral(" no longer exists; it has been taken off the list "
-                                             "of recent files."));
+        m_prompts.showMessage(tr("The file %1 no longer exists; it has been taken off the list "
+                                 "of recent files.")
+                                  .arg(path));
         return;
     }
     openEventFile(path);
@@ -552,21 +555,21 @@ bool TSwissPairs::reportsFailure(const std::function<void()>& fileOperation) {
 }
 
 void TSwissPairs::KeyboardShortcutsClick() {
-    QString text = QStringLiteral("Keyboard shortcuts\n\n");
+    QString text = tr("Keyboard shortcuts") + QStringLiteral("\n\n");
     for (const QAction* action : findChildren<QAction*>()) {
         if (!action->shortcut().isEmpty()) {
             text += action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral("\t") +
                     action->text().remove(QLatin1Char('&')) + QStringLiteral("\n");
         }
     }
-    text += QStringLiteral("Ctrl+Tab, Ctrl+PgDown\tNext page\n"
-                           "Ctrl+Shift+Tab, Ctrl+PgUp\tPrevious page\n"
-                           "Alt+underlined letter\tOpen a menu\n"
-                           "Tab, Shift+Tab\tNext or previous cell or control\n"
-                           "Typing, F2\tEdit a cell\n"
-                           "Return\tKeep the cell typed and go to the one below\n"
-                           "Escape\tUndo the cell being typed, or close a box\n"
-                           "Space\tPress the button that has the focus");
+    text += tr("Ctrl+Tab, Ctrl+PgDown\tNext page\n"
+               "Ctrl+Shift+Tab, Ctrl+PgUp\tPrevious page\n"
+               "Alt+underlined letter\tOpen a menu\n"
+               "Tab, Shift+Tab\tNext or previous cell or control\n"
+               "Typing, F2\tEdit a cell\n"
+               "Return\tKeep the cell typed and go to the one below\n"
+               "Escape\tUndo the cell being typed, or close a box\n"
+               "Space\tPress the button that has the focus");
     m_prompts.showMessage(text);
 }
 
@@ -613,14 +616,14 @@ QFont TSwissPairs::printEventFont() const {
 void TSwissPairs::buildPrintMenuItems() {
     auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
     QAction* quit = file->findChild<QAction*>(QStringLiteral("Quit"));
-    auto* page = new QAction(QStringLiteral("Print &This Page"), file);
+    auto* page = new QAction(tr("Print &This Page"), file);
     page->setObjectName(QStringLiteral("PrintPage"));
     page->setShortcut(QKeySequence::Print);
     connect(page, &QAction::triggered, this, &TSwissPairs::PrintPageClick);
-    auto* preview = new QAction(QStringLiteral("Print Pre&view..."), file);
+    auto* preview = new QAction(tr("Print Pre&view..."), file);
     preview->setObjectName(QStringLiteral("PrintPreview"));
     connect(preview, &QAction::triggered, this, &TSwissPairs::PrintPreviewClick);
-    auto* print = new QAction(QStringLiteral("&Print..."), file);
+    auto* print = new QAction(tr("&Print..."), file);
     print->setObjectName(QStringLiteral("PrintWithDialog"));
     connect(print, &QAction::triggered, this, &TSwissPairs::PrintClick);
     file->insertActions(quit, {page, preview, print});
@@ -658,7 +661,7 @@ void TSwissPairs::PrintPageClick() {
         page->grid()->commitEditor();
         page->printButton()->click();
     } else {
-        m_prompts.showMessage(QStringLiteral("This page has no table to print."));
+        m_prompts.showMessage(tr("This page has no table to print."));
     }
 }
 
@@ -673,7 +676,7 @@ void TSwissPairs::printShownPage(PrintDialogCommand command) {
     if (const std::optional<PrintJob> job = shownPagePrintJob()) {
         command(this, m_prompts, *m_model, *job);
     } else {
-        m_prompts.showMessage(QStringLiteral("This page has no table to print."));
+        m_prompts.showMessage(tr("This page has no table to print."));
     }
 }
 
@@ -681,7 +684,7 @@ void TSwissPairs::printShownPage(PrintDialogCommand command) {
 GridPage* TSwissPairs::shownGridPageToExport() {
     auto* page = qobject_cast<GridPage*>(m_pageControl->currentWidget());
     if (page == nullptr) {
-        m_prompts.showMessage(QStringLiteral("This page has no table to export."));
+        m_prompts.showMessage(tr("This page has no table to export."));
         return nullptr;
     }
     page->grid()->commitEditor();
@@ -729,7 +732,7 @@ void TSwissPairs::ExportWebPageClick() {
     }
     exportToFile(
         QStringLiteral(".html"), [&] { return publish::eventWebPage(*m_model, last); },
-        QStringLiteral("OK, the web page of the event has been written to "));
+        tr("OK, the web page of the event has been written to %1"));
 }
 
 void TSwissPairs::ExportCsvClick() {
@@ -740,7 +743,7 @@ void TSwissPairs::ExportCsvClick() {
     exportToFile(
         QLatin1Char(' ') + shownCaption() + QStringLiteral(".csv"),
         [&] { return publish::csvText(gridRows(*page->grid())); },
-        QStringLiteral("OK, the %1 page has been written to ").arg(shownCaption()));
+        tr("OK, the %1 page has been written to %2").arg(shownCaption()));
 }
 
 void TSwissPairs::exportToFile(const QString& ending, const std::function<std::string()>& bytes,
@@ -755,7 +758,7 @@ void TSwissPairs::exportToFile(const QString& ending, const std::function<std::s
         m_prompts.reportError(QString::fromStdString(failure.what()));
         return;
     }
-    m_prompts.showMessage(confirmation + *file);
+    m_prompts.showMessage(confirmation.arg(*file));
 }
 
 } // namespace quorvane::ui

@@ -138,6 +138,7 @@ private:
         std::function<void()> readBack; // the exit routine's reading, without its messages
     };
 
+    static QString rawScoresCaption();
     void buildMenu();
     void buildFileMenu();
     void buildExportMenu(QMenu* file);
@@ -145,8 +146,8 @@ private:
     GridPage* shownGridPageToExport();
     // The export file dialog, proposing the event file's name with the given ending.
     std::optional<QString> chooseExportFile(const QString& ending);
-    // Asks for the file and writes what bytes() makes to it; the confirmation is followed by
-    // the file's name.
+    // Asks for the file and writes what bytes() makes to it; the file's name fills the
+    // confirmation's last placeholder.
     void exportToFile(const QString& ending, const std::function<std::string()>& bytes,
                       const QString& confirmation);
     void buildHelpMenu();

@@ -1,0 +1,95 @@
+#include "support/WindowHarness.h"
+#include "ui/Translations.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using quorvane::test::WindowHarness;
+using quorvane::ui::installTranslations;
+
+// A German translation of a few of the window's texts, compiled with lrelease from
+// data/quorvane_de.ts as the build compiles the program's own.
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_folder.isValid());
+        QProcess lrelease;
+        lrelease.start(QStringLiteral(QUORVANE_LRELEASE),
+                       {QStringLiteral("-silent"),
+                        QStringLiteral(QUORVANE_TEST_DATA "/quorvane_de.ts"), QStringLiteral("-qm"),
+                        m_folder.filePath(QStringLiteral("quorvane_de.qm"))});
+        QVERIFY(lrelease.waitForFinished(60000));
+        QCOMPARE(lrelease.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lrelease.exitCode(), 0);
+    }
+
+    // Texts with a translation change, placeholders filled in the translated text; the others
+    // stay as written.
+    void windowShowsTheTranslatedTexts() {
+        const auto translators = installTranslations(QLocale(QLocale::German), m_folder.path());
+        QVERIFY(!translators.empty());
+        WindowHarness harness;
+        QVERIFY(harness.start());
+        QCOMPARE(harness.window.windowTitle(), QStringLiteral("Quorvane Turnierauswertung"));
+        QCOMPARE(harness.pageControl()->tabText(0), QStringLiteral("Turnierangaben"));
+        QCOMPARE(harness.pageControl()->tabText(1), QStringLiteral("Pair Names"));
+
+        harness.click("PreviousRound");
+        QCOMPARE(harness.prompts.messages(),
+                 QStringList{QStringLiteral("Vor Runde 1 geht es nicht!")});
+
+        QVERIFY(harness.showPage(QStringLiteral("Draw")));
+        QCOMPARE(harness.find<QLabel>("DrawPageTitle")->text(),
+                 QStringLiteral("Auslosung für Runde 1"));
+    }
+
+    // Pages are told apart by their captions: a translated caption must still run its page's
+    // exit routine when the page is left.
+    void translatedPageStillChecksWhatWasTyped() {
+        const auto translators = installTranslations(QLocale(QLocale::German), m_folder.path());
+        WindowHarness harness;
+        QVERIFY(harness.start());
+        QCOMPARE(harness.pageShown(), QStringLiteral("Turnierangaben"));
+        harness.setText("NumberOfPairs", QStringLiteral("1"));
+        QVERIFY(harness.showPage(QStringLiteral("Pair Names")));
+        const QStringList messages = harness.prompts.messages();
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messages.constFirst(), QStringLiteral("Bitte die Zahl der Paare neu eingeben."));
+    }
+
+    // Qt's standard buttons come in the same language, from the translations that came with Qt.
+    void qtsOwnTextsFollowTheLocale() {
+        const auto translators = installTranslations(QLocale(QLocale::German), m_folder.path());
+        QCOMPARE(translators.size(), std::size_t{2});
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    }
+
+    // A language the folder has no translation for keeps the texts as written, and so does a
+    // window made once the translation is gone.
+    void untranslatedLanguageKeepsTheSourceTexts() {
+        { const auto translators = installTranslations(QLocale(QLocale::German), m_folder.path()); }
+        const auto translators = installTranslations(QLocale(QLocale::French), m_folder.path());
+        WindowHarness harness;
+        QVERIFY(harness.start());
+        QCOMPARE(harness.window.windowTitle(), QStringLiteral("Quorvane Scoring Program"));
+        QCOMPARE(harness.pageControl()->tabText(0), QStringLiteral("Event Setup"));
+        harness.click("PreviousRound");
+        QCOMPARE(harness.prompts.messages(),
+                 QStringList{QStringLiteral("Cannot go earlier than round 1!")});
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
