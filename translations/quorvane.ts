@@ -32,7 +32,12 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+108"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+109"/>
+        <source>Round %1 is not a round of this event, which has one round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Round %1 is not a round of this event, which has %2 rounds.</source>
         <translation type="unfinished"></translation>
     </message>

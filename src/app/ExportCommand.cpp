@@ -105,6 +105,12 @@ std::variant<int, QString> exportRound(const EventModel& model, const ExportRequ
     }
     const int r = *request.round;
     if (r < 1 || r > model.NRoundsToPlay) {
+        if (model.NRoundsToPlay == 1) {
+            return QCoreApplication::translate(
+                       "quorvane::app::ExportCommand",
+                       "Round %1 is not a round of this event, which has one round.")
+                .arg(r);
+        }
         return QCoreApplication::translate(
                    "quorvane::app::ExportCommand",
                    "Round %1 is not a round of this event, which has %2 rounds.")
