@@ -15,7 +15,7 @@ Session::Session(const EventModel& model, std::unique_ptr<Settings> settings, QO
       m_recoveryTimer(new QTimer(this)) {
     m_recoveryTimer->setObjectName(QStringLiteral("RecoveryTimer"));
     m_recoveryTimer->setInterval(RecoveryIntervalMs);
-    connect(m_recoveryTimer, &QTimer::timeout, this, &Session::writeRecoveryIfBehind);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &Session::recoveryTimeReached);
 }
 
 Session::~Session() = default;
@@ -121,6 +121,13 @@ void Session::restoredFromRecovery() {
     updateModified();
     emit stateChanged();
     emit eventChanged();
+}
+
+void Session::recoveryTimeReached() {
+    if (m_typed) {
+        emit typingWantedInRecovery();
+    }
+    writeRecoveryIfBehind();
 }
 
 // A copy that cannot be written is no reason to stop the director's work; the copy is a safety

@@ -73,11 +73,15 @@ signals:
     void stateChanged();
     // The model's event changed (found at a checkpoint, or by loading).
     void eventChanged();
+    // The recovery copy is due while typing on a page has not been read back: a slot connected
+    // here reads it into the model, and the copy is written after it returns.
+    void typingWantedInRecovery();
 
 private:
     void setClean(const QString& path);
     void updateModified();
     void writeRecoveryIfBehind();
+    void recoveryTimeReached();
 
     const EventModel& m_model;
     std::unique_ptr<Settings> m_settings;

@@ -249,6 +249,7 @@ void TSwissPairs::watchForChanges() {
         rebuildRecentMenu();
     });
     connect(m_session, &Session::eventChanged, this, &TSwissPairs::eventChanged);
+    connect(m_session, &Session::typingWantedInRecovery, this, &TSwissPairs::readBackForRecovery);
     for (const Page& page : m_pages) {
         const QString pageCaption = caption(m_pageControl->indexOf(page.widget));
         for (QPushButton* button : page.widget->findChildren<QPushButton*>()) {
@@ -369,13 +370,15 @@ void TSwissPairs::PageControl1Change() {
 
 // Pages are told apart by their captions; every page whose caption matches is run, so the
 // captions must stay distinct.
-void TSwissPairs::runForLastPage(std::function<void()> Page::*routine) {
+void TSwissPairs::runForLastPage(std::function<void()> Page::*routine, Editors editors) {
     const QString left = m_lastPageCaption; // the exit routines' messages may move the focus
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         const Page& page = m_pages[i];
         if (page.*routine && caption(static_cast<int>(i)) == left) {
             for (StringGrid* grid : page.widget->findChildren<StringGrid*>()) {
-                grid->commitEditor();
+                if (editors == Editors::Commit) {
+                    grid->commitEditor();
+                }
             }
             (page.*routine)();
         }
@@ -394,6 +397,21 @@ void TSwissPairs::readBackShownPage() {
     }
     m_session->pageReadBack();
     checkpointAfter(m_lastPageCaption);
+}
+
+// Scores typed on a page belong in the recovery copy before the page is left, as Save would take
+// them. The cell being typed stays open under the director's fingers, so only what it held
+// before is taken; the page still counts as typed on until it is left. Nothing is read while a
+// message or dialog is up: a page's routine may be waiting on it.
+void TSwissPairs::readBackForRecovery() {
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    {
+        const PagePrompts::Quiet quiet(*m_pagePrompts);
+        runForLastPage(&Page::readBack, Editors::LeaveOpen);
+    }
+    m_session->checkpoint();
 }
 
 // A round is scored on the Raw Scores page alone, by leaving it or by its buttons; the recovery

@@ -159,7 +159,11 @@ private:
     void updateTitle();
     void offerRecovery(const QDateTime& left);
     // Runs one routine of every page captioned as LastPageCaption, its grids' editors closed.
-    void runForLastPage(std::function<void()> Page::*routine);
+    // Runs the routine of the page last shown; its grids' open cells are committed first, or,
+    // with LeaveEditorsOpen, left as they are, the text in them not yet taken.
+    enum class Editors { Commit, LeaveOpen };
+    void runForLastPage(std::function<void()> Page::*routine, Editors editors = Editors::Commit);
+    void readBackForRecovery();
     void readBackShownPage();
     void checkpointAfter(const QString& pageCaption);
     // Asks about unsaved changes when there are some; false when the director cancelled.

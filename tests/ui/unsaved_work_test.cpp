@@ -6,7 +6,9 @@
 #include "ui/Settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -402,6 +404,32 @@ private slots:
         const QDateTime first = QFileInfo(copy).lastModified();
         QTest::qWait(50);
         QCOMPARE(QFileInfo(copy).lastModified(), first);
+    }
+
+    // Scores typed on the Raw Scores page are in the timed recovery copy before the page is
+    // left, as Save would take them; the cell being typed stays open, its text not yet taken,
+    // and the round is neither scored nor counted as saved.
+    void timedRecoveryCopyHoldsScoresNotReadBackYet() {
+        QTemporaryDir folder;
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.window.beginSession(Settings::transient(), folder.filePath(u"recovery"_s));
+        const QString copy = h.window.session().recoveryPath();
+        drawFirstRound(h);
+        typeScore(h, 1, 1, 420);
+        QTRY_COMPARE(h.grid("PairNScoreGrid")->cell(3, 3), u"420"_s);
+        QCoreApplication::processEvents(); // Return's step down a row
+        QLineEdit* editor = quorvane::test::openEditor(h.grid("PairNScoreGrid"), 4, 3);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, u"-50"_s);
+
+        h.window.session().findChild<QTimer*>(u"RecoveryTimer"_s)->setInterval(10);
+        QTRY_COMPARE(QFile::exists(copy) ? loaded(copy)->RoundList[1].RawScore[1][1] : 0, 420);
+        QCOMPARE(loaded(copy)->RoundList[1].RawScore[1][2], MissingScore);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->text(), u"-50"_s);
+        QVERIFY(!h.model().RoundList[1].ScoresDone);
+        QVERIFY(h.window.session().isModified());
     }
 
     // A run that ends without saving leaves its copy; the next run offers it. Yes restores it
