@@ -365,7 +365,20 @@ void TSwissPairs::PageControl1Change() {
     SaveCurrentPage();
     ShowCurrentPage();
     m_lastPageCaption = caption(m_pageControl->currentIndex()).left(MaxCaptionLength);
-    checkpointAfter(left);
+    // A page that only shows cannot have changed the event; the check costs milliseconds at
+    // the largest event, a good part of a page change.
+    if (hasExitRoutine(left)) {
+        checkpointAfter(left);
+    }
+}
+
+bool TSwissPairs::hasExitRoutine(const QString& pageCaption) const {
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i].exit && caption(static_cast<int>(i)) == pageCaption) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Pages are told apart by their captions; every page whose caption matches is run, so the

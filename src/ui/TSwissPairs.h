@@ -164,6 +164,7 @@ private:
     enum class Editors { Commit, LeaveOpen };
     void runForLastPage(std::function<void()> Page::*routine, Editors editors = Editors::Commit);
     void readBackForRecovery();
+    bool hasExitRoutine(const QString& pageCaption) const;
     void readBackShownPage();
     void checkpointAfter(const QString& pageCaption);
     // Asks about unsaved changes when there are some; false when the director cancelled.
