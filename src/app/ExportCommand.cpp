@@ -14,11 +14,11 @@
 #include "ui/Prompts.h"
 #include "ui/RawScoresPage.h"
 #include "ui/StandingsPage.h"
+#include "ui/SystemPath.h"
 #include "ui/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -254,7 +254,7 @@ std::variant<ExportRequest, QString> exportRequestFrom(const QCommandLineParser&
 int runExport(const ExportRequest& request) {
     auto model = std::make_unique<EventModel>();
     try {
-        LoadEvent(*model, QFile::encodeName(request.eventFile).toStdString());
+        LoadEvent(*model, ui::systemPath(request.eventFile));
     } catch (const EventFileError& failure) {
         tell(QString::fromStdString(failure.what()));
         return 1;

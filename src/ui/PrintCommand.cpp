@@ -14,10 +14,10 @@
 #include "ui/RawScoresPage.h"
 #include "ui/StandingsPage.h"
 #include "ui/StringGrid.h"
+#include "ui/SystemPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPaintEngine>
@@ -101,8 +101,7 @@ bool isPreview(QPrinter& printer) {
 // an earlier file of that name whole.
 bool replaceFile(const QString& written, const QString& path) {
     std::error_code failed;
-    std::filesystem::rename(QFile::encodeName(written).toStdString(),
-                            QFile::encodeName(path).toStdString(), failed);
+    std::filesystem::rename(systemPath(written), systemPath(path), failed);
     return !failed;
 }
 
