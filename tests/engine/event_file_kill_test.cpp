@@ -140,11 +140,13 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndOneTemporaryFile
     std::mt19937 random(20241012);
     std::uniform_int_distribution<long> delay(0, oneSaveTime().count() * 3);
 
-    constexpr int MostKills = 400;
-    const auto deadline = Clock::now() + std::chrono::seconds(3);
+    // The count, not the clock, ends the loop: on a slow or crowded machine (two cores under a
+    // sanitizer) each kill takes longer, and the deadline only guards against a hang.
+    constexpr int EnoughKills = 60;
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
     int kills = 0;
     int leftTemporary = 0;
-    for (int variant = 0; kills < MostKills && Clock::now() < deadline; variant = 1 - variant) {
+    for (int variant = 0; kills < EnoughKills && Clock::now() < deadline; variant = 1 - variant) {
         kills += savesKilledAfter(variant, std::chrono::microseconds(delay(random))) ? 1 : 0;
         const std::string bytes = readFileBytes(target());
         ASSERT_TRUE(bytes == m_texts[0] || bytes == m_texts[1])
@@ -155,7 +157,7 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndOneTemporaryFile
     }
     // Kills that fell while a save was writing are what this test is about.
     EXPECT_GT(leftTemporary, 0) << "no kill fell while a temporary file was being written";
-    EXPECT_GT(kills, 20);
+    EXPECT_EQ(kills, EnoughKills) << "the saves were not killed often enough before the deadline";
 
     buildLargeEvent(*m_event, 1);
     SaveEvent(*m_event, target());
