@@ -95,9 +95,10 @@ void addRound(Digest& digest, const RoundRec& round, int tables, int boards) {
     digest.add(round.DatumsDone);
     digest.addRange(round.NSPair, 1, tables);
     digest.addRange(round.EWPair, 1, tables);
+    // The boards' IMPs are left out: only scoring writes them, from the raw scores, datums and
+    // seats digested here, so they cannot change unless those do, and leaving out two thirds of
+    // a round's bulk keeps the checkpoint of the largest event within a page change's frame.
     addTableBoard(digest, round.RawScore, tables);
-    addTableBoard(digest, round.NSImps, tables);
-    addTableBoard(digest, round.EWImps, tables);
     digest.addRange(round.NSTotalImps, 1, tables);
     digest.addRange(round.EWTotalImps, 1, tables);
     digest.addRange(round.NSVPs, 1, tables);
