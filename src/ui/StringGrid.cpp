@@ -3,6 +3,7 @@
 #include "ui/BandHeader.h"
 #include "ui/CellTextWidth.h"
 #include "ui/GridCellDelegate.h"
+#include "ui/PaintThreads.h"
 #include "ui/StringGridModel.h"
 
 #include <QEvent>
@@ -102,6 +103,7 @@ StringGrid::StringGrid(QWidget* parent)
     scrollTogether(horizontalScrollBar(), m_top->horizontalScrollBar());
     scrollTogether(verticalScrollBar(), m_left->verticalScrollBar());
     applyRowHeight();
+    paintInBands(this);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &StringGrid::fitChangedCells);
 }
 

@@ -90,6 +90,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
     m_pageControl->setGeometry(DesignedPageControl);
     makeTabsCompact(m_pageControl);
+    paintInBands(m_pageControl);
     buildPages();
     connectPrintButtons();
     buildRoundButtons(central);
