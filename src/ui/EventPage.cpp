@@ -5,7 +5,6 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PageWidgets.h"
-#include "ui/PaintThreads.h"
 #include "ui/Prompts.h"
 
 #include <QCheckBox>
@@ -68,7 +67,6 @@ QPlainTextEdit* makeDisclaimer(QWidget* page) {
     lime.setColor(QPalette::Base, QColor(0, 255, 0));
     lime.setColor(QPalette::Text, Qt::black);
     disclaimer->setPalette(lime);
-    paintInBands(disclaimer);
     return disclaimer;
 }
 

@@ -15,9 +15,11 @@ namespace quorvane::ui {
 // The program runs nothing of its own on the pool, so it is kept to a few threads.
 void keepPaintingOnFewThreads();
 
-// The widget's style paints its tall parts (its frame) in bands short enough for Qt to paint
-// each on the calling thread. It is the application's style in all else, and clipping changes
-// no pixel: the widget looks the same. Its scroll bars keep the application's style.
+// The widget's style paints its tall parts (the tab control's frame) in bands short enough for
+// Qt to paint each on the calling thread. It is the application's style in all else, and
+// clipping changes no pixel: the widget looks the same. Each band goes over the whole element
+// again, so it pays only where a page change repaints a frame the size of the window: a
+// grid's frame in bands made typing into it slower.
 void paintInBands(QWidget* widget);
 
 } // namespace quorvane::ui

@@ -3,7 +3,6 @@
 #include "ui/BandHeader.h"
 #include "ui/CellTextWidth.h"
 #include "ui/GridCellDelegate.h"
-#include "ui/PaintThreads.h"
 #include "ui/StringGridModel.h"
 
 #include <QEvent>
@@ -103,7 +102,6 @@ StringGrid::StringGrid(QWidget* parent)
     scrollTogether(horizontalScrollBar(), m_top->horizontalScrollBar());
     scrollTogether(verticalScrollBar(), m_left->verticalScrollBar());
     applyRowHeight();
-    paintInBands(this);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &StringGrid::fitChangedCells);
 }
 

@@ -5,7 +5,6 @@
 #include "ui/PaintThreads.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleFactory>
@@ -48,12 +47,6 @@ Make scrolledTable(double along) {
     };
 }
 
-std::unique_ptr<QWidget> disclaimer() {
-    auto text = std::make_unique<QPlainTextEdit>(u"Important Disclaimer:\n"_s.repeated(20));
-    text->resize(297, 121);
-    return text;
-}
-
 // The widget with its style's translucent lines and gradients. Neither is shown: a window
 // shown after another takes the focus and the active colours from it.
 QImage painted(QWidget& widget) {
@@ -74,8 +67,7 @@ private slots:
             {"tab control", tabControl},
             {"grid at the start", scrolledTable(0)},
             {"grid a third down", scrolledTable(1.0 / 3)},
-            {"grid at the end", scrolledTable(1)},
-            {"disclaimer", disclaimer}};
+            {"grid at the end", scrolledTable(1)}};
         for (const QString& style : QStyleFactory::keys()) {
             for (const bool dark : {false, true}) {
                 for (const auto& [name, make] : widgets) {
