@@ -67,6 +67,7 @@ void RawScoresPage::RawEnter() {
     grid()->setCell(0, 2, tr("Table"));
     grid()->setCell(1, 2, tr("NS Pair"));
     grid()->setCell(2, 2, tr("EW Pair"));
+    noteGridAgrees();
 }
 
 void RawScoresPage::LoadRawFromRoundList() {
@@ -96,6 +97,9 @@ void RawScoresPage::LoadRawFromRoundList() {
 }
 
 std::optional<RawScoresPage::Cell> RawScoresPage::readScores() {
+    if (gridAgrees()) {
+        return firstMissingScore();
+    }
     RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     std::optional<Cell> firstMissing;
     for (int t = 1; t <= m_model.NTables; ++t) {
@@ -110,7 +114,33 @@ std::optional<RawScoresPage::Cell> RawScoresPage::readScores() {
             }
         }
     }
+    noteGridAgrees();
     return firstMissing;
+}
+
+// The first cell readScores would find without a score, found in the round itself.
+std::optional<RawScoresPage::Cell> RawScoresPage::firstMissingScore() const {
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        if (IsByeTable(round, t)) {
+            continue;
+        }
+        for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
+            if (round.RawScore[t][b] == MissingScore) {
+                return Cell{t, b};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void RawScoresPage::noteGridAgrees() {
+    m_agreement = Agreement{m_model.CurrentRound, grid()->revision()};
+}
+
+bool RawScoresPage::gridAgrees() const {
+    return m_agreement && m_agreement->round == m_model.CurrentRound &&
+           m_agreement->revision == grid()->revision();
 }
 
 bool RawScoresPage::RawAllScoresEntered() {
@@ -156,16 +186,22 @@ bool RawScoresPage::scoreCompleteRound() {
     return true;
 }
 
+// The datums are no scores: a grid that held the round's scores still does.
 void RawScoresPage::showDatums() {
+    const bool agreed = gridAgrees();
     const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
         grid()->setCell(b + 2, DatumRow, number(round.Datum[b]));
+    }
+    if (agreed) {
+        noteGridAgrees();
     }
 }
 
 void RawScoresPage::RandomScoresClick() {
     FillRandomScores(m_model, m_model.RoundList[m_model.CurrentRound], m_random);
     LoadRawFromRoundList();
+    noteGridAgrees();
     grid()->viewport()->update();
 }
 

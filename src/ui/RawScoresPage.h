@@ -2,6 +2,7 @@
 
 #include "ui/GridPage.h"
 
+#include <cstdint>
 #include <optional>
 
 class QPushButton;
@@ -44,6 +45,9 @@ private:
     // Reads the cells as RawAllScoresEntered does, without a word; the first cell without a
     // score, if any.
     std::optional<Cell> readScores();
+    std::optional<Cell> firstMissingScore() const;
+    void noteGridAgrees();
+    bool gridAgrees() const;
     bool scoreCompleteRound();
     void showDatums();
 
@@ -52,6 +56,15 @@ private:
     RandomSource& m_random;
 
     QPushButton* m_randomScores;
+    // The round whose scores the grid's score cells hold, and the grid's revision when they
+    // were read or filled. With no change since, reading the grid back would write each score
+    // as it already stands; at the largest event that is 32,000 cells to convert every time
+    // the page is left.
+    struct Agreement {
+        int round;
+        std::uint64_t revision;
+    };
+    std::optional<Agreement> m_agreement;
 };
 
 } // namespace quorvane::ui

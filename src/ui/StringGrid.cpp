@@ -198,6 +198,10 @@ void StringGrid::setCell(int c, int r, const QString& text) {
     m_model->setText(c, r, text);
 }
 
+std::uint64_t StringGrid::revision() const {
+    return m_model->revision();
+}
+
 void StringGrid::setEditable(bool editable) {
     m_model->setEditable(editable);
     setEditTriggers(editable ? DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed

@@ -3,6 +3,7 @@
 #include "print/GridSnapshot.h"
 
 #include <QTableView>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
 
     QString cell(int c, int r) const;
     void setCell(int c, int r, const QString& text);
+    // Changes with every change of a cell's text, typed or written.
+    std::uint64_t revision() const;
 
     // Whether the director may type into the cells that are not fixed (the in-place editor).
     void setEditable(bool editable);

@@ -36,6 +36,7 @@ void StringGridModel::setSize(int colCount, int rowCount) {
     m_cells.assign(static_cast<std::size_t>(m_colCount) * static_cast<std::size_t>(m_rowCount),
                    QString());
     m_lockedRows.clear();
+    ++m_revision;
     endResetModel();
 }
 
@@ -87,6 +88,7 @@ const QString& StringGridModel::text(int c, int r) const {
 void StringGridModel::setText(int c, int r, const QString& text) {
     if (contains(c, r)) {
         m_cells[offset(c, r)] = text;
+        ++m_revision;
         announceChangeLater();
     }
 }
@@ -144,6 +146,7 @@ bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, i
         return false;
     }
     m_cells[offset(index.column(), index.row())] = value.toString();
+    ++m_revision;
     emit dataChanged(index, index);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace quorvane::ui {
@@ -39,6 +40,10 @@ public:
     const QString& text(int c, int r) const;
     void setText(int c, int r, const QString& text);
 
+    // Counts every change of the cells' texts, typed or written: a page that reads its grid
+    // back can tell that nothing changed since it last filled the grid or read it.
+    std::uint64_t revision() const { return m_revision; }
+
     // Tells the views now of cells written since they last heard; an editor about to open
     // must not be refreshed later from a change that came before it.
     void announceChange();
@@ -60,6 +65,7 @@ private:
     int m_fixedRows = 0;
     bool m_editable = false;
     bool m_changePending = false;
+    std::uint64_t m_revision = 0;
     QColor m_fixedBackground;
     std::vector<QString> m_cells;
     std::vector<char> m_lockedRows; // empty while no row is locked

@@ -122,6 +122,38 @@ private slots:
         QVERIFY(!round.DatumsDone);
     }
 
+    // A page read back and left again with nothing typed warns of the same cell, letters
+    // included; what is typed after a reading is read at the next, whichever cell it is in.
+    void leavingAgainWarnsOfTheSameCellUntilItIsTyped() {
+        auto model = smallEvent(4, 1, 2, 2);
+        seat(*model, 1, {{1, 2}, {3, 4}});
+        open(std::move(model));
+        type(1, 1, QStringLiteral("420"));
+        type(1, 2, QStringLiteral("abc"));
+        type(2, 1, QStringLiteral("-50"));
+        const QString secondBoard =
+            QStringLiteral("Warning: Still need score for board 2 at table 1!");
+        for (int leaving = 0; leaving < 2; ++leaving) {
+            m->page->RawExit();
+            QCOMPARE(m->prompts.messages(), QStringList{secondBoard});
+            m->prompts.clearShown();
+            QCOMPARE(m->model->RoundList[1].RawScore[1][2], MissingScore);
+        }
+        type(1, 2, QStringLiteral("100"));
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{QStringLiteral("Warning: Still need score for board 2 at table 2!")});
+        m->prompts.clearShown();
+        type(2, 2, QStringLiteral("0"));
+        type(2, 1, QStringLiteral("-90"));
+        m->page->RawExit();
+        QVERIFY(m->prompts.messages().isEmpty());
+        const RoundRec& round = m->model->RoundList[1];
+        QVERIFY(round.ScoresDone);
+        QCOMPARE(round.RawScore[1][2], 100);
+        QCOMPARE(round.RawScore[2][1], -90);
+    }
+
     // The warning names the board by the number heading its column.
     void namesTheBoardByItsNumberInTheSet() {
         auto model = smallEvent(2, 2, 4, 8);
