@@ -21,6 +21,7 @@
 #include "ui/Prompts.h"
 #include "ui/RawScoresPage.h"
 #include "ui/Session.h"
+#include "ui/Settings.h"
 #include "ui/StandingsPage.h"
 #include "ui/StringGrid.h"
 #include "ui/TSwissPairs.h"
@@ -28,6 +29,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -180,6 +182,24 @@ BENCHMARK(BM_PageChange)
     ->ArgsProduct({{5}, {2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeScore)->Unit(benchmark::kMicrosecond);
+
+// Raw Scores -> IMP Results right after a score is changed, as at the end of every round: the
+// round is scored and posted afresh, the change found, and the recovery copy brought up to date.
+void BM_ScoredPageChange(benchmark::State& state) {
+    Fixture& f = fixture();
+    QTemporaryDir recovery;
+    f.window.beginSession(Settings::transient(), recovery.path());
+    int score = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.show(3);
+        score = 10 - score; // every change of page finds the event changed
+        f.window.rawScoresPage().grid()->setCell(3, 3, QString::number(score));
+        state.ResumeTiming();
+        f.show(4);
+    }
+}
+BENCHMARK(BM_ScoredPageChange)->Unit(benchmark::kMillisecond);
 
 // What the window pays at each checkpoint to tell whether the largest event has changed.
 void BM_Checkpoint(benchmark::State& state) {

@@ -3,7 +3,6 @@
 #include "engine/Model.h"
 #include "serve/PageStore.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
 #include <chrono>
@@ -94,12 +93,7 @@ void LiveSite::modelChanged() {
 }
 
 void LiveSite::copySlice() {
-    QElapsedTimer clock;
-    clock.start();
-    bool complete = false;
-    do {
-        complete = m_snapshot.copyNext();
-    } while (!complete && std::chrono::nanoseconds(clock.nsecsElapsed()) < SliceBudget);
+    const bool complete = m_snapshot.copyFor(SliceBudget);
     if (!complete) {
         m_slice.start();
         return;

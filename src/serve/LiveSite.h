@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serve/ModelSnapshot.h"
+#include "engine/ModelSnapshot.h"
 #include "serve/PageKey.h"
 #include "serve/PageRenderer.h"
 

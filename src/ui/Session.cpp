@@ -1,6 +1,7 @@
 #include "ui/Session.h"
 
 #include "ui/RecoveryFile.h"
+#include "ui/RecoveryWriter.h"
 #include "ui/Settings.h"
 
 #include <QDir>
@@ -59,9 +60,8 @@ void Session::pageReadBack() {
 
 void Session::updateModified() {
     const bool modified = m_typed || m_savedContents != m_last.contents;
-    if (!modified && m_recovery) {
-        m_recovery->remove();
-        m_recoveryContents.reset();
+    if (!modified) {
+        removeRecovery();
     }
     if (modified != m_modified) {
         m_modified = modified;
@@ -91,19 +91,34 @@ void Session::loadedFrom(const QString& path) {
 }
 
 void Session::discard() {
+    removeRecovery();
+}
+
+// A write under way is given up first, or it would bring the file back.
+void Session::removeRecovery() {
+    if (m_recoveryWriter) {
+        m_recoveryWriter->stop();
+    }
     if (m_recovery) {
         m_recovery->remove();
     }
     m_recoveryContents.reset();
+    m_recoveryRequested.reset();
 }
 
 std::optional<QDateTime> Session::startRecovery(const QString& folder) {
+    m_recoveryWriter.reset(); // it writes the file about to be replaced
     m_recovery = std::make_unique<RecoveryFile>(folder);
     if (!m_recovery->isOwned()) {
         qWarning("Another copy of the program keeps the recovery file in %s; this one keeps none.",
                  qUtf8Printable(folder));
         return std::nullopt;
     }
+    m_recoveryWriter = std::make_unique<RecoveryWriter>(m_model, *m_recovery);
+    connect(m_recoveryWriter.get(), &RecoveryWriter::written, this,
+            [this](std::uint64_t contents) { m_recoveryContents = contents; });
+    connect(m_recoveryWriter.get(), &RecoveryWriter::notWritten, this,
+            &Session::recoveryNotWritten);
     m_recoveryTimer->start();
     return m_recovery->leftOver();
 }
@@ -130,19 +145,23 @@ void Session::recoveryTimeReached() {
     writeRecoveryIfBehind();
 }
 
-// A copy that cannot be written is no reason to stop the director's work; the copy is a safety
-// net, and the event itself is saved with its own messages.
 void Session::writeRecoveryIfBehind() {
-    if (!m_recovery || m_savedContents == m_last.contents ||
-        m_recoveryContents == m_last.contents) {
+    if (!m_recoveryWriter || m_savedContents == m_last.contents ||
+        m_recoveryContents == m_last.contents || m_recoveryRequested == m_last.contents) {
         return;
     }
-    try {
-        m_recovery->write(m_model);
-        m_recoveryContents = m_last.contents;
-    } catch (const std::exception& failure) {
-        qWarning("Cannot write the recovery file: %s", failure.what());
+    m_recoveryRequested = m_last.contents;
+    m_recoveryWriter->write(m_last.contents);
+}
+
+// A copy that cannot be written is no reason to stop the director's work; the copy is a safety
+// net, and the event itself is saved with its own messages. The next checkpoint or the timer
+// tries again.
+void Session::recoveryNotWritten(const QString& reason) {
+    if (!reason.isEmpty()) {
+        qWarning("Cannot write the recovery file: %s", qUtf8Printable(reason));
     }
+    m_recoveryRequested.reset();
 }
 
 } // namespace quorvane::ui

@@ -15,6 +15,7 @@ struct EventModel;
 namespace quorvane::ui {
 
 class RecoveryFile;
+class RecoveryWriter;
 class Settings;
 
 // The window's state around the event: the file it belongs to, whether it has changes not yet
@@ -81,6 +82,8 @@ private:
     void setClean(const QString& path);
     void updateModified();
     void writeRecoveryIfBehind();
+    void removeRecovery();
+    void recoveryNotWritten(const QString& reason);
     void recoveryTimeReached();
 
     const EventModel& m_model;
@@ -91,8 +94,10 @@ private:
     bool m_typed = false;
     bool m_modified = false;
     std::unique_ptr<RecoveryFile> m_recovery;
-    std::optional<std::uint64_t> m_recoveryContents; // what the recovery copy holds
-    QTimer* m_recoveryTimer;                         // named "RecoveryTimer"
+    std::unique_ptr<RecoveryWriter> m_recoveryWriter; // ends before the file it writes
+    std::optional<std::uint64_t> m_recoveryContents;  // what the recovery copy holds
+    std::optional<std::uint64_t> m_recoveryRequested; // what it is being brought to
+    QTimer* m_recoveryTimer;                          // named "RecoveryTimer"
 };
 
 } // namespace quorvane::ui

@@ -5,7 +5,7 @@
 #include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "serve/LiveSite.h"
-#include "serve/ModelSnapshot.h"
+#include "engine/ModelSnapshot.h"
 #include "serve/PageStore.h"
 #include "support/SmallEvent.h"
 

@@ -61,6 +61,12 @@ void saveTo(WindowHarness& h, const QString& path) {
     trigger(h, "Save");
 }
 
+// Keeps the recovery copy in the folder from now on; the copy's path.
+QString keepRecoveryIn(WindowHarness& h, const QTemporaryDir& folder) {
+    h.window.beginSession(Settings::transient(), folder.filePath(u"recovery"_s));
+    return h.window.session().recoveryPath();
+}
+
 QString savedMessage(const QString& path) {
     return u"OK, all information has been saved to "_s + path;
 }
@@ -359,17 +365,17 @@ private slots:
         QVERIFY(quorvane::ui::fingerprintOf(*model).contents != before.contents);
     }
 
-    // A round scored writes the recovery copy at once; Save removes it.
+    // A round scored brings the recovery copy up to date at once, away from the window's
+    // thread; Save removes it.
     void recoveryCopyIsKeptUntilSaved() {
         QTemporaryDir folder;
         WindowHarness h;
         QVERIFY(h.start());
-        h.window.beginSession(Settings::transient(), folder.filePath(u"recovery"_s));
-        const QString copy = h.window.session().recoveryPath();
+        const QString copy = keepRecoveryIn(h, folder);
         drawFirstRound(h);
         typeScore(h, 1, 1, 420);
         h.showPage(u"Draw"_s);
-        QVERIFY2(QFile::exists(copy), "a change on the Raw Scores page is copied");
+        QTRY_VERIFY2(QFile::exists(copy), "a change on the Raw Scores page is copied");
         QCOMPARE(loaded(copy)->RoundList[1].RawScore[1][1], 420);
 
         h.showPage(u"Raw Scores"_s);
@@ -377,10 +383,29 @@ private slots:
             typeScore(h, t, b, 50);
         }
         h.click("RawScoresDatumButton");
-        QVERIFY(loaded(copy)->RoundList[1].ScoresDone);
+        QTRY_VERIFY(loaded(copy)->RoundList[1].ScoresDone);
 
         saveTo(h, folder.filePath(u"Swiss001.sbk"_s));
         QVERIFY(!QFile::exists(copy));
+    }
+
+    // Saved while the copy of a round just scored is still being made or written, the event
+    // leaves no copy behind: nothing written late brings it back.
+    void aSaveJustAfterScoringLeavesNoCopy() {
+        QTemporaryDir folder;
+        WindowHarness h;
+        QVERIFY(h.start());
+        const QString copy = keepRecoveryIn(h, folder);
+        drawFirstRound(h);
+        for (const auto& [t, b] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}}) {
+            typeScore(h, t, b, 50);
+        }
+        h.showPage(u"Standings"_s);
+        QVERIFY(h.model().RoundList[1].ScoresDone);
+        saveTo(h, folder.filePath(u"Swiss001.sbk"_s));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(copy));
+        QVERIFY(!h.window.session().isModified());
     }
 
     // A change away from the Raw Scores page waits for the timer, which runs every two minutes
@@ -389,8 +414,7 @@ private slots:
         QTemporaryDir folder;
         WindowHarness h;
         QVERIFY(h.start());
-        h.window.beginSession(Settings::transient(), folder.filePath(u"recovery"_s));
-        const QString copy = h.window.session().recoveryPath();
+        const QString copy = keepRecoveryIn(h, folder);
         auto* timer = h.window.session().findChild<QTimer*>(u"RecoveryTimer"_s);
         QVERIFY(timer);
         QVERIFY(timer->isActive());
@@ -413,8 +437,7 @@ private slots:
         QTemporaryDir folder;
         WindowHarness h;
         QVERIFY(h.start());
-        h.window.beginSession(Settings::transient(), folder.filePath(u"recovery"_s));
-        const QString copy = h.window.session().recoveryPath();
+        const QString copy = keepRecoveryIn(h, folder);
         drawFirstRound(h);
         typeScore(h, 1, 1, 420);
         QTRY_COMPARE(h.grid("PairNScoreGrid")->cell(3, 3), u"420"_s);
@@ -453,7 +476,7 @@ private slots:
             drawFirstRound(crashed);
             typeScore(crashed, 2, 2, 600);
             crashed.showPage(u"Standings"_s);
-            QVERIFY(QFile::exists(copy));
+            QTRY_VERIFY(QFile::exists(copy));
 
             WindowHarness second;
             second.window.beginSession(Settings::transient(), recovery);

@@ -1,10 +1,10 @@
-#include "serve/ModelSnapshot.h"
+#include "engine/ModelSnapshot.h"
 
 #include "engine/Model.h"
 
 #include <type_traits>
 
-namespace quorvane::serve {
+namespace quorvane {
 
 namespace {
 
@@ -51,4 +51,13 @@ bool ModelSnapshot::copyNext() {
     return m_nextRound > MaxRounds;
 }
 
-} // namespace quorvane::serve
+bool ModelSnapshot::copyFor(std::chrono::nanoseconds budget) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    bool complete = false;
+    do {
+        complete = copyNext();
+    } while (!complete && std::chrono::steady_clock::now() < end);
+    return complete;
+}
+
+} // namespace quorvane

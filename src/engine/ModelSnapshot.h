@@ -1,10 +1,10 @@
 #pragma once
 
-namespace quorvane {
-struct EventModel;
-}
+#include <chrono>
 
-namespace quorvane::serve {
+namespace quorvane {
+
+struct EventModel;
 
 // A copy of the event made a piece at a time, so that no single piece holds up the thread that
 // owns the event for long: the whole model is 40 MB, nearly all of it the rounds, and a round
@@ -16,6 +16,8 @@ public:
     void begin(const EventModel& from, EventModel& target);
     // Copies the next piece; true when the copy is complete.
     bool copyNext();
+    // Copies pieces until the copy is complete (true) or the time given is spent.
+    bool copyFor(std::chrono::nanoseconds budget);
 
 private:
     const EventModel* m_from = nullptr;
@@ -23,4 +25,4 @@ private:
     int m_nextRound = -1; // -1: the settings and the pairs are still to copy
 };
 
-} // namespace quorvane::serve
+} // namespace quorvane
