@@ -76,7 +76,7 @@ inline SixteenNumbers sixteenNumbers(const char* p) {
     const __m128i signs = _mm_and_si128(minus, _mm_and_si128(before(blanks), after(digits)));
     const __m128i plain = _mm_or_si128(_mm_or_si128(blanks, digits), signs);
 
-    // The value of the last two digits up to each digit, then 100 times that of the two before.
+    // The value of the last two digits up to each digit, and that of the two before them.
     const __m128i ones = _mm_and_si128(offsets, digits);
     const __m128i tens = _mm_slli_epi16(_mm_add_epi8(ones, _mm_slli_epi16(ones, 2)), 1);
     const __m128i lastTwo = _mm_add_epi8(ones, _mm_and_si128(before(tens), second));
@@ -87,12 +87,15 @@ inline SixteenNumbers sixteenNumbers(const char* p) {
     negative = _mm_or_si128(negative, _mm_and_si128(second, before(negative)));
     negative = _mm_or_si128(negative, _mm_and_si128(third, _mm_slli_si128(negative, 2)));
 
+    // Each last two digits beside the two before them, as 16-bit pairs that one multiply-add
+    // turns into 32-bit values, packed back to 16 bits.
     const __m128i zero = _mm_setzero_si128();
-    const __m128i hundred = _mm_set1_epi16(100);
-    const auto widened = [&](auto unpack) {
-        const __m128i magnitude = _mm_add_epi16(
-            unpack(lastTwo, zero), _mm_mullo_epi16(unpack(twoBefore, zero), hundred));
-        const __m128i flip = unpack(negative, negative);
+    const __m128i weights = _mm_set1_epi32(100 << 16 | 1);
+    const auto values = [&](__m128i pairs) {
+        return _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(pairs, zero), weights),
+                               _mm_madd_epi16(_mm_unpackhi_epi8(pairs, zero), weights));
+    };
+    const auto withSign = [](__m128i magnitude, __m128i flip) {
         return _mm_sub_epi16(_mm_xor_si128(magnitude, flip), flip);
     };
     SixteenNumbers line;
@@ -101,9 +104,11 @@ inline SixteenNumbers sixteenNumbers(const char* p) {
     line.lastDigits =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(after(digits), digits)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(line.values),
-                     widened([](__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b); }));
+                     withSign(values(_mm_unpacklo_epi8(lastTwo, twoBefore)),
+                              _mm_unpacklo_epi8(negative, negative)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(line.values + 8),
-                     widened([](__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); }));
+                     withSign(values(_mm_unpackhi_epi8(lastTwo, twoBefore)),
+                              _mm_unpackhi_epi8(negative, negative)));
     return line;
 }
 #else
