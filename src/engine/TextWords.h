@@ -70,8 +70,8 @@ inline SixteenNumbers sixteenNumbers(const char* p) {
     const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(offsets, _mm_set1_epi8(9)), offsets);
     const __m128i minus = equal('-');
     const __m128i blanks = equal(' ');
-    const __m128i second = _mm_and_si128(digits, before(digits));    // a digit after a digit
-    const __m128i third = _mm_and_si128(second, before(second));     // the third in a run or later
+    const __m128i second = _mm_and_si128(digits, before(digits)); // a digit after a digit
+    const __m128i third = _mm_and_si128(second, before(second));  // the third in a run or later
     const __m128i fifth = _mm_and_si128(third, _mm_slli_si128(third, 2));
     const __m128i signs = _mm_and_si128(minus, _mm_and_si128(before(blanks), after(digits)));
     const __m128i plain = _mm_or_si128(_mm_or_si128(blanks, digits), signs);

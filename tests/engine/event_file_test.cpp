@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -195,6 +196,60 @@ TEST(ReadEventTest, ACompleteFileLoadsWhateverEndsIt) {
     EXPECT_EQ(rewritten(withoutLastLineEnd), file);
 }
 
+// The text in memory of exactly its own size, so that a sanitizer catches any reading past it.
+void readExactly(const std::string& text, EventModel& model) {
+    const auto bytes = std::make_unique<char[]>(text.size());
+    std::copy(text.begin(), text.end(), bytes.get());
+    readEvent(std::string_view(bytes.get(), text.size()), model);
+}
+
+// The last line, round 8's last datum, written as a line of fifteen characters and its CR: a
+// line of numbers is read at once up to the LF after it, which here lies beyond the text or is
+// its last character; and the same line cut before its line end, or inside its last number.
+TEST(ReadEventTest, ReadsTheLastLineUpToTheTextsEndAndNoFurther) {
+    const std::string file = withLine(1284, "  -1500  -24 24");
+    const struct {
+        std::size_t cut;
+        int datum;
+    } cases[] = {{0, -1500}, {1, -1500}, {2, -1500}, {5, -1500}, {12, -15}};
+    for (const auto& c : cases) {
+        auto model = knownEvent();
+        readExactly(file.substr(0, file.size() - c.cut), *model);
+        auto expected = knownEvent();
+        expected->RoundList[8].Datum[8] = c.datum;
+        EXPECT_TRUE(sameModel(*model, *expected)) << c.cut;
+    }
+    auto model = knownEvent();
+    EXPECT_THROW(readExactly(file.substr(0, file.size() - 16), *model), EventFileError);
+}
+
+// Numbers of one digit on lines ended by LF alone take fewer characters than the reader first
+// keeps room for.
+TEST(ReadEventTest, ReadsAFileOfTheShortestNumbers) {
+    auto model = std::make_unique<EventModel>();
+    model->NPairs = 24;
+    model->NTables = 12;
+    model->NBdsPerRound = 32;
+    model->NRoundsToPlay = 8;
+    for (int p = 1; p <= model->NPairs; ++p) {
+        model->PairList[p].Number = p;
+    }
+    for (int r = 1; r <= model->NRoundsToPlay; ++r) {
+        RoundRec& round = model->RoundList[r];
+        round.Number = r;
+        for (int t = 1; t <= model->NTables; ++t) {
+            for (int b = 1; b <= model->NBdsPerRound; ++b) {
+                round.RawScore[t][b] = (t + b + r) % 10;
+                round.NSImps[t][b] = (t * b) % 10;
+            }
+        }
+    }
+    const std::string file = eventFileText(*model);
+    auto reloaded = std::make_unique<EventModel>();
+    readExactly(joinLines(splitLines(file), "\n"), *reloaded);
+    EXPECT_TRUE(sameModel(*reloaded, *model));
+}
+
 // A file refused near its end has replaced nearly every field it holds by then; each gets its
 // old value back, whatever it was, also one beyond 16 bits, a flag and a place.
 TEST(ReadEventTest, ARefusedFileGivesEveryFieldItsOldValueBack) {
@@ -265,6 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "it ends at line 17, in the record of pair 2"},
         EndCase{"CutByCtrlZ", firstLines(17) + "\x1A" + linesAfter(17),
                 "it ends at line 17, in the record of pair 2"},
+        EndCase{"CutByCtrlZAmongScores", firstLines(259) + "\x1A" + linesAfter(259),
+                "it ends at line 259, in the record of round 1"},
         EndCase{"BeforeTheRounds", firstLines(244),
                 "it ends at line 244, before the record of round 1"},
         EndCase{"BeforeARound", firstLines(764),
@@ -352,7 +409,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreLineCase{"NineDigits", " -123456789 -3 3", -123456789, -3, 3},
         ScoreLineCase{"Extremes", " -2147483648 2147483647 3", -2147483648, 2147483647, 3},
         ScoreLineCase{"LeadingZeros", " -0220 003 00000003", -220, 3, 3},
-        ScoreLineCase{"SpreadOverTwoLines", " -220 -3\r\n 3", -220, -3, 3}),
+        ScoreLineCase{"SpreadOverTwoLines", " -220 -3\r\n 3", -220, -3, 3},
+        ScoreLineCase{"FourDigitsAndFewer", " -9999 -999 -99", -9999, -999, -99},
+        ScoreLineCase{"LeadingZerosWithinFourDigits", " -0022 000 0003", -22, 0, 3},
+        ScoreLineCase{"FiveDigits", " 12345 -3 3", 12345, -3, 3},
+        ScoreLineCase{"FifteenCharacters", "  -1500  -24 24", -1500, -24, 24},
+        ScoreLineCase{"SixteenCharacters", "   -1500  -24 24", -1500, -24, 24},
+        ScoreLineCase{"FourthNumberPassedOver", " -220 -3 3 7", -220, -3, 3},
+        ScoreLineCase{"MinusAfterTheLastNumber", " -220 -3 3 -", -220, -3, 3}),
     [](const auto& info) { return info.param.name; });
 
 struct PlaceCase {
@@ -468,6 +532,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LetterInTheLastLine", 1284, " 0O", "\"0O\" stands where a number belongs"},
         RefusedCase{"MinusAlone", 259, " - 3 3", "\"-\" stands where a number belongs"},
         RefusedCase{"MinusAfterDigits", 259, " -220 -3 3-", "\"3-\" stands where a number belongs"},
+        RefusedCase{"MinusBetweenDigits", 259, " -220 -3 3-4",
+                    "\"3-4\" stands where a number belongs"},
         RefusedCase{"TwoMinus", 259, " --220 -3 3", "\"--220\" stands where a number belongs"},
         RefusedCase{"LongWrongItem", 259, " -220 -3 3333333333333333333333333333333",
                     "\"333333333333333333333333...\" stands where a number belongs"}),
