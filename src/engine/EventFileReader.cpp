@@ -63,7 +63,10 @@ public:
 
     // Whatever else stands on the line after its last item is passed over.
     template <typename... Items> void line(Items&&... items) {
-        roomForNumbers(sizeof...(Items));
+        static_assert(sizeof...(Items) <= MostItemsOnALine);
+        if (m_nextNumber > m_lastLineRoom) [[unlikely]] {
+            growNumbers(2 * m_numbersRoom);
+        }
         if constexpr ((std::is_same_v<std::remove_cvref_t<Items>, int> && ...)) {
             if (plainLine(items...)) {
                 return;
@@ -91,11 +94,8 @@ public:
     }
 
 private:
-    void roomForNumbers(std::size_t count) {
-        if (static_cast<std::size_t>(m_numbersEnd - m_nextNumber) < count) [[unlikely]] {
-            growNumbers(2 * m_numbersRoom);
-        }
-    }
+    // Room for one more line is known by one comparison.
+    static constexpr std::size_t MostItemsOnALine = 8;
 
     void growNumbers(std::size_t room) {
         ReadItems::Number* first = m_kept.numbers.get();
@@ -105,7 +105,7 @@ private:
         std::copy_n(first, kept, numbers.get());
         m_kept.numbers = std::move(numbers);
         m_nextNumber = m_kept.numbers.get() + kept;
-        m_numbersEnd = m_kept.numbers.get() + room;
+        m_lastLineRoom = m_kept.numbers.get() + (room - MostItemsOnALine);
         m_numbersRoom = room;
     }
 
@@ -217,7 +217,7 @@ private:
     EventFileScanner m_scanner;
     ReadItems& m_kept;
     ReadItems::Number* m_nextNumber = nullptr;
-    ReadItems::Number* m_numbersEnd = nullptr;
+    ReadItems::Number* m_lastLineRoom = nullptr; // where the room left holds one line at least
     std::size_t m_numbersRoom = 0;
     const char* m_recordKind = nullptr; // none while the settings are read
     int m_recordNumber = 0;

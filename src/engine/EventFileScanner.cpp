@@ -14,8 +14,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr char EndOfFileMark = '\x1A';
-
 bool isSeparator(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
@@ -62,8 +60,8 @@ std::optional<double> placeWithThreeDecimals(std::string_view token) {
 } // namespace
 
 EventFileScanner::EventFileScanner(std::string_view text)
-    : m_begin(text.data()), m_pos(text.data()),
-      m_end(text.data() + text.substr(0, text.find(EndOfFileMark)).size()), m_item(text.data()) {}
+    : m_begin(text.data()), m_pos(text.data()), m_end(text.data() + text.size()),
+      m_item(text.data()) {}
 
 // CR LF is one line end, so a CR counts only when no LF follows it.
 int EventFileScanner::lineAt(const char* position) const {
@@ -76,13 +74,19 @@ int EventFileScanner::lineAt(const char* position) const {
     return line;
 }
 
+const char* EventFileScanner::fileEnd() const {
+    return std::find(m_begin, m_end, EndOfFileMark);
+}
+
 int EventFileScanner::lineCount() const {
-    const bool endsWithLineEnd = m_end != m_begin && isLineEnd(m_end[-1]);
-    return lineAt(m_end) - (endsWithLineEnd ? 1 : 0);
+    const char* end = fileEnd();
+    const bool endsWithLineEnd = end != m_begin && isLineEnd(end[-1]);
+    return lineAt(end) - (endsWithLineEnd ? 1 : 0);
 }
 
 bool EventFileScanner::onlySeparatorsLeft() const {
-    return std::all_of(m_pos, m_end, isSeparator);
+    const char* p = afterSeparators(m_pos);
+    return p == m_end || *p == EndOfFileMark;
 }
 
 std::string_view EventFileScanner::tokenAt(const char* p) const {
@@ -132,9 +136,16 @@ const char* EventFileScanner::nextRealAt(const char* p, double& value) {
     return token.data() + token.size();
 }
 
+const char* EventFileScanner::lineEndAt(const char* p) const {
+    return std::find_if(p, m_end, [](char c) { return isLineEnd(c) || c == EndOfFileMark; });
+}
+
 const char* EventFileScanner::afterRestOfLine(const char* p) const {
-    p = std::find_if(p, m_end, isLineEnd);
-    if (p != m_end && *p++ == '\r' && p != m_end && *p == '\n') {
+    p = lineEndAt(p);
+    if (p == m_end || *p == EndOfFileMark) {
+        return p;
+    }
+    if (*p++ == '\r' && p != m_end && *p == '\n') {
         ++p;
     }
     return p;
@@ -142,10 +153,10 @@ const char* EventFileScanner::afterRestOfLine(const char* p) const {
 
 std::optional<std::string> EventFileScanner::nextText() {
     m_item = m_pos;
-    if (m_pos == m_end) {
+    if (m_pos == m_end || *m_pos == EndOfFileMark) {
         return std::nullopt;
     }
-    const char* end = std::find_if(m_pos, m_end, isLineEnd);
+    const char* end = lineEndAt(m_pos);
     const std::string_view line(m_pos, static_cast<std::size_t>(end - m_pos));
     m_pos = afterRestOfLine(end);
     return textFromFile(line);

@@ -16,8 +16,9 @@ namespace quorvane {
 // characters of code 32 or below (line ends included), and a text is the whole of a line. At the
 // end of the file an item reads as no value.
 //
-// Lines are counted only when a message needs one, so that reading an item costs no more than
-// passing over its characters.
+// Lines are counted only when a message needs one, and the Ctrl-Z is not looked for ahead, so
+// that reading an item costs no more than passing over its characters once: every reading stops
+// where it meets one.
 class EventFileScanner {
 public:
     explicit EventFileScanner(std::string_view text);
@@ -96,8 +97,10 @@ private:
         return bits != 0 && (bits & (bits - 1)) == 0;
     }
 
+    static constexpr char EndOfFileMark = '\x1A';
+
     const char* afterSeparators(const char* p) const {
-        while (p != m_end && static_cast<unsigned char>(*p) <= ' ') {
+        while (p != m_end && static_cast<unsigned char>(*p) <= ' ' && *p != EndOfFileMark) {
             ++p;
         }
         return p;
@@ -152,7 +155,11 @@ private:
     }
 
     const char* otherIntAt(const char* p, int& value);
+    // The first line end or Ctrl-Z from p on.
+    const char* lineEndAt(const char* p) const;
     const char* afterRestOfLine(const char* p) const;
+    // Where the file ends: at its first Ctrl-Z, or with the text.
+    const char* fileEnd() const;
     // The run of characters above code 32 from p on.
     std::string_view tokenAt(const char* p) const;
     int lineAt(const char* position) const;
@@ -160,7 +167,7 @@ private:
 
     const char* m_begin;
     const char* m_pos;
-    const char* m_end;
+    const char* m_end;  // of the text; the file may end before it, at a Ctrl-Z
     const char* m_item; // where the last item read begins
 };
 

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 using namespace quorvane;
@@ -418,6 +421,58 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreLineCase{"FourthNumberPassedOver", " -220 -3 3 7", -220, -3, 3},
         ScoreLineCase{"MinusAfterTheLastNumber", " -220 -3 3 -", -220, -3, 3}),
     [](const auto& info) { return info.param.name; });
+
+// A number of one to five digits, leading zeros among them, with a minus or none; and its value.
+std::pair<std::string, int> randomNumber(std::mt19937& random) {
+    const int digits = std::uniform_int_distribution<int>(1, 5)(random);
+    std::string text = random() % 2 == 0 ? "-" : "";
+    for (int i = 0; i < digits; ++i) {
+        text += static_cast<char>('0' + random() % 10);
+    }
+    return {text, std::stoi(text)};
+}
+
+// Every score line of the known event replaced by three numbers of random lengths and signs
+// after runs of blanks, some lines longer than sixteen characters, some with a tab, a fourth
+// number or a minus after the last: each number reads as its digits spell, whichever way the
+// line is read.
+TEST(ScoreLineTest, ReadsRandomLinesOfThreeNumbers) {
+    std::mt19937 random(2024);
+    const char* endings[] = {"", "", "", " ", " 7", " -", "\t"};
+    const char* blanks[] = {" ", " ", " ", " ", "  ", "   ", "\t"};
+    for (int file = 0; file < 4; ++file) {
+        auto lines = splitLines(knownEventFile());
+        int expected[9][13][9][3] = {};
+        for (int r = 1; r <= 8; ++r) {
+            for (int t = 1; t <= 12; ++t) {
+                for (int b = 1; b <= 8; ++b) {
+                    std::string line;
+                    for (int& value : expected[r][t][b]) {
+                        const auto [text, number] = randomNumber(random);
+                        line += blanks[random() % std::size(blanks)] + text;
+                        value = number;
+                    }
+                    line += endings[random() % std::size(endings)];
+                    const int index = 245 + 130 * (r - 1) + 14 + 8 * (t - 1) + (b - 1);
+                    lines.at(static_cast<std::size_t>(index - 1)) = line;
+                }
+            }
+        }
+        auto model = std::make_unique<EventModel>();
+        readEvent(joinLines(lines, "\r\n"), *model);
+        for (int r = 1; r <= 8; ++r) {
+            for (int t = 1; t <= 12; ++t) {
+                for (int b = 1; b <= 8; ++b) {
+                    const RoundRec& round = model->RoundList[r];
+                    const int(&values)[3] = expected[r][t][b];
+                    ASSERT_EQ(round.RawScore[t][b], values[0]) << file << " " << r << " " << t;
+                    ASSERT_EQ(round.NSImps[t][b], values[1]) << file << " " << r << " " << t;
+                    ASSERT_EQ(round.EWImps[t][b], values[2]) << file << " " << r << " " << t;
+                }
+            }
+        }
+    }
+}
 
 struct PlaceCase {
     double place;
