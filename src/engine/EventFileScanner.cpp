@@ -5,6 +5,7 @@
 #include "engine/TextEncoding.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -38,13 +39,17 @@ std::string quoted(std::string_view token) {
 // A place as the writer writes it, such as 12.500: the thousandths as a whole number divided by
 // 1000, which gives the double nearest the decimal number, as from_chars does, in a fraction of
 // its time.
+double placeOf(std::uint64_t thousandths) {
+    return static_cast<double>(thousandths) / 1000.0;
+}
+
 std::optional<double> placeWithThreeDecimals(std::string_view token) {
     constexpr std::size_t MostWholeDigits = 9;
     const std::size_t point = token.size() - 4;
     if (token.size() < 5 || token.size() > MostWholeDigits + 4 || token[point] != '.') {
         return std::nullopt;
     }
-    std::int64_t thousandths = 0;
+    std::uint64_t thousandths = 0;
     for (std::size_t i = 0; i < token.size(); ++i) {
         if (i == point) {
             continue;
@@ -52,9 +57,9 @@ std::optional<double> placeWithThreeDecimals(std::string_view token) {
         if (token[i] < '0' || token[i] > '9') {
             return std::nullopt;
         }
-        thousandths = thousandths * 10 + (token[i] - '0');
+        thousandths = thousandths * 10 + static_cast<std::uint64_t>(token[i] - '0');
     }
-    return static_cast<double>(thousandths) / 1000.0;
+    return placeOf(thousandths);
 }
 
 } // namespace
@@ -114,7 +119,31 @@ const char* EventFileScanner::otherIntAt(const char* p, int& value) {
     return token.data() + token.size();
 }
 
-const char* EventFileScanner::nextRealAt(const char* p, double& value) {
+// Up to eight digits before the point, blanks before them and a separator after the three
+// after it, all in the sixteen characters from p, which are looked at in one go: with a branch
+// on each character, the varying number of blanks and digits would be mispredicted on nearly
+// every place.
+const char* EventFileScanner::plainPlaceAt(const char* p, double& value) {
+    if (std::endian::native != std::endian::little || m_end - p < 24) {
+        return nullptr; // the digits are taken eight characters at a time
+    }
+    const words::SixteenClasses classes = words::sixteenClasses(p);
+    const int start = std::countr_zero(~classes.blanks);
+    const int whole = std::countr_one(classes.digits >> start);
+    const int point = start + whole;
+    const bool plain = whole >= 1 && whole <= 8 && point <= 11 && (classes.points >> point & 1U) &&
+                       (classes.digits >> (point + 1) & 7U) == 7U &&
+                       (classes.separators >> (point + 4) & 1U);
+    if (!plain) {
+        return nullptr;
+    }
+    m_item = p + start;
+    const std::uint64_t units = words::digitsValue(words::load(p + start), whole);
+    value = placeOf(units * 1000 + words::digitsValue(words::load(p + point + 1), 3));
+    return p + point + 4;
+}
+
+const char* EventFileScanner::otherRealAt(const char* p, double& value) {
     p = afterSeparators(p);
     m_item = p;
     const std::string_view token = tokenAt(p);

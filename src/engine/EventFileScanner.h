@@ -42,7 +42,12 @@ public:
         return otherIntAt(p, value);
     }
     // A finite decimal number such as 1.500. Throws EventFileError naming the line otherwise.
-    const char* nextRealAt(const char* p, double& value);
+    const char* nextRealAt(const char* p, double& value) {
+        if (const char* next = plainPlaceAt(p, value)) {
+            return next;
+        }
+        return otherRealAt(p, value);
+    }
     // The numbers of a line of N numbers only, as the writer writes them: blanks before each, a
     // minus sign or none, up to four digits, and CR LF right after the last, all within 16
     // characters, as nearly every line of a round is. Null for any other line, which is then
@@ -155,6 +160,8 @@ private:
     }
 
     const char* otherIntAt(const char* p, int& value);
+    const char* plainPlaceAt(const char* p, double& value);
+    const char* otherRealAt(const char* p, double& value);
     // The first line end or Ctrl-Z from p on.
     const char* lineEndAt(const char* p) const;
     const char* afterRestOfLine(const char* p) const;

@@ -138,4 +138,39 @@ inline SixteenNumbers sixteenNumbers(const char* p) {
 }
 #endif
 
+// The classes of sixteen characters that a place as the writer writes it is made of, bit i for
+// character i.
+struct SixteenClasses {
+    unsigned blanks;
+    unsigned digits;
+    unsigned points;
+    unsigned separators; // code 32 or below
+};
+
+#ifdef __SSE2__
+inline SixteenClasses sixteenClasses(const char* p) {
+    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto mask = [](__m128i flags) { return static_cast<unsigned>(_mm_movemask_epi8(flags)); };
+    const auto atMost = [text](__m128i x, char highest) {
+        return _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(highest)), x);
+    };
+    return {mask(_mm_cmpeq_epi8(text, _mm_set1_epi8(' '))),
+            mask(atMost(_mm_sub_epi8(text, _mm_set1_epi8('0')), 9)),
+            mask(_mm_cmpeq_epi8(text, _mm_set1_epi8('.'))), mask(atMost(text, ' '))};
+}
+#else
+inline SixteenClasses sixteenClasses(const char* p) {
+    SixteenClasses classes{};
+    for (int i = 0; i < 16; ++i) {
+        const unsigned bit = 1U << i;
+        const auto c = static_cast<unsigned char>(p[i]);
+        classes.blanks |= c == ' ' ? bit : 0;
+        classes.digits |= c >= '0' && c <= '9' ? bit : 0;
+        classes.points |= c == '.' ? bit : 0;
+        classes.separators |= c <= ' ' ? bit : 0;
+    }
+    return classes;
+}
+#endif
+
 } // namespace quorvane::words

@@ -505,7 +505,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // exactly half way: rounded to the even last digit, as printf does
                     PlaceCase{2.0625, "     2.062", 2.062},
                     PlaceCase{1.0 / 3.0, "     0.333", 0.333},
-                    PlaceCase{1234567.5, "1234567.500", 1234567.5}));
+                    PlaceCase{1234567.5, "1234567.500", 1234567.5},
+                    PlaceCase{12345678.25, "12345678.250", 12345678.25},
+                    PlaceCase{123456789.75, "123456789.750", 123456789.75}));
 
 struct RefusedCase {
     std::string name;
