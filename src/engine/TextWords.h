@@ -55,7 +55,21 @@ struct SixteenNumbers {
     std::int16_t values[16];
 };
 
+// The classes of sixteen characters that a place as the writer writes it is made of, bit i for
+// character i.
+struct SixteenClasses {
+    unsigned blanks;
+    unsigned digits;
+    unsigned points;
+    unsigned separators; // code 32 or below
+};
+
 #ifdef __SSE2__
+// Flags the bytes of x that are at most highest, taken as unsigned.
+inline __m128i atMost(__m128i x, char highest) {
+    return _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(highest)), x);
+}
+
 // The values of all the numbers at once, with the vector instructions every x86-64 processor
 // has: a run's last two digits are combined in one step, the two before them in a second, so
 // that no step depends on where a number begins or how long it is.
@@ -67,7 +81,7 @@ inline SixteenNumbers sixteenNumbers(const char* p) {
     const auto after = [](__m128i x) { return _mm_srli_si128(x, 1); };
     // A digit's value is below 10 when taken as unsigned; every other byte's is not.
     const __m128i offsets = _mm_sub_epi8(text, _mm_set1_epi8('0'));
-    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(offsets, _mm_set1_epi8(9)), offsets);
+    const __m128i digits = atMost(offsets, 9);
     const __m128i minus = equal('-');
     const __m128i blanks = equal(' ');
     const __m128i second = _mm_and_si128(digits, before(digits)); // a digit after a digit
@@ -111,6 +125,14 @@ inline SixteenNumbers sixteenNumbers(const char* p) {
                               _mm_unpackhi_epi8(negative, negative)));
     return line;
 }
+
+inline SixteenClasses sixteenClasses(const char* p) {
+    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto mask = [](__m128i flags) { return static_cast<unsigned>(_mm_movemask_epi8(flags)); };
+    return {mask(_mm_cmpeq_epi8(text, _mm_set1_epi8(' '))),
+            mask(atMost(_mm_sub_epi8(text, _mm_set1_epi8('0')), 9)),
+            mask(_mm_cmpeq_epi8(text, _mm_set1_epi8('.'))), mask(atMost(text, ' '))};
+}
 #else
 // The same, one character at a time.
 inline SixteenNumbers sixteenNumbers(const char* p) {
@@ -136,29 +158,7 @@ inline SixteenNumbers sixteenNumbers(const char* p) {
     }
     return line;
 }
-#endif
 
-// The classes of sixteen characters that a place as the writer writes it is made of, bit i for
-// character i.
-struct SixteenClasses {
-    unsigned blanks;
-    unsigned digits;
-    unsigned points;
-    unsigned separators; // code 32 or below
-};
-
-#ifdef __SSE2__
-inline SixteenClasses sixteenClasses(const char* p) {
-    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto mask = [](__m128i flags) { return static_cast<unsigned>(_mm_movemask_epi8(flags)); };
-    const auto atMost = [text](__m128i x, char highest) {
-        return _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(highest)), x);
-    };
-    return {mask(_mm_cmpeq_epi8(text, _mm_set1_epi8(' '))),
-            mask(atMost(_mm_sub_epi8(text, _mm_set1_epi8('0')), 9)),
-            mask(_mm_cmpeq_epi8(text, _mm_set1_epi8('.'))), mask(atMost(text, ' '))};
-}
-#else
 inline SixteenClasses sixteenClasses(const char* p) {
     SixteenClasses classes{};
     for (int i = 0; i < 16; ++i) {
