@@ -25,6 +25,16 @@ std::unique_ptr<EventModel> knownEvent() {
     return model;
 }
 
+// An event of the given counts, a table for each two pairs, with every other field as new.
+std::unique_ptr<EventModel> eventOf(int pairs, int boards, int rounds) {
+    auto model = std::make_unique<EventModel>();
+    model->NPairs = pairs;
+    model->NTables = pairs / 2;
+    model->NBdsPerRound = boards;
+    model->NRoundsToPlay = rounds;
+    return model;
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -229,11 +239,7 @@ TEST(ReadEventTest, ReadsTheLastLineUpToTheTextsEndAndNoFurther) {
 // Numbers of one digit on lines ended by LF alone take fewer characters than the reader first
 // keeps room for.
 TEST(ReadEventTest, ReadsAFileOfTheShortestNumbers) {
-    auto model = std::make_unique<EventModel>();
-    model->NPairs = 24;
-    model->NTables = 12;
-    model->NBdsPerRound = 32;
-    model->NRoundsToPlay = 8;
+    auto model = eventOf(24, 32, 8);
     for (int p = 1; p <= model->NPairs; ++p) {
         model->PairList[p].Number = p;
     }
@@ -486,11 +492,7 @@ void PrintTo(const PlaceCase& c, std::ostream* out) {
 class PlaceTest : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceTest, WritesThreeDecimalsInTenCharacters) {
-    auto model = std::make_unique<EventModel>();
-    model->NPairs = 2;
-    model->NTables = 1;
-    model->NRoundsToPlay = 1;
-    model->NBdsPerRound = 1;
+    auto model = eventOf(2, 1, 1);
     model->PairList[1].Place[1] = GetParam().place;
     const std::string text = eventFileText(*model);
     EXPECT_EQ(splitLines(text).at(6), " " + GetParam().written + " 0 0 0");
