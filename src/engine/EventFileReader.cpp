@@ -51,8 +51,9 @@ public:
         // Room for the numbers of a text whose numbers take four characters each with their
         // blanks, as an event file's scores do; a text of shorter ones gets twice that, which
         // holds all it can, once it needs it. Only the room the numbers fill is touched. Half
-        // the room the text could need at most is memory the allocator keeps and hands to the
-        // next file read, rather than fresh pages the system has to clear first.
+        // the room the text could need at most is small enough for the allocator to keep it
+        // when it is freed, so that the next file read reuses it rather than fresh pages the
+        // system has to clear first.
         growNumbers(text.size() / 4 + 16);
     }
 
