@@ -4,6 +4,7 @@
 #include "engine/EventFileScanner.h"
 #include "engine/LargePages.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <istream>
 #include <limits>
@@ -47,13 +48,13 @@ public:
         if (m_scanner.onlySeparatorsLeft()) {
             refuseWithoutLine("the file is empty");
         }
-        // Room for as many numbers as the text can hold: each takes one character at least and
-        // is parted from the next by one at least; and for those a line not read whole puts
-        // there before it is read again. Only the room the numbers fill is touched.
-        const std::size_t most = text.size() / 2 + 16;
-        m_kept.numbers.reset(new ReadItems::Number[most]);
-        adviseLargePages(m_kept.numbers.get(), most * sizeof(ReadItems::Number));
-        m_nextNumber = m_kept.numbers.get();
+        // Room for the numbers of a text whose numbers take four characters each with their
+        // blanks, as an event file's scores do; a text of shorter ones gets twice that, which
+        // holds all it can, once it needs it. Only the room the numbers fill is touched. Half
+        // the room the text could need at most is small enough for the allocator to keep it
+        // when it is freed, so that the next file read reuses it rather than fresh pages the
+        // system has to clear first.
+        growNumbers(text.size() / 4 + 16);
     }
 
     template <typename Text> void text(Text& item) {
@@ -63,6 +64,10 @@ public:
 
     // Whatever else stands on the line after its last item is passed over.
     template <typename... Items> void line(Items&&... items) {
+        static_assert(sizeof...(Items) <= MostItemsOnALine);
+        if (m_nextNumber > m_lastLineRoom) [[unlikely]] {
+            growNumbers(2 * m_numbersRoom);
+        }
         if constexpr ((std::is_same_v<std::remove_cvref_t<Items>, int> && ...)) {
             if (plainLine(items...)) {
                 return;
@@ -90,6 +95,21 @@ public:
     }
 
 private:
+    // Room for one more line is known by one comparison.
+    static constexpr std::size_t MostItemsOnALine = 8;
+
+    void growNumbers(std::size_t room) {
+        ReadItems::Number* first = m_kept.numbers.get();
+        const auto kept = static_cast<std::size_t>(m_nextNumber - first);
+        std::unique_ptr<ReadItems::Number[]> numbers(new ReadItems::Number[room]);
+        adviseLargePages(numbers.get(), room * sizeof(ReadItems::Number));
+        std::copy_n(first, kept, numbers.get());
+        m_kept.numbers = std::move(numbers);
+        m_nextNumber = m_kept.numbers.get() + kept;
+        m_lastLineRoom = m_kept.numbers.get() + (room - MostItemsOnALine);
+        m_numbersRoom = room;
+    }
+
     // The numbers go straight to the ones kept, which count them only when the line is plain.
     template <typename... Numbers> bool plainLine(Numbers&... numbers) {
         ReadItems::Number* kept = m_nextNumber;
@@ -197,7 +217,9 @@ private:
 
     EventFileScanner m_scanner;
     ReadItems& m_kept;
-    ReadItems::Number* m_nextNumber;
+    ReadItems::Number* m_nextNumber = nullptr;
+    ReadItems::Number* m_lastLineRoom = nullptr; // where the room left holds one line at least
+    std::size_t m_numbersRoom = 0;
     const char* m_recordKind = nullptr; // none while the settings are read
     int m_recordNumber = 0;
     bool m_recordStarted = false;

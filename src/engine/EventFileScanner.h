@@ -16,8 +16,9 @@ namespace quorvane {
 // characters of code 32 or below (line ends included), and a text is the whole of a line. At the
 // end of the file an item reads as no value.
 //
-// Lines are counted only when a message needs one, so that reading an item costs no more than
-// passing over its characters.
+// Lines are counted only when a message needs one, and the Ctrl-Z is not looked for ahead, so
+// that reading an item costs no more than passing over its characters once: every reading stops
+// where it meets one.
 class EventFileScanner {
 public:
     explicit EventFileScanner(std::string_view text);
@@ -41,57 +42,38 @@ public:
         return otherIntAt(p, value);
     }
     // A finite decimal number such as 1.500. Throws EventFileError naming the line otherwise.
-    const char* nextRealAt(const char* p, double& value);
+    const char* nextRealAt(const char* p, double& value) {
+        if (const char* next = plainPlaceAt(p, value)) {
+            return next;
+        }
+        return otherRealAt(p, value);
+    }
     // The numbers of a line of N numbers only, as the writer writes them: blanks before each, a
-    // minus sign or none, up to five digits, and CR LF right after the last, all within 16
+    // minus sign or none, up to four digits, and CR LF right after the last, all within 16
     // characters, as nearly every line of a round is. Null for any other line, which is then
-    // read number by number. The whole line is looked at in two words; only the line's end, not
+    // read number by number. The whole line is taken apart at once; only the line's end, not
     // each number's, lies on the chain from one line to the next.
-    // The N values go to values, also when the line is not plain; a number beyond 16 bits is
-    // left to the general road.
     template <std::size_t N> const char* plainLineAt(const char* p, std::int16_t* values) {
         constexpr std::ptrdiff_t Window = 16;
-        if (std::endian::native != std::endian::little || m_end - p < Window + 8) {
-            return nullptr;
+        if (m_end - p <= Window) {
+            return nullptr; // the LF after a CR in the last of the sixteen is looked at too
         }
         m_item = p;
-        const words::SixteenMasks masks = words::sixteenMasks(p);
-        const int end = std::countr_zero(masks.lineEnds);
-        if (masks.lineEnds == 0 || p[end + 1] != '\n') {
+        const words::SixteenNumbers line = words::sixteenNumbers(p);
+        const int end = std::countr_zero(line.lineEnds);
+        if (line.lineEnds == 0 || p[end + 1] != '\n') {
             return nullptr;
         }
-        const unsigned line = (1U << end) - 1;
-        const unsigned minus = masks.minus & line;
-        const unsigned digits = masks.digits & line;
-        const unsigned blanks = masks.blanks & line;
-        const unsigned numbers = minus | digits;
-        const unsigned starts = numbers & ~(numbers << 1);
-        const bool plain =
-            (blanks | numbers) == line && (minus & ~starts) == 0 && ((minus << 1) & ~digits) == 0;
-        if (!plain) {
+        const unsigned before = (1U << end) - 1;
+        unsigned numbers = line.lastDigits & before;
+        if ((line.notPlain & before) != 0 || !holdsExactly<N>(numbers)) {
             return nullptr;
         }
-        unsigned rest = starts;
         for (std::size_t i = 0; i < N; ++i) {
-            if (rest == 0) {
-                return nullptr; // fewer numbers than the line should hold
-            }
-            const int start = std::countr_zero(rest);
-            rest &= rest - 1;
-            const bool negative = (minus >> start) & 1U;
-            const int first = start + (negative ? 1 : 0);
-            const int length = std::countr_one(numbers >> first);
-            if (length > 5) {
-                return nullptr;
-            }
-            const std::uint32_t magnitude = words::digitsValue(words::load(p + first), length);
-            if (magnitude > 32767) {
-                return nullptr;
-            }
-            const auto value = static_cast<std::int16_t>(magnitude);
-            values[i] = negative ? static_cast<std::int16_t>(-value) : value;
+            values[i] = line.values[std::countr_zero(numbers)];
+            numbers &= numbers - 1;
         }
-        return rest == 0 ? p + end + 2 : nullptr;
+        return p + end + 2;
     }
 
     // Past what is left of the line the last number stood on, and its line end.
@@ -113,8 +95,17 @@ public:
     int lineCount() const;
 
 private:
+    template <std::size_t N> static bool holdsExactly(unsigned bits) {
+        for (std::size_t i = 1; i < N; ++i) {
+            bits &= bits - 1;
+        }
+        return bits != 0 && (bits & (bits - 1)) == 0;
+    }
+
+    static constexpr char EndOfFileMark = '\x1A';
+
     const char* afterSeparators(const char* p) const {
-        while (p != m_end && static_cast<unsigned char>(*p) <= ' ') {
+        while (p != m_end && static_cast<unsigned char>(*p) <= ' ' && *p != EndOfFileMark) {
             ++p;
         }
         return p;
@@ -169,7 +160,13 @@ private:
     }
 
     const char* otherIntAt(const char* p, int& value);
+    const char* plainPlaceAt(const char* p, double& value);
+    const char* otherRealAt(const char* p, double& value);
+    // The first line end or Ctrl-Z from p on.
+    const char* lineEndAt(const char* p) const;
     const char* afterRestOfLine(const char* p) const;
+    // Where the file ends: at its first Ctrl-Z, or with the text.
+    const char* fileEnd() const;
     // The run of characters above code 32 from p on.
     std::string_view tokenAt(const char* p) const;
     int lineAt(const char* position) const;
@@ -177,7 +174,7 @@ private:
 
     const char* m_begin;
     const char* m_pos;
-    const char* m_end;
+    const char* m_end;  // of the text; the file may end before it, at a Ctrl-Z
     const char* m_item; // where the last item read begins
 };
 

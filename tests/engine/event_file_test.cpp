@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 using namespace quorvane;
@@ -18,6 +22,16 @@ namespace {
 std::unique_ptr<EventModel> knownEvent() {
     auto model = std::make_unique<EventModel>();
     buildKnownEvent(*model);
+    return model;
+}
+
+// An event of the given counts, a table for each two pairs, with every other field as new.
+std::unique_ptr<EventModel> eventOf(int pairs, int boards, int rounds) {
+    auto model = std::make_unique<EventModel>();
+    model->NPairs = pairs;
+    model->NTables = pairs / 2;
+    model->NBdsPerRound = boards;
+    model->NRoundsToPlay = rounds;
     return model;
 }
 
@@ -195,6 +209,56 @@ TEST(ReadEventTest, ACompleteFileLoadsWhateverEndsIt) {
     EXPECT_EQ(rewritten(withoutLastLineEnd), file);
 }
 
+// The text in memory of exactly its own size, so that a sanitizer catches any reading past it.
+void readExactly(const std::string& text, EventModel& model) {
+    const auto bytes = std::make_unique<char[]>(text.size());
+    std::copy(text.begin(), text.end(), bytes.get());
+    readEvent(std::string_view(bytes.get(), text.size()), model);
+}
+
+// The last line, round 8's last datum, written as a line of fifteen characters and its CR: a
+// line of numbers is read at once up to the LF after it, which here lies beyond the text or is
+// its last character; and the same line cut before its line end, or inside its last number.
+TEST(ReadEventTest, ReadsTheLastLineUpToTheTextsEndAndNoFurther) {
+    const std::string file = withLine(1284, "  -1500  -24 24");
+    const struct {
+        std::size_t cut;
+        int datum;
+    } cases[] = {{0, -1500}, {1, -1500}, {2, -1500}, {5, -1500}, {12, -15}};
+    for (const auto& c : cases) {
+        auto model = knownEvent();
+        readExactly(file.substr(0, file.size() - c.cut), *model);
+        auto expected = knownEvent();
+        expected->RoundList[8].Datum[8] = c.datum;
+        EXPECT_TRUE(sameModel(*model, *expected)) << c.cut;
+    }
+    auto model = knownEvent();
+    EXPECT_THROW(readExactly(file.substr(0, file.size() - 16), *model), EventFileError);
+}
+
+// Numbers of one digit on lines ended by LF alone take fewer characters than the reader first
+// keeps room for.
+TEST(ReadEventTest, ReadsAFileOfTheShortestNumbers) {
+    auto model = eventOf(24, 32, 8);
+    for (int p = 1; p <= model->NPairs; ++p) {
+        model->PairList[p].Number = p;
+    }
+    for (int r = 1; r <= model->NRoundsToPlay; ++r) {
+        RoundRec& round = model->RoundList[r];
+        round.Number = r;
+        for (int t = 1; t <= model->NTables; ++t) {
+            for (int b = 1; b <= model->NBdsPerRound; ++b) {
+                round.RawScore[t][b] = (t + b + r) % 10;
+                round.NSImps[t][b] = (t * b) % 10;
+            }
+        }
+    }
+    const std::string file = eventFileText(*model);
+    auto reloaded = std::make_unique<EventModel>();
+    readExactly(joinLines(splitLines(file), "\n"), *reloaded);
+    EXPECT_TRUE(sameModel(*reloaded, *model));
+}
+
 // A file refused near its end has replaced nearly every field it holds by then; each gets its
 // old value back, whatever it was, also one beyond 16 bits, a flag and a place.
 TEST(ReadEventTest, ARefusedFileGivesEveryFieldItsOldValueBack) {
@@ -265,6 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "it ends at line 17, in the record of pair 2"},
         EndCase{"CutByCtrlZ", firstLines(17) + "\x1A" + linesAfter(17),
                 "it ends at line 17, in the record of pair 2"},
+        EndCase{"CutByCtrlZAmongScores", firstLines(259) + "\x1A" + linesAfter(259),
+                "it ends at line 259, in the record of round 1"},
         EndCase{"BeforeTheRounds", firstLines(244),
                 "it ends at line 244, before the record of round 1"},
         EndCase{"BeforeARound", firstLines(764),
@@ -352,8 +418,67 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreLineCase{"NineDigits", " -123456789 -3 3", -123456789, -3, 3},
         ScoreLineCase{"Extremes", " -2147483648 2147483647 3", -2147483648, 2147483647, 3},
         ScoreLineCase{"LeadingZeros", " -0220 003 00000003", -220, 3, 3},
-        ScoreLineCase{"SpreadOverTwoLines", " -220 -3\r\n 3", -220, -3, 3}),
+        ScoreLineCase{"SpreadOverTwoLines", " -220 -3\r\n 3", -220, -3, 3},
+        ScoreLineCase{"FourDigitsAndFewer", " -9999 -999 -99", -9999, -999, -99},
+        ScoreLineCase{"LeadingZerosWithinFourDigits", " -0022 000 0003", -22, 0, 3},
+        ScoreLineCase{"FiveDigits", " 12345 -3 3", 12345, -3, 3},
+        ScoreLineCase{"FifteenCharacters", "  -1500  -24 24", -1500, -24, 24},
+        ScoreLineCase{"SixteenCharacters", "   -1500  -24 24", -1500, -24, 24},
+        ScoreLineCase{"FourthNumberPassedOver", " -220 -3 3 7", -220, -3, 3},
+        ScoreLineCase{"MinusAfterTheLastNumber", " -220 -3 3 -", -220, -3, 3}),
     [](const auto& info) { return info.param.name; });
+
+// A number of one to five digits, leading zeros among them, with a minus or none; and its value.
+std::pair<std::string, int> randomNumber(std::mt19937& random) {
+    const int digits = std::uniform_int_distribution<int>(1, 5)(random);
+    std::string text = random() % 2 == 0 ? "-" : "";
+    for (int i = 0; i < digits; ++i) {
+        text += static_cast<char>('0' + random() % 10);
+    }
+    return {text, std::stoi(text)};
+}
+
+// Every score line of the known event replaced by three numbers of random lengths and signs
+// after runs of blanks, some lines longer than sixteen characters, some with a tab, a fourth
+// number or a minus after the last: each number reads as its digits spell, whichever way the
+// line is read.
+TEST(ScoreLineTest, ReadsRandomLinesOfThreeNumbers) {
+    std::mt19937 random(2024);
+    const char* endings[] = {"", "", "", " ", " 7", " -", "\t"};
+    const char* blanks[] = {" ", " ", " ", " ", "  ", "   ", "\t"};
+    for (int file = 0; file < 4; ++file) {
+        auto lines = splitLines(knownEventFile());
+        int expected[9][13][9][3] = {};
+        for (int r = 1; r <= 8; ++r) {
+            for (int t = 1; t <= 12; ++t) {
+                for (int b = 1; b <= 8; ++b) {
+                    std::string line;
+                    for (int& value : expected[r][t][b]) {
+                        const auto [text, number] = randomNumber(random);
+                        line += blanks[random() % std::size(blanks)] + text;
+                        value = number;
+                    }
+                    line += endings[random() % std::size(endings)];
+                    const int index = 245 + 130 * (r - 1) + 14 + 8 * (t - 1) + (b - 1);
+                    lines.at(static_cast<std::size_t>(index - 1)) = line;
+                }
+            }
+        }
+        auto model = std::make_unique<EventModel>();
+        readEvent(joinLines(lines, "\r\n"), *model);
+        for (int r = 1; r <= 8; ++r) {
+            for (int t = 1; t <= 12; ++t) {
+                for (int b = 1; b <= 8; ++b) {
+                    const RoundRec& round = model->RoundList[r];
+                    const int(&values)[3] = expected[r][t][b];
+                    ASSERT_EQ(round.RawScore[t][b], values[0]) << file << " " << r << " " << t;
+                    ASSERT_EQ(round.NSImps[t][b], values[1]) << file << " " << r << " " << t;
+                    ASSERT_EQ(round.EWImps[t][b], values[2]) << file << " " << r << " " << t;
+                }
+            }
+        }
+    }
+}
 
 struct PlaceCase {
     double place;
@@ -367,11 +492,7 @@ void PrintTo(const PlaceCase& c, std::ostream* out) {
 class PlaceTest : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceTest, WritesThreeDecimalsInTenCharacters) {
-    auto model = std::make_unique<EventModel>();
-    model->NPairs = 2;
-    model->NTables = 1;
-    model->NRoundsToPlay = 1;
-    model->NBdsPerRound = 1;
+    auto model = eventOf(2, 1, 1);
     model->PairList[1].Place[1] = GetParam().place;
     const std::string text = eventFileText(*model);
     EXPECT_EQ(splitLines(text).at(6), " " + GetParam().written + " 0 0 0");
@@ -386,7 +507,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // exactly half way: rounded to the even last digit, as printf does
                     PlaceCase{2.0625, "     2.062", 2.062},
                     PlaceCase{1.0 / 3.0, "     0.333", 0.333},
-                    PlaceCase{1234567.5, "1234567.500", 1234567.5}));
+                    PlaceCase{1234567.5, "1234567.500", 1234567.5},
+                    PlaceCase{12345678.25, "12345678.250", 12345678.25},
+                    PlaceCase{123456789.75, "123456789.750", 123456789.75}));
 
 struct RefusedCase {
     std::string name;
@@ -468,6 +591,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LetterInTheLastLine", 1284, " 0O", "\"0O\" stands where a number belongs"},
         RefusedCase{"MinusAlone", 259, " - 3 3", "\"-\" stands where a number belongs"},
         RefusedCase{"MinusAfterDigits", 259, " -220 -3 3-", "\"3-\" stands where a number belongs"},
+        RefusedCase{"MinusBetweenDigits", 259, " -220 -3 3-4",
+                    "\"3-4\" stands where a number belongs"},
         RefusedCase{"TwoMinus", 259, " --220 -3 3", "\"--220\" stands where a number belongs"},
         RefusedCase{"LongWrongItem", 259, " -220 -3 3333333333333333333333333333333",
                     "\"333333333333333333333333...\" stands where a number belongs"}),
