@@ -28,6 +28,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -183,23 +186,40 @@ BENCHMARK(BM_PageChange)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeScore)->Unit(benchmark::kMicrosecond);
 
+// Lets the event loop run until the recovery copy has been replaced since the time given, as
+// it is long before the director scores the next round; two seconds at most.
+void waitForRecoveryCopy(const QString& path, const QDateTime& before) {
+    QElapsedTimer waited;
+    waited.start();
+    while (QFileInfo(path).lastModified() == before && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
 // Raw Scores -> IMP Results right after a score is changed, as at the end of every round: the
 // round is scored and posted afresh, the change found, and the recovery copy brought up to date.
+// Each change starts with the previous copy written, so that no two writes overlap.
 void BM_ScoredPageChange(benchmark::State& state) {
     Fixture& f = fixture();
     QTemporaryDir recovery;
     f.window.beginSession(Settings::transient(), recovery.path());
+    const QString copy = f.window.session().recoveryPath();
     int score = 0;
     for (auto _ : state) {
         state.PauseTiming();
         f.show(3);
         score = 10 - score; // every change of page finds the event changed
         f.window.rawScoresPage().grid()->setCell(3, 3, QString::number(score));
+        const QDateTime written = QFileInfo(copy).lastModified();
         state.ResumeTiming();
         f.show(4);
+        state.PauseTiming();
+        waitForRecoveryCopy(copy, written);
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ScoredPageChange)->Unit(benchmark::kMillisecond);
+// Each change waits a good part of a second for its copy to be written and synced.
+BENCHMARK(BM_ScoredPageChange)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // What the window pays at each checkpoint to tell whether the largest event has changed.
 void BM_Checkpoint(benchmark::State& state) {

@@ -17,8 +17,7 @@ constexpr auto SliceBudget = std::chrono::milliseconds(1);
 } // namespace
 
 RecoveryWriter::RecoveryWriter(const EventModel& model, const RecoveryFile& file, QObject* parent)
-    : QObject(parent), m_model(model), m_file(file), m_copy(std::make_unique<EventModel>()),
-      m_writing(std::make_unique<EventModel>()) {
+    : QObject(parent), m_model(model), m_file(file) {
     m_slice.setSingleShot(true);
     m_slice.setInterval(0);
     connect(&m_slice, &QTimer::timeout, this, &RecoveryWriter::copySlice);
@@ -33,8 +32,37 @@ void RecoveryWriter::write(std::uint64_t contents) {
     m_copyContents = contents;
     m_copyReady = false;
     m_copying = true;
+    if (!m_copy) {
+        makeRoom();
+        return; // the copy begins once its room is made
+    }
     m_snapshot.begin(m_model, *m_copy);
     m_slice.start();
+}
+
+// The room for a copy is 40 MB, made zero: made on the writer's thread when first needed,
+// neither at the program's start nor while a page waits.
+void RecoveryWriter::makeRoom() {
+    if (m_makingRoom) {
+        return;
+    }
+    m_makingRoom = true;
+    m_writer.start([this] {
+        auto room = std::make_shared<EventModel>();
+        QMetaObject::invokeMethod(
+            this, [this, room] { roomMade(room); }, Qt::QueuedConnection);
+    });
+}
+
+void RecoveryWriter::roomMade(const std::shared_ptr<EventModel>& room) {
+    m_makingRoom = false;
+    if (!m_copy) {
+        m_copy = room;
+    }
+    if (m_copying) {
+        m_snapshot.begin(m_model, *m_copy);
+        m_slice.start();
+    }
 }
 
 void RecoveryWriter::stop() {

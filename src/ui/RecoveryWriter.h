@@ -47,6 +47,8 @@ signals:
     void notWritten(const QString& reason);
 
 private:
+    void makeRoom();
+    void roomMade(const std::shared_ptr<EventModel>& room);
     void copySlice();
     void startWriting();
     void writingEnded(int generation, std::uint64_t contents, bool matched, const QString& failure);
@@ -54,9 +56,10 @@ private:
     const EventModel& m_model;
     const RecoveryFile& m_file;
     ModelSnapshot m_snapshot;
-    std::unique_ptr<EventModel> m_copy;    // made on the window's thread
-    std::unique_ptr<EventModel> m_writing; // the writer's alone while it writes
+    std::shared_ptr<EventModel> m_copy;    // made on the window's thread
+    std::shared_ptr<EventModel> m_writing; // the writer's alone while it writes
     std::uint64_t m_copyContents = 0;
+    bool m_makingRoom = false;
     bool m_copying = false;
     bool m_copyReady = false;
     bool m_busy = false;  // a write is under way
