@@ -68,6 +68,7 @@ void hear(QAccessibleEvent* event) {
 }
 
 struct Fixture {
+    QTemporaryDir recoveryFolder; // outlives the window, which holds the lock in it
     SilentPrompts prompts;
     Random random{1};
     TSwissPairs window{prompts, random};
@@ -201,8 +202,7 @@ void waitForRecoveryCopy(const QString& path, const QDateTime& before) {
 // Each change starts with the previous copy written, so that no two writes overlap.
 void BM_ScoredPageChange(benchmark::State& state) {
     Fixture& f = fixture();
-    QTemporaryDir recovery;
-    f.window.beginSession(Settings::transient(), recovery.path());
+    f.window.beginSession(Settings::transient(), f.recoveryFolder.path());
     const QString copy = f.window.session().recoveryPath();
     int score = 0;
     for (auto _ : state) {
