@@ -4,8 +4,8 @@
 
 #include "engine/EventFile.h"
 #include "engine/Model.h"
-#include "serve/LiveSite.h"
 #include "engine/ModelSnapshot.h"
+#include "serve/LiveSite.h"
 #include "serve/PageStore.h"
 #include "support/SmallEvent.h"
 
