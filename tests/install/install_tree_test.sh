@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a scratch prefix installs exactly the listed files, and each is what the
 # desktop's own tools accept: the desktop entry, the AppStream metadata, the MIME type for *.sbk
-# that the entry opens, the icon in the sizes its folders name, and a program that runs.
+# that the entry opens, the icon in the sizes its folders name, a manual page that man reads
+# without a word and that describes exactly the options of --help, and a program that runs.
 # install_tree_test.sh BUILD_DIR FILE_LIST VERSION
 set -euo pipefail
 build=$1 list=$2 version=$3
@@ -36,4 +37,12 @@ for folder in "$prefix"/share/icons/hicolor/*x*; do
 done
 
 [[ $("$prefix/bin/quorvane" --version) == "quorvane $version" ]] || fail "the installed program"
+
+man_page="$prefix/share/man/man1/quorvane.1.gz"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man_page" 2>&1 >/dev/null)
+[[ -z $warnings ]] || fail "man warns about the manual page: $warnings"
+help_options() { "$prefix/bin/quorvane" --help | grep -o '^ *\(-[a-z], \)\?--[a-z-]*' | grep -o -- '--.*'; }
+man_options() { zcat "$man_page" | grep -o '\\-\\-[a-z][a-z-]*' | sed 's/\\-/-/g'; }
+diff -u <(help_options | sort -u) <(man_options | sort -u) ||
+    fail "the manual page's options are not those of --help"
 echo PASS
