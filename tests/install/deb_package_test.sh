@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CPack's Debian package holds exactly what `cmake --install` installs, under /usr, with its
-# dependencies read from the libraries the program links; lintian, where present, finds no error.
+# dependencies read from the libraries the program links; lintian, where present, finds no error
+# and no warning.
 # deb_package_test.sh BUILD_DIR FILE_LIST
 set -euo pipefail
 build=$1 list=$2
@@ -27,6 +28,6 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the dependencies 
 if command -v lintian >/dev/null; then
     lintian --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1 || true
     cat "$out/lintian.log"
-    grep -q '^E: ' "$out/lintian.log" && fail "lintian reports an error"
+    grep -q '^[EW]: ' "$out/lintian.log" && fail "lintian reports an error or a warning"
 fi
 echo PASS
