@@ -10,7 +10,7 @@ namespace quorvane {
 namespace {
 
 constexpr int AllTricks = 13;
-constexpr int Book = 6; // the tricks a contract of level 1 needs beyond its level
+constexpr int Book = 6; // the tricks a contract needs beyond its level
 
 enum class Strain { Minor, Major, NoTrumps };
 constexpr std::array Strains{Strain::Minor, Strain::Major, Strain::NoTrumps};
@@ -91,8 +91,8 @@ struct DeclarerTable {
     std::vector<int> notVulnerable = declarerScores(false);
     std::vector<int> vulnerable = declarerScores(true);
 
-    bool holds(int score, bool isVulnerable) const {
-        const std::vector<int>& scores = isVulnerable ? vulnerable : notVulnerable;
+    bool holds(int score, bool declarerVulnerable) const {
+        const std::vector<int>& scores = declarerVulnerable ? vulnerable : notVulnerable;
         return std::binary_search(scores.begin(), scores.end(), score);
     }
 };
