@@ -67,15 +67,19 @@ void writeEvent(std::ostream& out, const EventModel& model);
 // that ends before its last record is whole, a text that is not a number where a number belongs,
 // counts beyond the model or not matching each other, pair numbers beyond the model and pair or
 // round records out of their places throw EventFileError naming the line, and the model is then
-// exactly as before. What follows the last record (a Ctrl-Z, blank lines) is passed over.
+// exactly as before. A last record whose last line has no line end, and no Ctrl-Z after it, was
+// cut off and is refused in the same way. What follows the line end or the Ctrl-Z after the
+// last record (blank lines, a remark) is passed over.
 void readEvent(std::string_view text, EventModel& model);
 void readEvent(std::istream& in, EventModel& model);
 
 // Writes a temporary file beside the file path names (the file a symbolic link points to, the
 // link kept), syncs it to the disk and renames it over that file, so the earlier file stays whole
 // until the new one is complete. The temporary file is hidden and carries the target's name;
-// those an earlier save left behind when it was killed are removed. On failure the temporary
-// file is removed and EventFileError names the file.
+// those an earlier save left behind when it was killed are removed. A target that is there but is
+// not an ordinary file (a folder, a fifo, a socket, a device), named directly or through links,
+// is refused before anything is written. On failure the temporary file is removed and
+// EventFileError names the file.
 void SaveEvent(const EventModel& model, const std::string& path);
 // readEvent on the file at path; every error names the file, and the model is then unchanged.
 void LoadEvent(EventModel& model, const std::string& path);

@@ -55,19 +55,25 @@ EventFileError tooLarge(const std::string& path) {
                           "the file is larger than any event file");
 }
 
-// The size of the file open as file. Only an ordinary file is read: a pipe or a device could
-// keep the program waiting forever, and a file larger than any event file could exhaust memory.
+// Only an ordinary file is an event file. Read, a pipe or a device could keep the program
+// waiting forever; saved over, it would be replaced by an ordinary file, and what it was lost.
+void refuseUnlessOrdinary(const struct stat& status, EventFileOperation operation,
+                          const std::string& path) {
+    if (S_ISDIR(status.st_mode)) {
+        fail(operation, path, EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw EventFileError(operation, path, 0, "it is not an ordinary file");
+    }
+}
+
+// The size of the file open as file; a file larger than any event file could exhaust memory.
 std::size_t ordinaryFileSize(const FileDescriptor& file, const std::string& path) {
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
         fail(EventFileOperation::Load, path, errno);
     }
-    if (S_ISDIR(status.st_mode)) {
-        fail(EventFileOperation::Load, path, EISDIR);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        throw EventFileError(EventFileOperation::Load, path, 0, "it is not an ordinary file");
-    }
+    refuseUnlessOrdinary(status, EventFileOperation::Load, path);
     if (status.st_size > LargestFile) {
         throw tooLarge(path);
     }
@@ -191,10 +197,20 @@ bool leadsTo(const std::string& path, const TemporaryFile& written) {
            status.st_ino == written.fileNumber();
 }
 
+// A target that is there already must be an ordinary file, checked before anything is written
+// beside it.
+void refuseExistingUnlessOrdinary(const std::string& target, const std::string& path) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) == 0) {
+        refuseUnlessOrdinary(status, EventFileOperation::Save, path);
+    }
+}
+
 } // namespace
 
 void SaveEvent(const EventModel& model, const std::string& path) {
     const std::string target = followLinks(path);
+    refuseExistingUnlessOrdinary(target, path);
     // A file the director may not write keeps its contents, as it would if it were rewritten in
     // place; the rename alone would replace it.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {

@@ -81,6 +81,15 @@ public:
 
     template <typename Int> void bareLine(const Place<Int>& place) { line(place); }
 
+    // This program ends every line it writes, and so do the programs whose files it reads: a
+    // last record whose line has no line end, and no Ctrl-Z after it, was cut off, maybe inside
+    // its last number. What follows a line end after the last record is passed over as before.
+    void refuseUnendedLastLine() const {
+        if (!m_scanner.afterLineEnd()) {
+            endsEarly();
+        }
+    }
+
     void checkCounts(const EventCounts& counts) const {
         if (auto problem = countsProblem(counts)) {
             refuse(std::move(*problem));
@@ -310,6 +319,7 @@ void readEvent(std::string_view text, EventModel& model) {
         walkFile(
             lines, header, [&pair](int) -> const Pair& { return *pair; },
             [&round](int) -> const RoundRec& { return *round; });
+        lines.refuseUnendedLastLine();
     }
     FileHeader header;
     ItemFiller filler(items);

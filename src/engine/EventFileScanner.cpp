@@ -89,6 +89,13 @@ int EventFileScanner::lineCount() const {
     return lineAt(end) - (endsWithLineEnd ? 1 : 0);
 }
 
+bool EventFileScanner::afterLineEnd() const {
+    if (m_pos != m_end && *m_pos == EndOfFileMark) {
+        return true;
+    }
+    return m_pos != m_begin && isLineEnd(m_pos[-1]);
+}
+
 bool EventFileScanner::onlySeparatorsLeft() const {
     const char* p = afterSeparators(m_pos);
     return p == m_end || *p == EndOfFileMark;

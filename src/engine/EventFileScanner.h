@@ -86,6 +86,8 @@ public:
     // The rest of the current line, and its line end; as UTF-8.
     std::optional<std::string> nextText();
 
+    // True when the reading stands just after a line end or at a Ctrl-Z.
+    bool afterLineEnd() const;
     // True when nothing but separators stands before the end of the file.
     bool onlySeparatorsLeft() const;
 

@@ -16,8 +16,10 @@ fail() {
 
 # run ENV... -- ARGS...: the program with only the environment given (a clean one, as if no
 # desktop were there), its output kept in the scratch folder and its exit status in $status.
+# Its print server is one that is not there, so the machine's printers are left alone.
 run() {
-    local env=(HOME="$scratch" PATH="$PATH" XDG_RUNTIME_DIR="$scratch/runtime")
+    local env=(HOME="$scratch" PATH="$PATH" XDG_RUNTIME_DIR="$scratch/runtime"
+               CUPS_SERVER="$scratch/no-print-server/cups.sock")
     [[ -n "${ASAN_OPTIONS:-}" ]] && env+=(ASAN_OPTIONS="$ASAN_OPTIONS")
     while [[ $1 != -- ]]; do env+=("$1"); shift; done
     shift

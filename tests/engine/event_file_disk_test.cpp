@@ -15,7 +15,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace quorvane;
@@ -185,6 +188,36 @@ TEST_F(EventFileDiskTest, ASaveOverAFolderOrIntoAMissingOneFails) {
     EXPECT_EQ(failedSave(path("missing/Swiss005.sbk")), "Cannot save the event file " +
                                                             path("missing/Swiss005.sbk") +
                                                             ": no such file or directory.");
+}
+
+// A fifo, a socket or a device saved over, directly or through a link, would be replaced by an
+// ordinary file; it is refused in the words a load uses, and stays what it was. A device node
+// can be made only by a user allowed to.
+TEST_F(EventFileDiskTest, ASaveOverWhatIsNotAnOrdinaryFileChangesNothing) {
+    ASSERT_EQ(::mkfifo(path("pipe.sbk").c_str(), 0600), 0);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = path("socket.sbk");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::vector<std::string> specials = {"pipe.sbk", "socket.sbk"};
+    if (::mknod(path("device.sbk").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) {
+        specials.push_back("device.sbk");
+    }
+    for (const std::string& name : specials) {
+        const auto before = fs::symlink_status(path(name)).type();
+        fs::create_symlink(name, m_folder / ("link-to-" + name));
+        fs::create_symlink("link-to-" + name, m_folder / ("link-to-link-to-" + name));
+        for (const std::string& target : {name, "link-to-" + name, "link-to-link-to-" + name}) {
+            EXPECT_EQ(failedSave(path(target)), "Cannot save the event file " + path(target) +
+                                                    ": it is not an ordinary file.");
+            EXPECT_EQ(fs::symlink_status(path(name)).type(), before) << target;
+        }
+    }
+    ::close(listening);
 }
 
 TEST_F(EventFileDiskTest, ASaveOfCountsBeyondTheModelNamesTheFile) {

@@ -197,16 +197,19 @@ TEST(ReadEventTest, TakesLfCrAndCtrlZAsTheFileSays) {
     EXPECT_EQ(rewritten(spread), knownEventFile());
 }
 
-// What follows the last line a complete file needs is passed over.
+// What follows the last line a complete file needs is passed over; a Ctrl-Z right after the
+// last number ends its line as a line end would.
 TEST(ReadEventTest, ACompleteFileLoadsWhateverEndsIt) {
     const std::string file = knownEventFile();
     const std::string withoutLastLineEnd = file.substr(0, file.size() - 2);
     for (const std::string& ending :
          {std::string("\x1A"), std::string("\x1A") + "not part of the file\r\n",
-          std::string("\r\n\r\n"), std::string(" \t\r\n\r\n\x1A")}) {
+          std::string("\r\n\r\n"), std::string(" \t\r\n\r\n\x1A"),
+          std::string("a remark after the last line")}) {
         EXPECT_EQ(rewritten(file + ending), file) << testing::PrintToString(ending);
     }
-    EXPECT_EQ(rewritten(withoutLastLineEnd), file);
+    EXPECT_EQ(rewritten(withoutLastLineEnd + "\x1A"), file);
+    EXPECT_EQ(rewritten(withoutLastLineEnd + "\r"), file);
 }
 
 // The text in memory of exactly its own size, so that a sanitizer catches any reading past it.
@@ -218,22 +221,27 @@ void readExactly(const std::string& text, EventModel& model) {
 
 // The last line, round 8's last datum, written as a line of fifteen characters and its CR: a
 // line of numbers is read at once up to the LF after it, which here lies beyond the text or is
-// its last character; and the same line cut before its line end, or inside its last number.
+// its last character; and the same line cut before its line end, or inside its last number,
+// where the datum read would be wrong.
 TEST(ReadEventTest, ReadsTheLastLineUpToTheTextsEndAndNoFurther) {
     const std::string file = withLine(1284, "  -1500  -24 24");
-    const struct {
-        std::size_t cut;
-        int datum;
-    } cases[] = {{0, -1500}, {1, -1500}, {2, -1500}, {5, -1500}, {12, -15}};
-    for (const auto& c : cases) {
+    for (const std::size_t cut : {0, 1}) {
         auto model = knownEvent();
-        readExactly(file.substr(0, file.size() - c.cut), *model);
+        readExactly(file.substr(0, file.size() - cut), *model);
         auto expected = knownEvent();
-        expected->RoundList[8].Datum[8] = c.datum;
-        EXPECT_TRUE(sameModel(*model, *expected)) << c.cut;
+        expected->RoundList[8].Datum[8] = -1500;
+        EXPECT_TRUE(sameModel(*model, *expected)) << cut;
     }
-    auto model = knownEvent();
-    EXPECT_THROW(readExactly(file.substr(0, file.size() - 16), *model), EventFileError);
+    for (const std::size_t cut : {2, 5, 12, 16}) {
+        auto model = knownEvent();
+        try {
+            readExactly(file.substr(0, file.size() - cut), *model);
+            ADD_FAILURE() << "the file cut by " << cut << " was accepted";
+        } catch (const EventFileError& error) {
+            EXPECT_EQ(error.problem(), "it ends at line 1284, in the record of round 8") << cut;
+        }
+        EXPECT_TRUE(sameModel(*model, *knownEvent())) << cut;
+    }
 }
 
 // Numbers of one digit on lines ended by LF alone take fewer characters than the reader first
@@ -290,6 +298,9 @@ std::string firstLines(std::size_t n) {
     const auto lines = splitLines(knownEventFile());
     return joinLines({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n)}, "\r\n");
 }
+std::string withoutLast(const std::string& text, std::size_t bytes) {
+    return text.substr(0, text.size() - bytes);
+}
 std::string linesAfter(std::size_t n) {
     const auto lines = splitLines(knownEventFile());
     return joinLines({lines.begin() + static_cast<std::ptrdiff_t>(n), lines.end()}, "\r\n");
@@ -337,7 +348,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "it ends at line 764, before the record of round 5"},
         EndCase{"InARound", firstLines(775), "it ends at line 775, in the record of round 5"},
         EndCase{"LastLineMissing", firstLines(1283),
-                "it ends at line 1283, in the record of round 8"}),
+                "it ends at line 1283, in the record of round 8"},
+        EndCase{"LastLineEndMissing", withoutLast(knownEventFile(), 2),
+                "it ends at line 1284, in the record of round 8"},
+        EndCase{"InsideTheLastNumber", withoutLast(withLine(1284, " -85"), 3),
+                "it ends at line 1284, in the record of round 8"},
+        EndCase{"LastLineOfAnEventWithoutPairs", "Club\r\nToday\r\n 0 0 0 0 0\r\n 0 0 0",
+                "it ends at line 4, in the settings of the event"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TextTest, KeepsLinesApartWhenANameHoldsLineEnds) {

@@ -13,9 +13,11 @@
 namespace quorvane::print::testing {
 
 // A print server of the test's own: cupsd on a socket in a temporary folder, with a queue
-// "Office" that prints into /dev/null on US Letter paper. This process, and the CUPS tools the
-// test runs, talk to it alone (CUPS_SERVER), so the machine's own print system is untouched.
-// It needs cupsd and root, as cupsd runs its filters as another user.
+// "Office" that takes PDF as it comes, on US Letter paper, and prints into /dev/null. Its
+// printer description is the test's own, so neither drivers nor filters need be installed.
+// This process, and the CUPS tools the test runs, talk to it alone (CUPS_SERVER), so the
+// machine's own print system is untouched. It needs cupsd and root, as cupsd runs its
+// backends as another user.
 class PrivateCups {
 public:
     ~PrivateCups() {
@@ -39,9 +41,8 @@ public:
             return u"cupsd did not start"_qs;
         }
         qputenv("CUPS_SERVER", QFile::encodeName(socket()));
-        if (!run(u"lpadmin"_qs,
-                 {u"-p"_qs, u"Office"_qs, u"-E"_qs, u"-v"_qs, u"file:///dev/null"_qs, u"-m"_qs,
-                  u"drv:///sample.drv/generic.ppd"_qs, u"-o"_qs, u"PageSize=Letter"_qs}) ||
+        if (!run(u"lpadmin"_qs, {u"-p"_qs, u"Office"_qs, u"-E"_qs, u"-v"_qs, u"file:///dev/null"_qs,
+                                 u"-P"_qs, path(u"office.ppd"_qs)}) ||
             !run(u"lpadmin"_qs, {u"-d"_qs, u"Office"_qs})) {
             return u"the queue could not be set up"_qs;
         }
@@ -77,7 +78,49 @@ private:
               u"CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
               u"AccessLog %1/log/access_log\nPageLog %1/log/page_log\nFileDevice Yes\n"
               u"SystemGroup root\n"_qs.arg(m_dir.path()));
+        write(u"office.ppd"_qs, QString::fromLatin1(OfficeDescription));
     }
+
+    // A PDF printer offering US Letter, its default, and A4; "-" passes a PDF on unfiltered.
+    static constexpr const char* OfficeDescription = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "OFFICE.PPD"
+*Manufacturer: "Office"
+*Product: "(Office)"
+*ModelName: "Office"
+*ShortNickName: "Office"
+*NickName: "Office"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter/US Letter: "12 12 600 780"
+*ImageableArea A4/A4: "12 12 583 830"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/US Letter: "612 792"
+*PaperDimension A4/A4: "595 842"
+)ppd";
 
     void write(const QString& name, const QString& text) {
         QFile file(path(name));

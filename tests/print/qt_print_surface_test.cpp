@@ -148,12 +148,10 @@ private slots:
         }
     }
 
-    // Without a printer the PDF is on A4 (2480 by 3508 at 300 dpi, less the margins; Letter
-    // would be 2550 by 3300), in the same units as the 1200-dpi printer above.
+    // Without a printer, as every test sees the machine, the PDF is on A4 (2480 by 3508 at
+    // 300 dpi, less the margins; Letter would be 2550 by 3300), in the same units as the
+    // 1200-dpi printer above.
     void pdfPrinterIsOnDefaultPaperInLayoutUnits() {
-        if (!QPrinterInfo::defaultPrinter().isNull()) {
-            QSKIP("this machine has a default printer, whose paper the PDF takes");
-        }
         QTemporaryDir dir;
         const std::unique_ptr<PrintSurface> pdf = pdfPrinter(dir.filePath(u"paper.pdf"_s));
         QVERIFY2(pdf->pageWidth() > 2300 && pdf->pageWidth() <= 2480,
@@ -212,10 +210,10 @@ private slots:
         QVERIFY2(QFontDatabase::families().contains(printed.face), qPrintable(printed.face));
     }
 
+    // The machine's own printers, if it has any, are hidden from every test.
     void noPrinterInstalledIsAPrintError() {
-        if (!QPrinterInfo::availablePrinters().isEmpty()) {
-            QSKIP("this machine has a printer");
-        }
+        QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
+        QVERIFY(QPrinterInfo::defaultPrinter().isNull());
         QVERIFY_THROWS_EXCEPTION(PrintError, systemPrinter());
     }
 };

@@ -14,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 using quorvane::print::DestinationState;
@@ -358,12 +357,9 @@ private slots:
         QVERIFY(record.texts.empty());
     }
 
-    // The window prints on the system's printer unless told otherwise; where there is none
-    // that must be said, not confirmed.
+    // The window prints on the system's printer unless told otherwise; where there is none,
+    // as every test sees the machine, that must be said, not confirmed.
     void withoutAnyPrinterTheSystemPrinterIsAnError() {
-        if (!QPrinterInfo::availablePrinters().isEmpty()) {
-            QSKIP("this machine has a printer");
-        }
         WindowHarness h;
         QVERIFY(h.start());
         QVERIFY(h.showPage(u"Standings"_s));
@@ -436,7 +432,8 @@ private slots:
     }
 
     // File, Print Preview... shows the page shown as it prints; closing the preview prints
-    // and says nothing. 101 rows of the Pair Names page take two sheets.
+    // and says nothing. 101 rows of the Pair Names page take two sheets of A4, the paper of a
+    // machine without printers, as every test sees it.
     void printPreviewShowsTheSheetsOfThePageShown() {
         WindowHarness h;
         QVERIFY(h.start());
