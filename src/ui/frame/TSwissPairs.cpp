@@ -1,20 +1,17 @@
 #include "ui/frame/TSwissPairs.h"
 
-#include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "engine/Random.h"
-#include "print/SystemPrinter.h"
-#include "publish/Csv.h"
-#include "publish/EventWebPage.h"
-#include "publish/ResultsView.h"
-#include "ui/commands/ExportFiles.h"
-#include "ui/commands/PrintCommand.h"
+#include "ui/commands/ExportCommands.h"
+#include "ui/commands/FileCommands.h"
+#include "ui/commands/PrintCommands.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/ProgramInfo.h"
-#include "ui/common/SystemPath.h"
 #include "ui/frame/CompactTabs.h"
+#include "ui/frame/MenuTable.h"
 #include "ui/frame/PaintThreads.h"
+#include "ui/frame/WindowMenus.h"
 #include "ui/grid/GridKeys.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/live/LiveResultsControl.h"
@@ -30,14 +27,10 @@
 #include "ui/session/Session.h"
 #include "ui/session/Settings.h"
 
-#include <QAbstractItemDelegate>
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -60,14 +53,6 @@ constexpr QSize SmallestPageControl(400, 240);
 
 } // namespace
 
-QString DefaultFileName(const EventModel& model) {
-    QString round = QString::number(model.CurrentRound);
-    while (round.size() < 3) {
-        round.prepend(QLatin1Char('0'));
-    }
-    return QStringLiteral("Swiss") + round + QStringLiteral(".sbk");
-}
-
 // The Raw Scores page is told apart by its caption, as every page is.
 QString TSwissPairs::rawScoresCaption() {
     return tr("Raw Scores");
@@ -78,7 +63,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
       m_pagePrompts(std::make_unique<PagePrompts>(prompts)), m_random(random),
       m_model(std::make_unique<EventModel>()),
       m_session(new Session(*m_model, Settings::transient(), this)),
-      m_printer(print::systemPrinter) {
+      m_fileCommands(new FileCommands(*m_model, *m_session, prompts, *this, this)) {
     setObjectName(QStringLiteral("SwissPairs"));
     setGeometry(DesignedWindow);
     setFont(sansFont(11));
@@ -92,10 +77,14 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     makeTabsCompact(m_pageControl);
     paintInBands(m_pageControl);
     buildPages();
+    m_printCommands = new PrintCommands(
+        *m_model, prompts, *this,
+        {*m_pairNames, *m_draw, *m_rawScores, *m_impResults, *m_standings}, *this);
+    m_exportCommands =
+        new ExportCommands(*m_model, *m_session, prompts, *this, *m_printCommands, this);
     connectPrintButtons();
     buildRoundButtons(central);
-    buildMenu();
-    buildPrintMenuItems();
+    buildMenus();
     buildPageKeys();
     watchForChanges();
     updateTitle();
@@ -133,82 +122,18 @@ void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString
     if (!geometry.isEmpty()) {
         restoreGeometry(geometry);
     }
-    rebuildRecentMenu();
+    m_fileCommands->rebuildRecentMenu();
     if (const std::optional<QDateTime> left = m_session->startRecovery(recoveryFolder)) {
-        offerRecovery(*left);
+        m_fileCommands->offerRecovery(*left);
     }
 }
 
-// A copy that cannot be read is reported and dropped, so that it is not offered again at every
-// start.
-void TSwissPairs::offerRecovery(const QDateTime& left) {
-    const QString question = tr("Restore the unsaved event from %1?")
-                                 .arg(QLocale().toString(left, QLocale::ShortFormat));
-    if (!m_prompts.askYesNo(question) ||
-        reportsFailure([&] { LoadEvent(*m_model, systemPath(m_session->recoveryPath())); })) {
-        m_session->discard();
-        return;
-    }
-    m_session->restoredFromRecovery();
-    ShowCurrentPage();
-}
-
-QAction* TSwissPairs::addMenuAction(QMenu* menu, const QString& name, const QString& caption,
-                                    const QKeySequence& shortcut, void (TSwissPairs::*handler)()) {
-    auto* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-}
-
-void TSwissPairs::buildMenu() {
-    buildFileMenu();
+void TSwissPairs::buildMenus() {
+    QMenu* file = addMenu(*menuBar(), WindowMenus::file(*this));
+    m_fileCommands->showRecentFilesIn(file->findChild<QMenu*>(QStringLiteral("OpenRecent")));
     m_liveResults = new LiveResultsControl(*m_model, *m_session, menuBar(), this);
     connect(this, &TSwissPairs::eventChanged, m_liveResults, &LiveResultsControl::eventChanged);
-    buildHelpMenu();
-}
-
-// The menus' captions carry their mnemonics; their object names stay the plain words.
-void TSwissPairs::buildFileMenu() {
-    auto* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("File1"));
-    addMenuAction(file, QStringLiteral("Open"), tr("&Open"), QKeySequence::Open,
-                  &TSwissPairs::OpenClick);
-    m_recentMenu = file->addMenu(tr("Open &Recent"));
-    m_recentMenu->setObjectName(QStringLiteral("OpenRecent"));
-    addMenuAction(file, QStringLiteral("Save"), tr("&Save"), QKeySequence::Save,
-                  &TSwissPairs::SaveClick);
-    addMenuAction(file, QStringLiteral("SaveAs"), tr("Save &As"),
-                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TSwissPairs::SaveAsClick);
-    buildExportMenu(file);
-    file->addSeparator();
-    addMenuAction(file, QStringLiteral("Quit"), tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                  &TSwissPairs::QuitClick);
-    rebuildRecentMenu();
-}
-
-void TSwissPairs::buildExportMenu(QMenu* file) {
-    QMenu* exportMenu = file->addMenu(tr("&Export"));
-    exportMenu->setObjectName(QStringLiteral("Export"));
-    auto* pdf = exportMenu->addAction(tr("PDF of this page..."));
-    pdf->setObjectName(QStringLiteral("ExportPdf"));
-    connect(pdf, &QAction::triggered, this, &TSwissPairs::ExportPdfClick);
-    auto* webPage = exportMenu->addAction(tr("Web page of the event..."));
-    webPage->setObjectName(QStringLiteral("ExportWebPage"));
-    connect(webPage, &QAction::triggered, this, &TSwissPairs::ExportWebPageClick);
-    auto* csv = exportMenu->addAction(tr("CSV of this page..."));
-    csv->setObjectName(QStringLiteral("ExportCsv"));
-    connect(csv, &QAction::triggered, this, &TSwissPairs::ExportCsvClick);
-}
-
-void TSwissPairs::buildHelpMenu() {
-    auto* help = menuBar()->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("Help1"));
-    addMenuAction(help, QStringLiteral("KeyboardShortcuts"), tr("&Keyboard Shortcuts"),
-                  QKeySequence::HelpContents, &TSwissPairs::KeyboardShortcutsClick);
-    addMenuAction(help, QStringLiteral("About"), tr("&About Quorvane"), {},
-                  &TSwissPairs::AboutClick);
+    addMenu(*menuBar(), WindowMenus::help(*this));
 }
 
 // The tab control steps its pages with Ctrl+Tab and Ctrl+PgDn only while the focus is on its
@@ -218,28 +143,19 @@ void TSwissPairs::buildPageKeys() {
         const int count = m_pageControl->count();
         m_pageControl->setCurrentIndex((m_pageControl->currentIndex() + step + count) % count);
     };
-    const std::pair<QKeySequence, int> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), +1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
-    for (const auto& [key, step] : keys) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, [stepPage, step] { stepPage(step); });
+    struct PageKey {
+        QKeySequence key;
+        int step;
+    };
+    const PageKey keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), +1},
+                            {QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1},
+                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                            {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const PageKey& pageKey : keys) {
+        auto* shortcut = new QShortcut(pageKey.key, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [stepPage, step = pageKey.step] { stepPage(step); });
     }
-}
-
-void TSwissPairs::rebuildRecentMenu() {
-    m_recentMenu->clear();
-    const QStringList files = m_session->settings().recentFiles();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString& path = files[i];
-        auto* action = m_recentMenu->addAction(tr("&%1 %2").arg(QString::number(i + 1), path));
-        action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
-        action->setData(path);
-        connect(action, &QAction::triggered, this, [this, path] { openRecentFile(path); });
-    }
-    m_recentMenu->setEnabled(!files.isEmpty());
 }
 
 // Changes reach the model at the checkpoints: a page left, a round stepped, a page's button.
@@ -247,7 +163,7 @@ void TSwissPairs::rebuildRecentMenu() {
 void TSwissPairs::watchForChanges() {
     connect(m_session, &Session::stateChanged, this, [this] {
         updateTitle();
-        rebuildRecentMenu();
+        m_fileCommands->rebuildRecentMenu();
     });
     connect(m_session, &Session::eventChanged, this, &TSwissPairs::eventChanged);
     connect(m_session, &Session::typingWantedInRecovery, this, &TSwissPairs::readBackForRecovery);
@@ -477,7 +393,7 @@ void TSwissPairs::QuitClick() {
 
 // The window closes only once the unsaved changes are settled; it then keeps its place.
 void TSwissPairs::closeEvent(QCloseEvent* event) {
-    if (!settleUnsavedChanges()) {
+    if (!m_fileCommands->settleUnsavedChanges()) {
         event->ignore();
         return;
     }
@@ -486,123 +402,28 @@ void TSwissPairs::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-bool TSwissPairs::settleUnsavedChanges() {
-    m_session->checkpoint();
-    if (!m_session->isModified()) {
-        return true;
-    }
-    switch (m_prompts.askSaveChanges(
-        tr("The event has changes that have not been saved. Save them first?"))) {
-    case SaveChoice::Save:
-        return saveEvent(false);
-    case SaveChoice::Discard:
-        m_session->discard();
-        return true;
-    case SaveChoice::Cancel:
-        break;
-    }
-    return false;
-}
-
-// Once the event has a file, Save writes to it without asking, as a director saving between
-// rounds expects; Save As, or Save before there is a file, asks where. A failure of the file is
-// shown as an error and ends the command without the success message.
-// The file is chosen before the page is read back, so that a cancelled dialog changes nothing.
-bool TSwissPairs::saveEvent(bool chooseFile) {
-    QString path = m_session->currentFile();
-    if (chooseFile || path.isEmpty()) {
-        const std::optional<QString> file = m_prompts.chooseFile(
-            {FileDialogKind::Save, m_session->startFolder(), DefaultFileName(*m_model)});
-        if (!file) {
-            return false;
-        }
-        path = *file;
-    }
-    readBackShownPage();
-    if (reportsFailure([&] { SaveEvent(*m_model, systemPath(path)); })) {
-        return false;
-    }
-    m_session->savedTo(path);
-    m_prompts.showMessage(tr("OK, all information has been saved to %1").arg(path));
-    return true;
-}
-
 void TSwissPairs::SaveClick() {
-    saveEvent(false);
+    m_fileCommands->save();
 }
 
 void TSwissPairs::SaveAsClick() {
-    saveEvent(true);
+    m_fileCommands->saveAs();
 }
 
 void TSwissPairs::OpenClick() {
-    if (!settleUnsavedChanges()) {
-        return;
-    }
-    const std::optional<QString> file = m_prompts.chooseFile(
-        {FileDialogKind::Open, m_session->startFolder(), DefaultFileName(*m_model)});
-    if (!file) {
-        m_prompts.showMessage(tr("No information reloaded."));
-        return;
-    }
-    loadEventFile(*file);
+    m_fileCommands->open();
 }
 
 bool TSwissPairs::openEventFile(const QString& path) {
-    return settleUnsavedChanges() && loadEventFile(path);
-}
-
-// On a failure the model and the page keep what they had, as the reader changes nothing then.
-bool TSwissPairs::loadEventFile(const QString& path) {
-    if (reportsFailure([&] { LoadEvent(*m_model, systemPath(path)); })) {
-        return false;
-    }
-    m_session->loadedFrom(path);
-    m_prompts.showMessage(tr("OK, all information has been reloaded from %1").arg(path));
-    ShowCurrentPage();
-    return true;
+    return m_fileCommands->openFile(path);
 }
 
 void TSwissPairs::openRecentFile(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        m_session->settings().removeRecentFile(path);
-        rebuildRecentMenu();
-        m_prompts.showMessage(tr("The file %1 no longer exists; it has been taken off the list "
-                                 "of recent files.")
-                                  .arg(path));
-        return;
-    }
-    openEventFile(path);
-}
-
-// The event file's errors are complete sentences naming the file and the line.
-bool TSwissPairs::reportsFailure(const std::function<void()>& fileOperation) {
-    try {
-        fileOperation();
-    } catch (const std::exception& failure) {
-        m_prompts.reportError(QString::fromStdString(failure.what()));
-        return true;
-    }
-    return false;
+    m_fileCommands->openRecent(path);
 }
 
 void TSwissPairs::KeyboardShortcutsClick() {
-    QString text = tr("Keyboard shortcuts") + QStringLiteral("\n\n");
-    for (const QAction* action : findChildren<QAction*>()) {
-        if (!action->shortcut().isEmpty()) {
-            text += action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral("\t") +
-                    action->text().remove(QLatin1Char('&')) + QStringLiteral("\n");
-        }
-    }
-    text += tr("Ctrl+Tab, Ctrl+PgDown\tNext page\n"
-               "Ctrl+Shift+Tab, Ctrl+PgUp\tPrevious page\n"
-               "Alt+underlined letter\tOpen a menu\n"
-               "Tab, Shift+Tab\tNext or previous cell or control\n"
-               "Typing, F2\tEdit a cell\n"
-               "Return\tKeep the cell typed and go to the one below\n"
-               "Escape\tUndo the cell being typed, or close a box\n"
-               "Space\tPress the button that has the focus");
-    m_prompts.showMessage(text);
+    m_prompts.showMessage(WindowMenus::keyboardShortcuts(*this));
 }
 
 void TSwissPairs::AboutClick() {
@@ -610,187 +431,63 @@ void TSwissPairs::AboutClick() {
 }
 
 void TSwissPairs::setPrinterSource(PrinterSource printer) {
-    m_printer = std::move(printer);
+    m_printCommands->setPrinterSource(std::move(printer));
 }
 
 void TSwissPairs::NameListPrintClick() {
-    printOnPrinter(printJobOf(*m_pairNames, printEventFont()));
+    m_printCommands->printButton(*m_pairNames);
 }
 
 void TSwissPairs::DrawPrintClick() {
-    printOnPrinter(printJobOf(*m_draw, printEventFont()));
+    m_printCommands->printButton(*m_draw);
 }
 
 void TSwissPairs::RawPrintButtonClick() {
-    printOnPrinter(printJobOf(*m_rawScores, printEventFont()));
+    m_printCommands->printButton(*m_rawScores);
 }
 
 void TSwissPairs::ImpsPrintButtonClick() {
-    printOnPrinter(printJobOf(*m_impResults, printEventFont()));
+    m_printCommands->printButton(*m_impResults);
 }
 
 void TSwissPairs::StandingsPrintButtonClick() {
-    printOnPrinter(printJobOf(*m_standings, printEventFont()));
-}
-
-void TSwissPairs::printOnPrinter(const PrintJob& job) {
-    printGridPage(m_printer, m_prompts, *m_model, job);
-}
-
-// Every page prints the event name and date in the font of the IMP Results page's event-name
-// label, whatever its own labels use.
-QFont TSwissPairs::printEventFont() const {
-    return m_impResults->eventNameLabel()->font();
-}
-
-// Placed before Quit, so the File menu keeps its last item. Ctrl+P does what the Print button
-// of the page shown does, straight to the default printer; choosing a printer is a menu item.
-void TSwissPairs::buildPrintMenuItems() {
-    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
-    QAction* quit = file->findChild<QAction*>(QStringLiteral("Quit"));
-    auto* page = new QAction(tr("Print &This Page"), file);
-    page->setObjectName(QStringLiteral("PrintPage"));
-    page->setShortcut(QKeySequence::Print);
-    connect(page, &QAction::triggered, this, &TSwissPairs::PrintPageClick);
-    auto* preview = new QAction(tr("Print Pre&view..."), file);
-    preview->setObjectName(QStringLiteral("PrintPreview"));
-    connect(preview, &QAction::triggered, this, &TSwissPairs::PrintPreviewClick);
-    auto* print = new QAction(tr("&Print..."), file);
-    print->setObjectName(QStringLiteral("PrintWithDialog"));
-    connect(print, &QAction::triggered, this, &TSwissPairs::PrintClick);
-    file->insertActions(quit, {page, preview, print});
-    file->insertSeparator(quit);
+    m_printCommands->printButton(*m_standings);
 }
 
 std::optional<PrintJob> TSwissPairs::shownPagePrintJob() const {
-    const QWidget* shown = m_pageControl->currentWidget();
-    if (shown == m_pairNames) {
-        return printJobOf(*m_pairNames, printEventFont());
-    }
-    if (shown == m_draw) {
-        return printJobOf(*m_draw, printEventFont());
-    }
-    if (shown == m_rawScores) {
-        return printJobOf(*m_rawScores, printEventFont());
-    }
-    if (shown == m_impResults) {
-        return printJobOf(*m_impResults, printEventFont());
-    }
-    if (shown == m_standings) {
-        return printJobOf(*m_standings, printEventFont());
-    }
-    return std::nullopt;
+    return m_printCommands->shownPagePrintJob();
 }
 
 void TSwissPairs::PrintPreviewClick() {
-    printShownPage(previewPrintJob);
+    m_printCommands->previewShownPage();
 }
 
-// A score still being typed is printed as typed, as it is exported, though the key leaves the
-// focus in the cell.
 void TSwissPairs::PrintPageClick() {
-    if (auto* page = qobject_cast<GridPage*>(m_pageControl->currentWidget())) {
-        page->grid()->commitEditor();
-        page->printButton()->click();
-    } else {
-        m_prompts.showMessage(tr("This page has no table to print."));
-    }
+    m_printCommands->printShownPage();
 }
 
 void TSwissPairs::PrintClick() {
-    printShownPage(printWithDialog);
+    m_printCommands->printShownPageWithDialog();
 }
 
-void TSwissPairs::printShownPage(PrintDialogCommand command) {
-    if (auto* page = qobject_cast<GridPage*>(m_pageControl->currentWidget())) {
-        page->grid()->commitEditor();
-    }
-    if (const std::optional<PrintJob> job = shownPagePrintJob()) {
-        command(this, m_prompts, *m_model, *job);
-    } else {
-        m_prompts.showMessage(tr("This page has no table to print."));
-    }
+void TSwissPairs::ExportPdfClick() {
+    m_exportCommands->exportPdf();
 }
 
-// The grid as the page shows it, a score still being typed included.
-GridPage* TSwissPairs::shownGridPageToExport() {
-    auto* page = qobject_cast<GridPage*>(m_pageControl->currentWidget());
-    if (page == nullptr) {
-        m_prompts.showMessage(tr("This page has no table to export."));
-        return nullptr;
-    }
-    page->grid()->commitEditor();
-    return page;
+void TSwissPairs::ExportWebPageClick() {
+    m_exportCommands->exportWebPage();
 }
 
-// An exported file is proposed under the event file's name, with the page's caption where it
-// is one page's, in the folder the event files are chosen from.
-std::optional<QString> TSwissPairs::chooseExportFile(const QString& ending) {
-    const QString name = QFileInfo(DefaultFileName(*m_model)).completeBaseName() + ending;
-    return m_prompts.chooseFile({FileDialogKind::Export, m_session->startFolder(), name});
+void TSwissPairs::ExportCsvClick() {
+    m_exportCommands->exportCsv();
+}
+
+QWidget* TSwissPairs::shownPage() const {
+    return m_pageControl->currentWidget();
 }
 
 QString TSwissPairs::shownCaption() const {
     return caption(m_pageControl->currentIndex());
-}
-
-// The page's printout, laid out exactly as the Print button prints it, into a PDF file.
-void TSwissPairs::ExportPdfClick() {
-    if (shownGridPageToExport() == nullptr) {
-        return;
-    }
-    const std::optional<PrintJob> job = shownPagePrintJob();
-    const std::optional<QString> file =
-        chooseExportFile(QLatin1Char(' ') + shownCaption() + QStringLiteral(".pdf"));
-    if (!job || !file) {
-        return;
-    }
-    const PrintOutcome outcome = printJobToPdf(*job, *m_model, *file);
-    if (outcome.succeeded) {
-        m_prompts.showMessage(outcome.message);
-    } else {
-        m_prompts.reportError(outcome.message);
-    }
-}
-
-// The web page shows the event as Save would write it: the page shown read back first, so
-// scores just typed are in it.
-void TSwissPairs::ExportWebPageClick() {
-    readBackShownPage();
-    const int last = publish::lastScoredRound(*m_model);
-    if (last == 0) {
-        m_prompts.showMessage(nothingScoredMessage());
-        return;
-    }
-    exportToFile(
-        QStringLiteral(".html"), [&] { return publish::eventWebPage(*m_model, last); },
-        tr("OK, the web page of the event has been written to %1"));
-}
-
-void TSwissPairs::ExportCsvClick() {
-    const GridPage* page = shownGridPageToExport();
-    if (page == nullptr) {
-        return;
-    }
-    exportToFile(
-        QLatin1Char(' ') + shownCaption() + QStringLiteral(".csv"),
-        [&] { return publish::csvText(gridRows(*page->grid())); },
-        tr("OK, the %1 page has been written to %2").arg(shownCaption()));
-}
-
-void TSwissPairs::exportToFile(const QString& ending, const std::function<std::string()>& bytes,
-                               const QString& confirmation) {
-    const std::optional<QString> file = chooseExportFile(ending);
-    if (!file) {
-        return;
-    }
-    try {
-        writeExportFile(*file, bytes());
-    } catch (const ExportError& failure) {
-        m_prompts.reportError(QString::fromStdString(failure.what()));
-        return;
-    }
-    m_prompts.showMessage(confirmation.arg(*file));
 }
 
 } // namespace quorvane::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/PrintGrid.h"
+#include "ui/commands/PageHost.h"
 #include "ui/commands/PrintCommand.h"
 
 #include <QMainWindow>
@@ -10,12 +11,7 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QCloseEvent;
-class QDateTime;
-class QKeySequence;
-class QLabel;
-class QMenu;
 class QTabWidget;
 
 namespace quorvane {
@@ -27,11 +23,14 @@ namespace quorvane::ui {
 
 class DrawPage;
 class EventPage;
+class ExportCommands;
+class FileCommands;
 class GridPage;
 class IMPResultsPage;
 class LiveResultsControl;
 class PairNamesPage;
 class PagePrompts;
+class PrintCommands;
 class Prompts;
 class RawScoresPage;
 class Session;
@@ -44,8 +43,9 @@ class StringGrid;
 // the event for the current round and, where the director types, an exit routine that reads it
 // back; the window runs the exit routine of the page left, then the entry routine of the page
 // shown. The window's session (its file, unsaved changes, recovery copy and settings) tells
-// when the event has changed.
-class TSwissPairs : public QMainWindow {
+// when the event has changed. The menus' commands are carried out by the file, print and export
+// commands, which reach the pages through the window as their page host.
+class TSwissPairs : public QMainWindow, public PageHost {
     Q_OBJECT
 
 public:
@@ -76,7 +76,11 @@ public:
     // Runs the exit routine of the page named by LastPageCaption, if it has one.
     void SaveCurrentPage();
     // Runs the entry routine of the active page.
-    void ShowCurrentPage();
+    void ShowCurrentPage() override;
+    QWidget* shownPage() const override;
+    QString shownCaption() const override;
+    // Reads back the page shown, as its exit routine would but without its messages.
+    void readBackShownPage() override;
     void PreviousRoundClick();
     void NextRoundClick();
     // Closes the window, which first asks about unsaved changes.
@@ -139,63 +143,31 @@ private:
     };
 
     static QString rawScoresCaption();
-    void buildMenu();
-    void buildFileMenu();
-    void buildExportMenu(QMenu* file);
-    // The page shown with any typing in its grid committed, or null, said, when it has no grid.
-    GridPage* shownGridPageToExport();
-    // The export file dialog, proposing the event file's name with the given ending.
-    std::optional<QString> chooseExportFile(const QString& ending);
-    // Asks for the file and writes what bytes() makes to it; the file's name fills the
-    // confirmation's last placeholder.
-    void exportToFile(const QString& ending, const std::function<std::string()>& bytes,
-                      const QString& confirmation);
-    void buildHelpMenu();
+    void buildMenus();
     void buildPageKeys();
-    QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption,
-                           const QKeySequence& shortcut, void (TSwissPairs::*handler)());
-    void rebuildRecentMenu();
     void watchForChanges();
     void updateTitle();
-    void offerRecovery(const QDateTime& left);
-    // Runs one routine of every page captioned as LastPageCaption, its grids' editors closed.
     // Runs the routine of the page last shown; its grids' open cells are committed first, or,
     // with LeaveEditorsOpen, left as they are, the text in them not yet taken.
     enum class Editors { Commit, LeaveOpen };
     void runForLastPage(std::function<void()> Page::*routine, Editors editors = Editors::Commit);
     void readBackForRecovery();
     bool hasExitRoutine(const QString& pageCaption) const;
-    void readBackShownPage();
     void checkpointAfter(const QString& pageCaption);
-    // Asks about unsaved changes when there are some; false when the director cancelled.
-    bool settleUnsavedChanges();
-    bool saveEvent(bool chooseFile);
-    bool loadEventFile(const QString& path);
     void buildRoundButtons(QWidget* central);
     void buildPages();
     void connectPrintButtons();
     void addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
                  std::function<void()> exit = {}, std::function<void()> readBack = {});
     QString caption(int index) const;
-    QString shownCaption() const;
     void stepRound(int step);
     bool isInPageControl(const QWidget* widget) const;
-    // Runs an operation on the event file; true when it failed and the failure was shown.
-    bool reportsFailure(const std::function<void()>& fileOperation);
-    void buildPrintMenuItems();
-    // The font every printout gives the event's name and date.
-    QFont printEventFont() const;
-    void printOnPrinter(const PrintJob& job);
-    using PrintDialogCommand = void (*)(QWidget*, Prompts&, const EventModel&, const PrintJob&);
-    // Runs the command on the page shown, or says that the page has nothing to print.
-    void printShownPage(PrintDialogCommand command);
 
     Prompts& m_prompts;
     std::unique_ptr<PagePrompts> m_pagePrompts;
     RandomSource& m_random;
     std::unique_ptr<EventModel> m_model;
     Session* m_session;
-    QMenu* m_recentMenu = nullptr;
     QTabWidget* m_pageControl;
     std::vector<Page> m_pages;
     QString m_lastPageCaption;
@@ -207,11 +179,9 @@ private:
     IMPResultsPage* m_impResults = nullptr;
     StandingsPage* m_standings = nullptr;
     LiveResultsControl* m_liveResults = nullptr;
-    PrinterSource m_printer;
+    FileCommands* m_fileCommands = nullptr;
+    PrintCommands* m_printCommands = nullptr;
+    ExportCommands* m_exportCommands = nullptr;
 };
-
-// The name the file dialog proposes: "Swiss", the current round with at least three digits,
-// ".sbk".
-QString DefaultFileName(const EventModel& model);
 
 } // namespace quorvane::ui
