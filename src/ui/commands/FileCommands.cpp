@@ -42,9 +42,11 @@ void FileCommands::offerRecovery(const QDateTime& left) {
     m_pages.ShowCurrentPage();
 }
 
+// Saving and opening put the file at the head of the list.
 void FileCommands::showRecentFilesIn(QMenu* menu) {
     m_recentMenu = menu;
     rebuildRecentMenu();
+    connect(&m_session, &Session::stateChanged, this, &FileCommands::rebuildRecentMenu);
 }
 
 void FileCommands::rebuildRecentMenu() {

@@ -46,6 +46,7 @@ public:
 
     // The menu that lists the recent files, filled now and again whenever the list changes.
     void showRecentFilesIn(QMenu* menu);
+    // Fills the menu again from the settings, as when the window takes its own.
     void rebuildRecentMenu();
 
 private:

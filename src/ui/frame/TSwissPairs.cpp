@@ -161,10 +161,7 @@ void TSwissPairs::buildPageKeys() {
 // Changes reach the model at the checkpoints: a page left, a round stepped, a page's button.
 // Typing counts at once, as a change not yet read back.
 void TSwissPairs::watchForChanges() {
-    connect(m_session, &Session::stateChanged, this, [this] {
-        updateTitle();
-        m_fileCommands->rebuildRecentMenu();
-    });
+    connect(m_session, &Session::stateChanged, this, &TSwissPairs::updateTitle);
     connect(m_session, &Session::eventChanged, this, &TSwissPairs::eventChanged);
     connect(m_session, &Session::typingWantedInRecovery, this, &TSwissPairs::readBackForRecovery);
     for (const Page& page : m_pages) {

@@ -85,41 +85,28 @@ public:
     void NextRoundClick();
     // Closes the window, which first asks about unsaved changes.
     void QuitClick();
-    // File, Save: reads back the page shown, as its exit routine would but without its
-    // messages, and writes the event to its file; asks for a file when it has none yet.
+    // File, Save, Save As, Open and Open Recent, as FileCommands carries them out; opening a
+    // given file is false when the director cancelled or it could not be loaded.
     void SaveClick();
-    // File, Save As: the same, always asking for the file.
     void SaveAsClick();
-    // File, Open: asks about unsaved changes, then for a file, and opens it.
     void OpenClick();
-    // Opens the file as Open does once the file is chosen, asking first about unsaved
-    // changes; replaces the event with the file's and refills the page shown. False when the
-    // director cancelled or the file could not be loaded, which was then reported.
     bool openEventFile(const QString& path);
-    // File, Open Recent: opens the file, or takes it off the list when it no longer exists.
     void openRecentFile(const QString& path);
     void KeyboardShortcutsClick();
     void AboutClick();
 
-    // The Print buttons: each prints its page's grid as it stands, under the page's title and
-    // the event's name and date, and confirms the print.
+    // The Print buttons and File's print commands, as PrintCommands carries them out.
     void NameListPrintClick();
     void DrawPrintClick();
     void RawPrintButtonClick();
     void ImpsPrintButtonClick();
     void StandingsPrintButtonClick();
-    // Where the Print buttons print; the system's current printer until this is called.
     void setPrinterSource(PrinterSource printer);
-    // File, Print Preview... and File, Print...: the page shown, in a preview or on the printer
-    // the director chooses.
     void PrintPreviewClick();
     void PrintClick();
-    // Ctrl+P: the Print button of the page shown.
     void PrintPageClick();
-    // What the page shown prints; none for the Event Setup page, which has no grid.
     std::optional<PrintJob> shownPagePrintJob() const;
-    // File > Export: the page shown as its printout in a PDF, the web page of the whole event
-    // as it stands, and the grid of the page shown as CSV, each to a file the director names.
+    // File > Export, as ExportCommands carries it out.
     void ExportPdfClick();
     void ExportWebPageClick();
     void ExportCsvClick();
