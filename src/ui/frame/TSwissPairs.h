@@ -1,6 +1,5 @@
 #pragma once
 
-#include "print/PrintGrid.h"
 #include "ui/commands/PageHost.h"
 #include "ui/commands/PrintCommand.h"
 
@@ -25,7 +24,6 @@ class DrawPage;
 class EventPage;
 class ExportCommands;
 class FileCommands;
-class GridPage;
 class IMPResultsPage;
 class LiveResultsControl;
 class PairNamesPage;
@@ -36,7 +34,6 @@ class RawScoresPage;
 class Session;
 class Settings;
 class StandingsPage;
-class StringGrid;
 
 // The program's one working window: the File and Help menus, the round buttons and the tab
 // control that holds the pages of the event. Each page has an entry routine that fills it from

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+class QWidget;
+
 namespace quorvane::ui {
 
 class TSwissPairs;
