@@ -8,8 +8,8 @@
 #include "engine/Model.h"
 #include "engine/Random.h"
 #include "engine/Scoring.h"
-#include "ui/IMPResultsPage.h"
-#include "ui/PrintCommand.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/pages/IMPResultsPage.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The string grid at the size of the largest event's score pages: 1001 rows by 67 columns.
-#include "ui/PaintThreads.h"
-#include "ui/StringGrid.h"
+#include "ui/frame/PaintThreads.h"
+#include "ui/grid/StringGrid.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -8,9 +8,9 @@
 #include "engine/Model.h"
 #include "engine/Random.h"
 #include "support/DarkPalette.h"
-#include "ui/Prompts.h"
-#include "ui/StringGrid.h"
-#include "ui/TSwissPairs.h"
+#include "ui/frame/TSwissPairs.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/prompts/Prompts.h"
 
 #include <QApplication>
 #include <QDir>

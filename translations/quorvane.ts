@@ -199,7 +199,7 @@
 <context>
     <name>quorvane::ui::DrawPage</name>
     <message>
-        <location filename="../src/ui/DrawPage.cpp" line="+30"/>
+        <location filename="../src/ui/pages/DrawPage.cpp" line="+30"/>
         <source>Error in pair numbers for Table %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -287,7 +287,7 @@
 <context>
     <name>quorvane::ui::EventPage</name>
     <message>
-        <location filename="../src/ui/EventPage.cpp" line="+59"/>
+        <location filename="../src/ui/pages/EventPage.cpp" line="+59"/>
         <source>Important Disclaimer:
 Use this program at your own risk.  I 
 believe it to be correct, but do not 
@@ -392,22 +392,78 @@ for damage arising from its use. </source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::ExportCommands</name>
+    <message>
+        <location filename="../src/ui/commands/ExportCommands.cpp" line="+28"/>
+        <source>This page has no table to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>OK, the web page of the event has been written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>OK, the %1 page has been written to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::ExportFiles</name>
     <message>
-        <location filename="../src/ui/ExportFiles.cpp" line="+35"/>
+        <location filename="../src/ui/commands/ExportFiles.cpp" line="+35"/>
         <source>Cannot write the file %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExportFiles.h" line="+22"/>
+        <location filename="../src/ui/commands/ExportFiles.h" line="+22"/>
         <source>No round has been scored yet, so there are no results to publish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::FileCommands</name>
+    <message>
+        <location filename="../src/ui/commands/FileCommands.cpp" line="+34"/>
+        <source>Restore the unsaved event from %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The event has changes that have not been saved. Save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>OK, all information has been saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No information reloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK, all information has been reloaded from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The file %1 no longer exists; it has been taken off the list of recent files.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::GridPage</name>
     <message>
-        <location filename="../src/ui/GridPage.cpp" line="+46"/>
+        <location filename="../src/ui/pages/GridPage.cpp" line="+46"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
@@ -415,7 +471,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::IMPResultsPage</name>
     <message>
-        <location filename="../src/ui/IMPResultsPage.cpp" line="+22"/>
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+22"/>
         <source>IMP Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -448,7 +504,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::LiveResultsControl</name>
     <message>
-        <location filename="../src/ui/LiveResultsControl.cpp" line="+18"/>
+        <location filename="../src/ui/live/LiveResultsControl.cpp" line="+18"/>
         <source>&amp;Live Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -461,7 +517,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::LiveResultsDialog</name>
     <message>
-        <location filename="../src/ui/LiveResultsDialog.cpp" line="+33"/>
+        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+33"/>
         <source>This &amp;computer only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -514,7 +570,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PairNamesPage</name>
     <message>
-        <location filename="../src/ui/PairNamesPage.cpp" line="+14"/>
+        <location filename="../src/ui/pages/PairNamesPage.cpp" line="+14"/>
         <source>Participants in the Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -537,7 +593,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/PrintCommand.cpp" line="+55"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+55"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -562,7 +618,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>the list of pairs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -593,9 +649,18 @@ for damage arising from its use. </source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::PrintCommands</name>
+    <message>
+        <location filename="../src/ui/commands/PrintCommands.cpp" line="+65"/>
+        <location line="+19"/>
+        <source>This page has no table to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::ProgramInfo</name>
     <message>
-        <location filename="../src/ui/ProgramInfo.cpp" line="+9"/>
+        <location filename="../src/ui/common/ProgramInfo.cpp" line="+9"/>
         <source>Quorvane Scoring Program</source>
         <translation type="unfinished"></translation>
     </message>
@@ -614,7 +679,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::QrCodeView</name>
     <message>
-        <location filename="../src/ui/QrCodeView.cpp" line="+23"/>
+        <location filename="../src/ui/live/QrCodeView.cpp" line="+23"/>
         <source>QR code of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -622,7 +687,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/QtPrompts.cpp" line="+44"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+44"/>
         <source>Open Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -656,7 +721,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::RawScoresPage</name>
     <message>
-        <location filename="../src/ui/RawScoresPage.cpp" line="+27"/>
+        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+27"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
@@ -701,7 +766,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+82"/>
         <source>Warning: Still need score for board %1 at table %2!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -714,7 +779,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::StandingsPage</name>
     <message>
-        <location filename="../src/ui/StandingsPage.cpp" line="+12"/>
+        <location filename="../src/ui/pages/StandingsPage.cpp" line="+12"/>
         <source>Standings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -742,7 +807,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TRoundSelect</name>
     <message>
-        <location filename="../src/ui/TRoundSelect.cpp" line="+20"/>
+        <location filename="../src/ui/prompts/TRoundSelect.cpp" line="+20"/>
         <source>Use standings after round %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -765,87 +830,12 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/TSwissPairs.cpp" line="+73"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+58"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
-        <source>Restore the unsaved event from %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PDF of this page...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Web page of the event...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>CSV of this page...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;About Quorvane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location line="+131"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
@@ -886,7 +876,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+130"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -895,33 +885,91 @@ Qt %4</source>
         <source>No more rounds left to play!</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>quorvane::ui::WindowMenus</name>
     <message>
-        <location line="+38"/>
-        <source>The event has changes that have not been saved. Save them first?</source>
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+23"/>
+        <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>OK, all information has been saved to %1</source>
+        <location line="+1"/>
+        <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>No information reloaded.</source>
+        <location line="+2"/>
+        <source>Open &amp;Recent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>OK, all information has been reloaded from %1</source>
+        <location line="+1"/>
+        <source>&amp;Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>The file %1 no longer exists; it has been taken off the list of recent files.</source>
+        <location line="+2"/>
+        <source>Save &amp;As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF of this page...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web page of the event...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV of this page...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print &amp;This Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About Quorvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Keyboard shortcuts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -935,42 +983,6 @@ Typing, F2	Edit a cell
 Return	Keep the cell typed and go to the one below
 Escape	Undo the cell being typed, or close a box
 Space	Press the button that has the focus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
-        <source>Print &amp;This Page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <location line="+15"/>
-        <source>This page has no table to print.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>This page has no table to export.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>OK, the web page of the event has been written to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>OK, the %1 page has been written to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

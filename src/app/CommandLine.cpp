@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "Version.h"
-#include "ui/Translations.h"
+#include "ui/common/Translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -3,7 +3,7 @@
 #include "app/QuitOnSignals.h"
 #include "serve/LiveResults.h"
 #include "serve/WatchedEventFile.h"
-#include "ui/Translations.h"
+#include "ui/common/Translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -3,10 +3,10 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "engine/Random.h"
-#include "ui/QtPrompts.h"
-#include "ui/Settings.h"
-#include "ui/TSwissPairs.h"
-#include "ui/Translations.h"
+#include "ui/common/Translations.h"
+#include "ui/frame/TSwissPairs.h"
+#include "ui/prompts/QtPrompts.h"
+#include "ui/session/Settings.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,9 +4,9 @@
 #include "support/CsvReader.h"
 #include "support/FileContents.h"
 #include "support/SmallEvent.h"
-#include "ui/IMPResultsPage.h"
-#include "ui/StandingsPage.h"
-#include "ui/StringGrid.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/pages/IMPResultsPage.h"
+#include "ui/pages/StandingsPage.h"
 
 #include <QFile>
 #include <QProcess>

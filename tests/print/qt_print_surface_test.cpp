@@ -5,7 +5,7 @@
 #include "print/PrintPage.h"
 #include "print/QtFonts.h"
 #include "print/SystemPrinter.h"
-#include "ui/Fonts.h"
+#include "ui/common/Fonts.h"
 
 #include <QFontDatabase>
 #include <QImage>

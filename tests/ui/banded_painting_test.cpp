@@ -2,7 +2,7 @@
 // styles with and without the bands, and the two pictures must be the same.
 
 #include "support/DarkPalette.h"
-#include "ui/PaintThreads.h"
+#include "ui/frame/PaintThreads.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
-#include "ui/CellTextWidth.h"
-#include "ui/Fonts.h"
-#include "ui/PageWidgets.h"
+#include "ui/common/Fonts.h"
+#include "ui/grid/CellTextWidth.h"
+#include "ui/pages/PageWidgets.h"
 
 #include <QTextLayout>
 #include <QtTest>

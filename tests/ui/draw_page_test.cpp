@@ -1,8 +1,8 @@
 #include "engine/Model.h"
 #include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
-#include "ui/DrawPage.h"
-#include "ui/StringGrid.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/pages/DrawPage.h"
 
 #include <QLabel>
 #include <QPushButton>

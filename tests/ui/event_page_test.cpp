@@ -1,7 +1,7 @@
 #include "engine/Scoring.h"
 #include "support/SmallEvent.h"
 #include "support/WindowHarness.h"
-#include "ui/EventPage.h"
+#include "ui/pages/EventPage.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "support/FileContents.h"
 #include "support/ModalAnswer.h"
 #include "support/WindowHarness.h"
-#include "ui/ExportFiles.h"
-#include "ui/QtPrompts.h"
+#include "ui/commands/ExportFiles.h"
+#include "ui/prompts/QtPrompts.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "support/WindowHarness.h"
+#include "ui/commands/FileCommands.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "support/ScreenReader.h"
-#include "ui/StringGrid.h"
+#include "ui/grid/StringGrid.h"
 
 #include <QAccessible>
 #include <QApplication>

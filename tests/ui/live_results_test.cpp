@@ -7,11 +7,11 @@
 #include "support/LoopbackHttp.h"
 #include "support/SmallEvent.h"
 #include "support/WindowHarness.h"
-#include "ui/LiveResultsControl.h"
-#include "ui/LiveResultsDialog.h"
-#include "ui/QrCodeView.h"
-#include "ui/Session.h"
-#include "ui/Settings.h"
+#include "ui/live/LiveResultsControl.h"
+#include "ui/live/LiveResultsDialog.h"
+#include "ui/live/QrCodeView.h"
+#include "ui/session/Session.h"
+#include "ui/session/Settings.h"
 
 #include <QAction>
 #include <QCheckBox>

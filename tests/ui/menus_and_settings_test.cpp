@@ -1,8 +1,8 @@
 #include "support/GridTyping.h"
 #include "support/WindowHarness.h"
-#include "ui/ProgramInfo.h"
-#include "ui/Session.h"
-#include "ui/Settings.h"
+#include "ui/common/ProgramInfo.h"
+#include "ui/session/Session.h"
+#include "ui/session/Settings.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "support/GridTyping.h"
 #include "support/WindowHarness.h"
-#include "ui/PairNamesPage.h"
+#include "ui/pages/PairNamesPage.h"
 
 #include <QAccessible>
 #include <QApplication>

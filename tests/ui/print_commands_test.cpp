@@ -5,8 +5,8 @@
 #include "support/ModalAnswer.h"
 #include "support/SmallEvent.h"
 #include "support/WindowHarness.h"
-#include "ui/Fonts.h"
-#include "ui/PrintCommand.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/common/Fonts.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "engine/Model.h"
 #include "support/ModalAnswer.h"
-#include "ui/QtPrompts.h"
+#include "ui/prompts/QtPrompts.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

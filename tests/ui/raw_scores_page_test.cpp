@@ -2,8 +2,8 @@
 #include "support/CellFit.h"
 #include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
-#include "ui/RawScoresPage.h"
-#include "ui/StringGrid.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/pages/RawScoresPage.h"
 
 #include <QLabel>
 #include <QPushButton>

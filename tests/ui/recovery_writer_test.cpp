@@ -3,9 +3,9 @@
 
 #include "engine/EventFile.h"
 #include "engine/Model.h"
-#include "ui/EventFingerprint.h"
-#include "ui/RecoveryFile.h"
-#include "ui/RecoveryWriter.h"
+#include "ui/session/EventFingerprint.h"
+#include "ui/session/RecoveryFile.h"
+#include "ui/session/RecoveryWriter.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "engine/Model.h"
 #include "support/ModalAnswer.h"
-#include "ui/QtPrompts.h"
-#include "ui/TRoundSelect.h"
+#include "ui/prompts/QtPrompts.h"
+#include "ui/prompts/TRoundSelect.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "engine/Random.h"
 #include "support/ScriptedPrompts.h"
-#include "ui/TSwissPairs.h"
+#include "ui/frame/TSwissPairs.h"
 
 #include <QAction>
 #include <QTabWidget>

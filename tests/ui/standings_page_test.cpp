@@ -2,8 +2,8 @@
 #include "support/CellFit.h"
 #include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
-#include "ui/StandingsPage.h"
-#include "ui/StringGrid.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/pages/StandingsPage.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "ui/StringGrid.h"
+#include "ui/grid/StringGrid.h"
 
 #include "support/CellFit.h"
 #include "support/GridTyping.h"
-#include "ui/Fonts.h"
+#include "ui/common/Fonts.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "support/WindowHarness.h"
-#include "ui/Translations.h"
+#include "ui/common/Translations.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "engine/EventFile.h"
 #include "support/GridTyping.h"
 #include "support/WindowHarness.h"
-#include "ui/EventFingerprint.h"
-#include "ui/Session.h"
-#include "ui/Settings.h"
+#include "ui/session/EventFingerprint.h"
+#include "ui/session/Session.h"
+#include "ui/session/Settings.h"
 
 #include <QAction>
 #include <QApplication>

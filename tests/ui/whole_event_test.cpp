@@ -1,8 +1,8 @@
 #include "engine/Model.h"
 #include "support/GridTyping.h"
 #include "support/PageUnderTest.h"
-#include "ui/StringGrid.h"
-#include "ui/TSwissPairs.h"
+#include "ui/frame/TSwissPairs.h"
+#include "ui/grid/StringGrid.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/StringGrid.h"
+#include "ui/grid/StringGrid.h"
 
 #include <QAbstractItemDelegate>
 #include <QStyleOptionViewItem>

@@ -3,7 +3,7 @@
 #include "ScriptedPrompts.h"
 #include "engine/Model.h"
 #include "support/ScriptedRandom.h"
-#include "ui/StringGrid.h"
+#include "ui/grid/StringGrid.h"
 
 #include <QStringList>
 #include <memory>

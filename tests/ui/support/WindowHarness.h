@@ -3,8 +3,8 @@
 #include "ScriptedPrompts.h"
 #include "engine/Model.h"
 #include "engine/Random.h"
-#include "ui/StringGrid.h"
-#include "ui/TSwissPairs.h"
+#include "ui/frame/TSwissPairs.h"
+#include "ui/grid/StringGrid.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,0 +1,165 @@
+#include "ui/commands/FileCommands.h"
+
+#include "engine/EventFile.h"
+#include "engine/Model.h"
+#include "ui/commands/PageHost.h"
+#include "ui/common/SystemPath.h"
+#include "ui/prompts/Prompts.h"
+#include "ui/session/Session.h"
+#include "ui/session/Settings.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+
+namespace quorvane::ui {
+
+QString DefaultFileName(const EventModel& model) {
+    QString round = QString::number(model.CurrentRound);
+    while (round.size() < 3) {
+        round.prepend(QLatin1Char('0'));
+    }
+    return QStringLiteral("Swiss") + round + QStringLiteral(".sbk");
+}
+
+FileCommands::FileCommands(EventModel& model, Session& session, Prompts& prompts, PageHost& pages,
+                           QObject* parent)
+    : QObject(parent), m_model(model), m_session(session), m_prompts(prompts), m_pages(pages) {}
+
+// A copy that cannot be read is reported and dropped, so that it is not offered again at every
+// start.
+void FileCommands::offerRecovery(const QDateTime& left) {
+    const QString question = tr("Restore the unsaved event from %1?")
+                                 .arg(QLocale().toString(left, QLocale::ShortFormat));
+    if (!m_prompts.askYesNo(question) ||
+        reportsFailure([&] { LoadEvent(m_model, systemPath(m_session.recoveryPath())); })) {
+        m_session.discard();
+        return;
+    }
+    m_session.restoredFromRecovery();
+    m_pages.ShowCurrentPage();
+}
+
+// Saving and opening put the file at the head of the list.
+void FileCommands::showRecentFilesIn(QMenu* menu) {
+    m_recentMenu = menu;
+    rebuildRecentMenu();
+    connect(&m_session, &Session::stateChanged, this, &FileCommands::rebuildRecentMenu);
+}
+
+void FileCommands::rebuildRecentMenu() {
+    m_recentMenu->clear();
+    const QStringList files = m_session.settings().recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        auto* action = m_recentMenu->addAction(tr("&%1 %2").arg(QString::number(i + 1), path));
+        action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+bool FileCommands::settleUnsavedChanges() {
+    m_session.checkpoint();
+    if (!m_session.isModified()) {
+        return true;
+    }
+    switch (m_prompts.askSaveChanges(
+        tr("The event has changes that have not been saved. Save them first?"))) {
+    case SaveChoice::Save:
+        return saveEvent(false);
+    case SaveChoice::Discard:
+        m_session.discard();
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+// Once the event has a file, Save writes to it without asking, as a director saving between
+// rounds expects; Save As, or Save before there is a file, asks where. A failure of the file is
+// shown as an error and ends the command without the success message.
+// The file is chosen before the page is read back, so that a cancelled dialog changes nothing.
+bool FileCommands::saveEvent(bool chooseFile) {
+    QString path = m_session.currentFile();
+    if (chooseFile || path.isEmpty()) {
+        const std::optional<QString> file = m_prompts.chooseFile(
+            {FileDialogKind::Save, m_session.startFolder(), DefaultFileName(m_model)});
+        if (!file) {
+            return false;
+        }
+        path = *file;
+    }
+    m_pages.readBackShownPage();
+    if (reportsFailure([&] { SaveEvent(m_model, systemPath(path)); })) {
+        return false;
+    }
+    m_session.savedTo(path);
+    m_prompts.showMessage(tr("OK, all information has been saved to %1").arg(path));
+    return true;
+}
+
+void FileCommands::save() {
+    saveEvent(false);
+}
+
+void FileCommands::saveAs() {
+    saveEvent(true);
+}
+
+void FileCommands::open() {
+    if (!settleUnsavedChanges()) {
+        return;
+    }
+    const std::optional<QString> file = m_prompts.chooseFile(
+        {FileDialogKind::Open, m_session.startFolder(), DefaultFileName(m_model)});
+    if (!file) {
+        m_prompts.showMessage(tr("No information reloaded."));
+        return;
+    }
+    loadEventFile(*file);
+}
+
+bool FileCommands::openFile(const QString& path) {
+    return settleUnsavedChanges() && loadEventFile(path);
+}
+
+// On a failure the model and the page keep what they had, as the reader changes nothing then.
+bool FileCommands::loadEventFile(const QString& path) {
+    if (reportsFailure([&] { LoadEvent(m_model, systemPath(path)); })) {
+        return false;
+    }
+    m_session.loadedFrom(path);
+    m_prompts.showMessage(tr("OK, all information has been reloaded from %1").arg(path));
+    m_pages.ShowCurrentPage();
+    return true;
+}
+
+void FileCommands::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        m_session.settings().removeRecentFile(path);
+        rebuildRecentMenu();
+        m_prompts.showMessage(tr("The file %1 no longer exists; it has been taken off the list "
+                                 "of recent files.")
+                                  .arg(path));
+        return;
+    }
+    openFile(path);
+}
+
+// The event file's errors are complete sentences naming the file and the line.
+bool FileCommands::reportsFailure(const std::function<void()>& fileOperation) {
+    try {
+        fileOperation();
+    } catch (const std::exception& failure) {
+        m_prompts.reportError(QString::fromStdString(failure.what()));
+        return true;
+    }
+    return false;
+}
+
+} // namespace quorvane::ui

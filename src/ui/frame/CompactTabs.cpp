@@ -1,0 +1,41 @@
+#include "ui/frame/CompactTabs.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace quorvane::ui {
+
+namespace {
+
+// The room beside a tab's caption, both sides together; Qt's styles give 24.
+constexpr int TabCaptionSpace = 12;
+
+// The application's style in all but the tabs' width.
+class CompactTabStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_TabBarTabHSpace ? TabCaptionSpace
+                                            : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+void makeTabsCompact(QTabWidget* tabs) {
+    // The tab control outlives its tab bar, and takes the style down with it.
+    auto* style = new CompactTabStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(tabs);
+    QTabBar* bar = tabs->tabBar();
+    bar->setStyle(style);
+    // Some styles cut tab captions short with an ellipsis by default; the tabs are as wide as
+    // their captions need.
+    bar->setElideMode(Qt::ElideNone);
+}
+
+} // namespace quorvane::ui

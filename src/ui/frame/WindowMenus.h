@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/frame/MenuTable.h"
+
+#include <QCoreApplication>
+
+class QWidget;
+
+namespace quorvane::ui {
+
+class TSwissPairs;
+
+// The window's own menus, line by line, each command handed to the window's handler of it.
+// The live results menu, between File and Help, is its control's own.
+class WindowMenus {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::ui::WindowMenus)
+
+public:
+    static Menu file(TSwissPairs& window);
+    static Menu help(TSwissPairs& window);
+    // Help, Keyboard Shortcuts: every command's shortcut, then the keys of the pages and grids.
+    static QString keyboardShortcuts(const QWidget& window);
+};
+
+} // namespace quorvane::ui

@@ -1,0 +1,168 @@
+#include "ui/grid/StringGridModel.h"
+
+#include <QMetaObject>
+
+namespace quorvane::ui {
+
+namespace {
+
+// A plain decimal integer, as the pages write numbers: these are right-aligned.
+bool isNumber(const QString& text) {
+    qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (start == text.size()) {
+        return false;
+    }
+    for (qsizetype i = start; i < text.size(); ++i) {
+        if (!text[i].isDigit()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const QString& emptyText() {
+    static const QString empty;
+    return empty;
+}
+
+} // namespace
+
+StringGridModel::StringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void StringGridModel::setSize(int colCount, int rowCount) {
+    beginResetModel();
+    m_colCount = std::max(colCount, 0);
+    m_rowCount = std::max(rowCount, 0);
+    m_cells.assign(static_cast<std::size_t>(m_colCount) * static_cast<std::size_t>(m_rowCount),
+                   QString());
+    m_lockedRows.clear();
+    ++m_revision;
+    endResetModel();
+}
+
+void StringGridModel::setFixed(int fixedCols, int fixedRows) {
+    m_fixedCols = std::max(fixedCols, 0);
+    m_fixedRows = std::max(fixedRows, 0);
+    announceChangeLater();
+}
+
+void StringGridModel::setEditable(bool editable) {
+    m_editable = editable;
+    announceChangeLater();
+}
+
+void StringGridModel::setFixedBackground(const QColor& color) {
+    m_fixedBackground = color;
+    announceChangeLater();
+}
+
+void StringGridModel::setRowLocked(int r, bool locked) {
+    if (r < 0 || r >= m_rowCount) {
+        return;
+    }
+    if (m_lockedRows.empty()) {
+        m_lockedRows.assign(static_cast<std::size_t>(m_rowCount), 0);
+    }
+    m_lockedRows[static_cast<std::size_t>(r)] = locked ? 1 : 0;
+    announceChangeLater();
+}
+
+bool StringGridModel::isRowLocked(int r) const {
+    return r >= 0 && static_cast<std::size_t>(r) < m_lockedRows.size() &&
+           m_lockedRows[static_cast<std::size_t>(r)] != 0;
+}
+
+bool StringGridModel::contains(int c, int r) const {
+    return c >= 0 && c < m_colCount && r >= 0 && r < m_rowCount;
+}
+
+std::size_t StringGridModel::offset(int c, int r) const {
+    return static_cast<std::size_t>(r) * static_cast<std::size_t>(m_colCount) +
+           static_cast<std::size_t>(c);
+}
+
+const QString& StringGridModel::text(int c, int r) const {
+    return contains(c, r) ? m_cells[offset(c, r)] : emptyText();
+}
+
+void StringGridModel::setText(int c, int r, const QString& text) {
+    if (contains(c, r)) {
+        m_cells[offset(c, r)] = text;
+        ++m_revision;
+        announceChangeLater();
+    }
+}
+
+void StringGridModel::announceChangeLater() {
+    if (m_changePending) {
+        return;
+    }
+    m_changePending = true;
+    QMetaObject::invokeMethod(this, &StringGridModel::announceChange, Qt::QueuedConnection);
+}
+
+void StringGridModel::announceChange() {
+    if (!m_changePending) {
+        return;
+    }
+    m_changePending = false;
+    if (m_colCount > 0 && m_rowCount > 0) {
+        emit dataChanged(index(0, 0), index(m_rowCount - 1, m_colCount - 1));
+    }
+}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rowCount;
+}
+
+int StringGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_colCount;
+}
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const int c = index.column();
+    const int r = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return text(c, r);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (isNumber(text(c, r)) ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::BackgroundRole:
+        return (isFixed(c, r) || isRowLocked(r)) && m_fixedBackground.isValid()
+                   ? QVariant(m_fixedBackground)
+                   : QVariant();
+    default:
+        return {};
+    }
+}
+
+bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) {
+        return false;
+    }
+    m_cells[offset(index.column(), index.row())] = value.toString();
+    ++m_revision;
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    if (isFixed(index.column(), index.row())) {
+        return Qt::ItemIsEnabled;
+    }
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_editable && !isRowLocked(index.row())) {
+        result |= Qt::ItemIsEditable;
+    }
+    return result;
+}
+
+} // namespace quorvane::ui

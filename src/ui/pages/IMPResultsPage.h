@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/pages/GridPage.h"
+
+namespace quorvane {
+struct EventModel;
+}
+
+namespace quorvane::ui {
+
+// The "IMP Results" page: every pair's IMPs on each board of the current round, in pair-number
+// order, with its IMP total and VPs. It only shows; nothing on it is read back.
+class IMPResultsPage : public GridPage {
+    Q_OBJECT
+
+public:
+    explicit IMPResultsPage(const EventModel& model, QWidget* parent = nullptr);
+
+    void IMPEnter();
+
+private:
+    void showSide(int pair, int t, int sign);
+
+    const EventModel& m_model;
+};
+
+} // namespace quorvane::ui

@@ -1,0 +1,57 @@
+#include "ui/pages/StandingsPage.h"
+
+#include "engine/Draw.h"
+#include "engine/Model.h"
+#include "ui/common/Fonts.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/pages/PageWidgets.h"
+
+namespace quorvane::ui {
+
+StandingsPage::StandingsPage(EventModel& model, QWidget* parent)
+    : GridPage(QStringLiteral("Standings"), tr("Standings"),
+               {.title = QStringLiteral("StandingsPageTitle"),
+                .titleAt = {33, 0},
+                .titleFont = sansFont(24),
+                .eventName = QStringLiteral("StandingsEventName"),
+                .eventNameAt = {560, 16},
+                .eventDate = QStringLiteral("StandingsEventDate"),
+                .eventDateAt = {560, 40},
+                .eventFont = sansFont(13),
+                .grid = QStringLiteral("VPGrid"),
+                .gridPlace = {0, 32, 561, 473},
+                .gridFont = sansFont(16),
+                .print = QStringLiteral("StandingsPrintButton"),
+                .printPlace = {560, 72, 121, 41}},
+               parent),
+      m_model(model) {
+    grid()->setDefaultColWidth(40);
+    grid()->setDefaultRowHeight(21);
+    grid()->setEditable(false);
+}
+
+void StandingsPage::StandingsEnter() {
+    const int round = m_model.CurrentRound;
+    showHeading(tr("Victory Points After Round %1").arg(number(round)), m_model);
+    SortByPlace(m_model, round);
+
+    grid()->setSize(round + 2, m_model.NPairs + 1);
+    grid()->setColWidth(0, m_model.NameColWidth);
+    grid()->setFixedCols(2);
+    grid()->setFixedRows(1);
+    grid()->setCell(0, 0, tr("Pair:"));
+    grid()->setCell(1, 0, tr("Total"));
+    for (int r = 1; r <= round; ++r) {
+        grid()->setCell(r + 1, 0, tr("Rd %1").arg(number(r)));
+    }
+    for (int i = 1; i <= m_model.NPairs; ++i) {
+        const Pair& pair = m_model.PairList[m_model.SortedPairs[i]];
+        grid()->setCell(0, i, text(pair.Name));
+        grid()->setCell(1, i, number(VPsToDate(pair, round)));
+        for (int r = 1; r <= round; ++r) {
+            grid()->setCell(r + 1, i, number(pair.RoundVPs[r]));
+        }
+    }
+}
+
+} // namespace quorvane::ui
