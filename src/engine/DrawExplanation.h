@@ -31,7 +31,7 @@ struct PassedOver {
 };
 
 struct TableExplanation {
-    int first = 0; // the highest pair in draw order still free when the table was seated
+    int first = 0;    // the highest pair in draw order still free when the table was seated
     int opponent = 0; // 0, the phantom, for the pair that sits out
     std::vector<PassedOver> passedOver; // in draw order, every free pair before the opponent
     // The table no longer holds the two pairs the draw seated there (see markTablesChangedByHand).

@@ -237,10 +237,10 @@ DrawExplanation parseDrawExplanation(std::string_view text) {
     const std::size_t expected = 2 + static_cast<std::size_t>(header.tables);
     if (lines.size() != expected) {
         // The first line missing, or the first one too many.
-        throw DrawExplanationTextError(
-            static_cast<int>(std::min(lines.size(), expected)) + 1,
-            "the draw's reasons have " + std::to_string(lines.size()) + " lines, not the " +
-                std::to_string(expected) + " their first line gives");
+        throw DrawExplanationTextError(static_cast<int>(std::min(lines.size(), expected)) + 1,
+                                       "the draw's reasons have " + std::to_string(lines.size()) +
+                                           " lines, not the " + std::to_string(expected) +
+                                           " their first line gives");
     }
     DrawExplanation explanation;
     explanation.round = header.round;

@@ -170,8 +170,8 @@ private:
     const EventModel& m_model;
     const DrawWords& m_words;
     std::unordered_map<int, std::size_t> m_position; // in the draw order
-    std::unordered_map<int, int> m_sharing;           // pairs on each place
-    std::unordered_map<int, std::size_t> m_tableOf;   // index in tables of the pair's table
+    std::unordered_map<int, int> m_sharing;          // pairs on each place
+    std::unordered_map<int, std::size_t> m_tableOf;  // index in tables of the pair's table
 };
 
 } // namespace

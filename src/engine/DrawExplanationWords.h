@@ -21,7 +21,7 @@ struct DrawWords {
     std::string atRandom = "Drawn at random.";
     // For a round that has no explanation, as a draw edited by hand has none.
     std::string byHand = "Drawn by hand.";
-    std::string table = "Table %1: %2 play %3.";                        // table, first, opponent
+    std::string table = "Table %1: %2 play %3."; // table, first, opponent
     std::string sitsOut = "Table %1: %2 sit out, the last pair of an odd field in the draw order.";
     std::string changedByHand = "Table %1: changed by hand.";
     std::string pairStanding = "%1 (%2, %3)"; // name, place, VPs

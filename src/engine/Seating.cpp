@@ -225,8 +225,8 @@ firstCompleteSeating(EventModel& model, std::vector<TableExplanation>* reasons) 
     const SeatingRules rules(model);
     std::vector<TableAssignment> tables;
     tables.reserve(static_cast<std::size_t>(positions / 2));
-    TailSeater tail(model, rules,
-                    seatWhileSurelySeatable(model, rules, positions, tables, reasons), reasons);
+    TailSeater tail(model, rules, seatWhileSurelySeatable(model, rules, positions, tables, reasons),
+                    reasons);
     if (!tail.seatAll(tables)) {
         // Only a field that was not surely seatable from the start can fail, and then no table
         // was seated before the tail.

@@ -60,8 +60,8 @@ private:
             const int second = m_model.SortedPairs[j];
             if (tryPair(first, second, table)) {
                 if (m_reasons != nullptr) {
-                    (*m_reasons)[static_cast<std::size_t>(table - 1)] = {first, second,
-                                                                         passedOver, false};
+                    (*m_reasons)[static_cast<std::size_t>(table - 1)] = {first, second, passedOver,
+                                                                         false};
                 }
                 return true;
             }

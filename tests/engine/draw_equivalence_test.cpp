@@ -256,8 +256,8 @@ TEST(DrawEquivalenceTest, ExplainsExactlyWhatTheDepthFirstSearchPassedOver) {
         model->Assignments = before;
         CountingRandom fastRandom(seed + 1);
         DrawExplanation explanation;
-        const bool fastDrawn =
-            MakeDraw(*model, fastRandom, [](const std::string&) {}, &explanation);
+        const bool fastDrawn = MakeDraw(
+            *model, fastRandom, [](const std::string&) {}, &explanation);
         ASSERT_EQ(outcomeOf(*model, fastDrawn, fastRandom.drawn), expected) << "seed " << seed;
         if (!fastDrawn) {
             EXPECT_EQ(explanation, DrawExplanation{}) << "seed " << seed;
