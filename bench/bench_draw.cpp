@@ -1,6 +1,7 @@
 // MakeDraw on the largest fields, easy and hard, against the naive depth-first search that it
-// replaces. The naive search gets 10 s a case; a case that runs out reports that instead of a
-// time.
+// replaces, and MakeDraw again with the explanation of every table recorded, whose cost is the
+// difference between the two. The naive search gets 10 s a case; a case that runs out reports
+// that instead of a time.
 
 #include "../tests/engine/NaiveDraw.h"
 
@@ -124,19 +125,30 @@ EventModel* eventFor(benchmark::State& state, const Case& c) {
     return model.get();
 }
 
-void BM_MakeDraw(benchmark::State& state, Case c) {
+void drawRepeatedly(benchmark::State& state, const Case& c, bool explained) {
     EventModel* model = eventFor(state, c);
     if (model == nullptr) {
         return;
     }
+    DrawExplanation explanation;
     for (auto _ : state) {
         Random random(Seed);
-        const bool drawn = MakeDraw(*model, random, [](const std::string&) {});
+        const bool drawn = MakeDraw(
+            *model, random, [](const std::string&) {}, explained ? &explanation : nullptr);
+        benchmark::DoNotOptimize(explanation);
         if (drawn != c.drawExists) {
             state.SkipWithError("the draw's outcome is not the one the case was built for");
             break;
         }
     }
+}
+
+void BM_MakeDraw(benchmark::State& state, Case c) {
+    drawRepeatedly(state, c, false);
+}
+
+void BM_ExplainedDraw(benchmark::State& state, Case c) {
+    drawRepeatedly(state, c, true);
 }
 
 void BM_NaiveDraw(benchmark::State& state, Case c) {
@@ -178,6 +190,11 @@ const Case cases[] = {
 int registerCases() {
     for (const Case& c : cases) {
         benchmark::RegisterBenchmark((std::string("MakeDraw/") + c.name).c_str(), BM_MakeDraw, c)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark((std::string("ExplainedDraw/") + c.name).c_str(),
+                                     BM_ExplainedDraw, c)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);

@@ -132,6 +132,9 @@ bool MakeDraw(EventModel& model, RandomSource& random,
     clearTaken(model);
     std::optional<std::vector<TableAssignment>> seating;
     std::vector<TableExplanation> reasons;
+    if (explanation != nullptr) {
+        reasons.reserve(static_cast<std::size_t>(model.NTables));
+    }
     try {
         seating = firstCompleteSeating(model, explanation != nullptr ? &reasons : nullptr);
     } catch (const DrawInternalError& fault) {

@@ -8,6 +8,7 @@
 
 #include "engine/Model.h"
 
+#include <array>
 #include <vector>
 
 namespace quorvane {
@@ -23,9 +24,11 @@ struct PassedOver {
     // For Met, the latest round of 1..CurrentRound in which the first pair's record holds the
     // candidate; 0 otherwise.
     int round = 0;
-    // For NoCompleteDraw, the pairs that the largest seating the search found of the pairs below
-    // would have left without an opponent, in draw order; empty where the search cannot tell.
-    std::vector<int> leftWithout;
+    // For NoCompleteDraw, the two pairs that the largest seating the search found of the pairs
+    // below would have left without an opponent, in draw order; both 0 where it cannot tell. Two
+    // at most: taking the candidate costs that seating the one table. Held in place, as the
+    // hardest fields pass over thousands of candidates in one draw.
+    std::array<int, 2> leftWithout{};
 
     bool operator==(const PassedOver&) const = default;
 };

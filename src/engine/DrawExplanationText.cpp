@@ -25,11 +25,8 @@ void appendPassedOver(std::string& text, const PassedOver& passed) {
         return;
     }
     text += 'b';
-    const char* separator = "";
-    for (int pair : passed.leftWithout) {
-        text += separator;
-        text += std::to_string(pair);
-        separator = ",";
+    if (passed.leftWithout[0] != 0) {
+        text += std::to_string(passed.leftWithout[0]) + ',' + std::to_string(passed.leftWithout[1]);
     }
 }
 
@@ -67,7 +64,12 @@ public:
 
     void expect(char c, std::string_view after) {
         if (!skip(c)) {
-            fail("\"" + std::string(1, c) + "\" is missing after " + std::string(after));
+            // Appended piece by piece: GCC 12 at -O3 warns falsely of overlap in "\"" + string.
+            std::string problem = "\"";
+            problem += c;
+            problem += "\" is missing after ";
+            problem += after;
+            fail(problem);
         }
     }
 
@@ -171,10 +173,9 @@ PassedOver readPassedOver(LineReader& line) {
     }
     passed.reason = PassReason::NoCompleteDraw;
     if (line.startsWithDigit()) {
-        do {
-            passed.leftWithout.push_back(
-                line.number("a pair left without an opponent", 1, MaxPairs));
-        } while (line.skip(','));
+        passed.leftWithout[0] = line.number("a pair left without an opponent", 1, MaxPairs);
+        line.expect(',', "a pair left without an opponent");
+        passed.leftWithout[1] = line.number("a pair left without an opponent", 1, MaxPairs);
     }
     return passed;
 }

@@ -8,7 +8,7 @@
 //   [*]<first> <opponent> <passed over> ...     one line per table; * when changed by hand
 //
 // where a pair passed over is written <pair>m<round> when met in that round, and
-// <pair>b<pair>,<pair>... when seating it would have left those pairs below without an opponent
+// <pair>b<pair>,<pair> when seating it would have left those two pairs below without an opponent
 // (<pair>b alone where the search could not tell which). The first line gives the number of the
 // lines after it, so a reader of a longer file knows where the explanation ends.
 

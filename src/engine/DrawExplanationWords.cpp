@@ -127,10 +127,11 @@ private:
         if (passed.reason == PassReason::Met) {
             return fill(m_words.met, {candidate, std::to_string(passed.round)});
         }
-        if (passed.leftWithout.empty()) {
+        if (passed.leftWithout[0] == 0) {
             return fill(m_words.noCompleteDraw, {candidate});
         }
-        return fill(m_words.noCompleteDrawLeaving, {candidate, namesOf(passed.leftWithout)});
+        return fill(m_words.noCompleteDrawLeaving,
+                    {candidate, namesOf({passed.leftWithout[0], passed.leftWithout[1]})});
     }
 
     // The opponent and the pairs level with it that the draw put after it and were still free

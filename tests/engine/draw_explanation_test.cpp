@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,8 +32,8 @@ PassedOver met(int pair, int round) {
     return {pair, PassReason::Met, round, {}};
 }
 
-PassedOver noDraw(int pair, std::vector<int> leftWithout) {
-    return {pair, PassReason::NoCompleteDraw, 0, std::move(leftWithout)};
+PassedOver noDraw(int pair, std::array<int, 2> leftWithout) {
+    return {pair, PassReason::NoCompleteDraw, 0, leftWithout};
 }
 
 class ExplainedDraw {
@@ -377,6 +378,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "the round of a meeting is 0, outside 1 to 100"},
         DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 2 3b4,\n", 3,
                     "a pair left without an opponent is not a number"},
+        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 2 3b4 5m1\n", 3,
+                    "\",\" is missing after a pair left without an opponent"},
         DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 1001\n", 3,
                     "the opponent of a table is 1001, outside 0 to 1000"},
         DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n**1 2\n", 3,
