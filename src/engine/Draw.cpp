@@ -73,7 +73,11 @@ DrawExplanation explanationOf(const EventModel& model, std::vector<TableExplanat
     if (model.NPairs % 2 != 0) {
         reasons.push_back({model.SortedPairs[model.NPairs], 0, {}, false});
     }
-    return {model.CurrentRound, model.DrawBasisRound, drawnOrder(model), std::move(reasons)};
+    const auto* const first = &model.SortedPairs[1];
+    return {model.CurrentRound,
+            model.DrawBasisRound,
+            {first, first + model.NPairs},
+            std::move(reasons)};
 }
 
 void chooseSides(EventModel& model, RandomSource& random) {
@@ -130,11 +134,11 @@ bool MakeDraw(EventModel& model, RandomSource& random,
     SortByPlace(model, model.DrawBasisRound);
     ShuffleTies(model, model.DrawBasisRound, random);
     clearTaken(model);
-    std::optional<std::vector<TableAssignment>> seating;
     std::vector<TableExplanation> reasons;
     if (explanation != nullptr) {
         reasons.reserve(static_cast<std::size_t>(model.NTables));
     }
+    std::optional<std::vector<TableAssignment>> seating;
     try {
         seating = firstCompleteSeating(model, explanation != nullptr ? &reasons : nullptr);
     } catch (const DrawInternalError& fault) {

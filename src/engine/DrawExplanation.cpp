@@ -5,24 +5,6 @@
 
 namespace quorvane {
 
-// The tie shuffle only reorders pairs within a run of equal places, so the runs of the sorted
-// order are still whole: each pair's place is the position where its run begins.
-std::vector<DrawnPair> drawnOrder(const EventModel& model) {
-    const int basis = model.DrawBasisRound;
-    std::vector<DrawnPair> order;
-    order.reserve(static_cast<std::size_t>(model.NPairs));
-    int runStart = 1;
-    for (int position = 1; position <= model.NPairs; ++position) {
-        const Pair& pair = model.PairList[model.SortedPairs[position]];
-        if (position > 1 &&
-            pair.Place[basis] != model.PairList[model.SortedPairs[position - 1]].Place[basis]) {
-            runStart = position;
-        }
-        order.push_back({pair.Number, runStart, VPsToDate(pair, basis)});
-    }
-    return order;
-}
-
 namespace {
 
 bool holds(const RoundRec& round, int table, const TableExplanation& drawn) {

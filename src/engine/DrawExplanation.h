@@ -2,9 +2,10 @@
 
 // Why each table of a draw holds the pairs it holds, as the draw's own search decided it: the
 // order it seated the pairs in, and for every table the pair it seated first, the candidates it
-// passed over before the opponent it took, and why. Made by MakeDraw when asked for, kept with
-// the round, turned into words by drawReasonsInWords (DrawExplanationWords.h) and into a compact
-// text by DrawExplanationText.h.
+// passed over before the opponent it took, and why. The standings it was drawn by are the
+// event's own after the basis round, and are not copied here. Made by MakeDraw when asked for, kept
+// with the round, turned into words by drawReasonsInWords (DrawExplanationWords.h) and into a
+// compact text by DrawExplanationText.h.
 
 #include "engine/Model.h"
 
@@ -43,33 +44,18 @@ struct TableExplanation {
     bool operator==(const TableExplanation&) const = default;
 };
 
-// A pair in the draw order, with its standing after the basis round as the standings show it:
-// place is one more than the number of pairs placed above it, and pairs level with each other
-// share it.
-struct DrawnPair {
-    int pair = 0;
-    int place = 0;
-    int vps = 0; // VPs to date after the basis round
-
-    bool operator==(const DrawnPair&) const = default;
-};
-
 struct DrawExplanation {
     int round = 0;
     int basisRound = 0; // 0: a random draw
     // Every pair in the order the search seated them, level pairs in the random order the draw
-    // put them in.
-    std::vector<DrawnPair> order;
+    // put them in: SortedPairs[1..NPairs] as the draw left it.
+    std::vector<int> order;
     // Tables 1, 2, ... in the order they were seated. With an odd number of pairs the last table
     // holds the last pair of the draw order against the phantom, with no one passed over.
     std::vector<TableExplanation> tables;
 
     bool operator==(const DrawExplanation&) const = default;
 };
-
-// The draw order of a draw just made: SortedPairs[1..NPairs] with each pair's standing after
-// DrawBasisRound, for MakeDraw to keep beside the tables its search explained.
-std::vector<DrawnPair> drawnOrder(const EventModel& model);
 
 // The table numbers, ascending, among 1..tableCount whose pairs in round, on either side (the
 // sides step turns tables round at random), are not the two that the explanation says the draw

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
-#include <limits>
 #include <unordered_set>
 
 namespace quorvane {
@@ -110,8 +109,6 @@ private:
     int m_number;
 };
 
-constexpr int MostVPs = std::numeric_limits<int>::max();
-
 struct Header {
     int round = 0;
     int basis = 0;
@@ -135,24 +132,19 @@ Header readHeader(LineReader line) {
     return header;
 }
 
-std::vector<DrawnPair> readOrder(LineReader line, int pairs) {
-    std::vector<DrawnPair> order;
+std::vector<int> readOrder(LineReader line, int pairs) {
+    std::vector<int> order;
     order.reserve(static_cast<std::size_t>(pairs));
     std::unordered_set<int> seen;
     for (int i = 0; i < pairs; ++i) {
         if (i > 0) {
             line.expect(' ', "a pair of the draw order");
         }
-        DrawnPair drawn;
-        drawn.pair = line.number("a pair of the draw order", 1, MaxPairs);
-        if (!seen.insert(drawn.pair).second) {
-            line.fail("pair " + std::to_string(drawn.pair) + " stands twice in the draw order");
+        const int pair = line.number("a pair of the draw order", 1, MaxPairs);
+        if (!seen.insert(pair).second) {
+            line.fail("pair " + std::to_string(pair) + " stands twice in the draw order");
         }
-        line.expect('@', "a pair of the draw order");
-        drawn.place = line.number("a place", 1, pairs);
-        line.expect(':', "a place");
-        drawn.vps = line.number("a number of VPs", -MostVPs, MostVPs);
-        order.push_back(drawn);
+        order.push_back(pair);
     }
     if (!line.atEnd()) {
         line.fail("the draw order holds more than " + std::to_string(pairs) + " pairs");
@@ -216,10 +208,9 @@ std::string drawExplanationText(const DrawExplanation& explanation) {
                        std::to_string(explanation.order.size()) + ' ' +
                        std::to_string(explanation.tables.size()) + '\n';
     const char* separator = "";
-    for (const DrawnPair& drawn : explanation.order) {
+    for (int pair : explanation.order) {
         text += separator;
-        text += std::to_string(drawn.pair) + '@' + std::to_string(drawn.place) + ':' +
-                std::to_string(drawn.vps);
+        text += std::to_string(pair);
         separator = " ";
     }
     text += '\n';

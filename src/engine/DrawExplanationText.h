@@ -4,7 +4,7 @@
 // is lines of printable ASCII, each ended by a line feed:
 //
 //   draw <round> <basis round> <pairs> <tables>
-//   <pair>@<place>:<VPs> ...                    the draw order, all the pairs on one line
+//   <pair> <pair> ...                           the draw order, all the pairs on one line
 //   [*]<first> <opponent> <passed over> ...     one line per table; * when changed by hand
 //
 // where a pair passed over is written <pair>m<round> when met in that round, and

@@ -1,5 +1,7 @@
 #include "engine/DrawExplanationWords.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
@@ -37,15 +39,62 @@ std::string fill(std::string_view text, std::initializer_list<std::string_view> 
     return filled;
 }
 
-// What the words of one draw look up: where each pair stands in the draw order, at which table it
-// was seated, and how many pairs share each place.
+// A pair's standing after the basis round as the standings show it.
+struct Standing {
+    int position = 0; // one more than the number of pairs of the draw placed above it
+    bool shared = false;
+    int vps = 0;
+};
+
+// The standing of every pair of the order that the model holds. A place that is not a number
+// (only a damaged file could hold one) comes after every other and is shared with none, as the
+// draw's sort and the standings have it.
+std::unordered_map<int, Standing> standingsOf(const std::vector<int>& order,
+                                              const EventModel& model, int basis) {
+    std::vector<double> places;
+    std::vector<int> unplaced;
+    for (int pair : order) {
+        if (pair >= 0 && pair <= MaxPairs) {
+            const double place = model.PairList[pair].Place[basis];
+            if (std::isnan(place)) {
+                unplaced.push_back(pair);
+            } else {
+                places.push_back(place);
+            }
+        }
+    }
+    std::sort(places.begin(), places.end());
+    std::sort(unplaced.begin(), unplaced.end());
+    std::unordered_map<int, Standing> standings;
+    for (int pair : order) {
+        if (pair < 0 || pair > MaxPairs) {
+            continue;
+        }
+        const double place = model.PairList[pair].Place[basis];
+        Standing standing{0, false, VPsToDate(model.PairList[pair], basis)};
+        if (std::isnan(place)) {
+            const auto rank = std::lower_bound(unplaced.begin(), unplaced.end(), pair);
+            standing.position =
+                static_cast<int>(places.size() + 1) + static_cast<int>(rank - unplaced.begin());
+        } else {
+            const auto [from, to] = std::equal_range(places.begin(), places.end(), place);
+            standing.position = static_cast<int>(from - places.begin()) + 1;
+            standing.shared = to - from > 1;
+        }
+        standings.emplace(pair, standing);
+    }
+    return standings;
+}
+
+// What the words of one draw look up: where each pair stands in the draw order and in the
+// standings, and at which table it was seated.
 class DrawReader {
 public:
     DrawReader(const DrawExplanation& explanation, const EventModel& model, const DrawWords& words)
-        : m_explanation(explanation), m_model(model), m_words(words) {
+        : m_explanation(explanation), m_model(model), m_words(words),
+          m_standings(standingsOf(explanation.order, model, explanation.basisRound)) {
         for (std::size_t i = 0; i < explanation.order.size(); ++i) {
-            m_position.emplace(explanation.order[i].pair, i);
-            ++m_sharing[explanation.order[i].place];
+            m_position.emplace(explanation.order[i], i);
         }
         for (std::size_t t = 0; t < explanation.tables.size(); ++t) {
             m_tableOf.emplace(explanation.tables[t].first, t);
@@ -65,10 +114,10 @@ public:
             return fill(m_words.changedByHand, {number});
         }
         if (table.opponent == 0) {
-            return fill(m_words.sitsOut, {number, standing(table.first)});
+            return fill(m_words.sitsOut, {number, standingName(table.first)});
         }
         std::string words =
-            fill(m_words.table, {number, standing(table.first), standing(table.opponent)});
+            fill(m_words.table, {number, standingName(table.first), standingName(table.opponent)});
         for (const PassedOver& passed : table.passedOver) {
             words += ' ';
             words += passedOver(passed);
@@ -90,15 +139,14 @@ private:
         return pair >= 0 && pair <= MaxPairs ? m_model.PairList[pair].Name : std::to_string(pair);
     }
 
-    const DrawnPair* drawn(int pair) const {
-        const auto found = m_position.find(pair);
-        return found == m_position.end() ? nullptr : &m_explanation.order[found->second];
+    const Standing* standing(int pair) const {
+        const auto found = m_standings.find(pair);
+        return random() || found == m_standings.end() ? nullptr : &found->second;
     }
 
-    std::string place(const DrawnPair& drawn) const {
-        return m_sharing.at(drawn.place) > 1
-                   ? fill(m_words.sharedPlace, {std::to_string(drawn.place)})
-                   : m_words.alonePlace(drawn.place);
+    std::string place(const Standing& standing) const {
+        return standing.shared ? fill(m_words.sharedPlace, {std::to_string(standing.position)})
+                               : m_words.alonePlace(standing.position);
     }
 
     std::string vps(int count) const {
@@ -106,20 +154,24 @@ private:
     }
 
     // A pair of the table with its place and VPs; a random draw stood on neither.
-    std::string standing(int pair) const {
-        const DrawnPair* found = drawn(pair);
-        if (random() || found == nullptr) {
-            return name(pair);
-        }
-        return fill(m_words.pairStanding, {name(pair), place(*found), vps(found->vps)});
+    std::string standingName(int pair) const {
+        const Standing* found = standing(pair);
+        return found == nullptr
+                   ? name(pair)
+                   : fill(m_words.pairStanding, {name(pair), place(*found), vps(found->vps)});
     }
 
     std::string placedName(int pair) const {
-        const DrawnPair* found = drawn(pair);
-        if (random() || found == nullptr) {
-            return name(pair);
-        }
-        return fill(m_words.placedPair, {place(*found), name(pair)});
+        const Standing* found = standing(pair);
+        return found == nullptr ? name(pair)
+                                : fill(m_words.placedPair, {place(*found), name(pair)});
+    }
+
+    // Not a number, which is level with nothing, for a pair the model does not hold.
+    double placeOf(int pair) const {
+        return pair >= 0 && pair <= MaxPairs
+                   ? m_model.PairList[pair].Place[m_explanation.basisRound]
+                   : std::nan("");
     }
 
     std::string passedOver(const PassedOver& passed) const {
@@ -142,12 +194,12 @@ private:
         if (found == m_position.end()) {
             return {};
         }
-        const int place = m_explanation.order[found->second].place;
+        const double place = placeOf(opponent);
         const int first = m_explanation.tables[t].first;
         std::vector<int> level{opponent};
         for (std::size_t i = found->second + 1;
-             i < m_explanation.order.size() && m_explanation.order[i].place == place; ++i) {
-            const int pair = m_explanation.order[i].pair;
+             i < m_explanation.order.size() && placeOf(m_explanation.order[i]) == place; ++i) {
+            const int pair = m_explanation.order[i];
             const auto seatedAt = m_tableOf.find(pair);
             if (pair != first && (seatedAt == m_tableOf.end() || seatedAt->second >= t)) {
                 level.push_back(pair);
@@ -170,8 +222,8 @@ private:
     const DrawExplanation& m_explanation;
     const EventModel& m_model;
     const DrawWords& m_words;
+    std::unordered_map<int, Standing> m_standings;
     std::unordered_map<int, std::size_t> m_position; // in the draw order
-    std::unordered_map<int, int> m_sharing;          // pairs on each place
     std::unordered_map<int, std::size_t> m_tableOf;  // index in tables of the pair's table
 };
 

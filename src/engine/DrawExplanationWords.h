@@ -42,9 +42,10 @@ struct DrawWords {
 };
 
 // The explanation in words: element 0 says what the draw was made by, and element t the words of
-// table t, each a sentence or a few. Names are the pairs' names in model now; places and VPs are
-// as the draw found them. A table changed by hand says only that. Robust to an explanation that
-// names pairs its draw order lacks: those are shown without a place.
+// table t, each a sentence or a few. Names, places and VPs are the model's now, the places after
+// the basis round with ties as the standings show them, and pairs that stood level are those on
+// the same place there. A table changed by hand says only that. Robust to an explanation that
+// names pairs its draw order lacks, or none of the model's: those are shown without a place.
 std::vector<std::string> drawReasonsInWords(const DrawExplanation& explanation,
                                             const EventModel& model, const DrawWords& words = {});
 

@@ -198,9 +198,7 @@ TEST(DrawWordsTest, ShareTiedPlacesAndSayWhenTheRandomOrderDecided) {
     nameThePairs(*event.model);
     ScriptedRandom random({0, 0, 0, 0, 0, 0});
     const DrawExplanation explanation = event.draw(random);
-    ASSERT_EQ(explanation.order,
-              (std::vector<DrawnPair>{
-                  {1, 1, 20}, {4, 2, 15}, {2, 2, 15}, {3, 2, 15}, {5, 5, 10}, {6, 6, 5}}));
+    ASSERT_EQ(explanation.order, (std::vector<int>{1, 4, 2, 3, 5, 6}));
     const std::vector<std::string> words = drawReasonsInWords(explanation, *event.model);
     ASSERT_EQ(words.size(), 4U);
     EXPECT_EQ(words[1], "Table 1: " + Names[0] + " (1st, 20 VPs) play " + Names[1] +
@@ -224,7 +222,7 @@ TEST(DrawWordsTest, ARandomDrawShowsNoPlacesAndSaysSo) {
         EXPECT_EQ(words[t + 1], "Table " + std::to_string(t + 1) + ": " + name(table.first) +
                                     " play " + name(table.opponent) + ". Random draw.");
     }
-    EXPECT_EQ(words[3], "Table 3: " + name(explanation.order.back().pair) +
+    EXPECT_EQ(words[3], "Table 3: " + name(explanation.order.back()) +
                             " sit out, the last pair of an odd field in the draw order.");
 }
 
@@ -292,7 +290,7 @@ DrawExplanation sampleExplanation() {
     DrawExplanation explanation;
     explanation.round = 5;
     explanation.basisRound = 4;
-    explanation.order = {{12, 1, 41}, {40, 2, 38}, {7, 2, 38}, {9, 4, -3}, {3, 5, 0}};
+    explanation.order = {12, 40, 7, 9, 3};
     explanation.tables = {
         {12, 9, {met(40, 2), met(7, 4)}, false}, {40, 7, {}, true}, {3, 0, {}, false}};
     return explanation;
@@ -302,7 +300,7 @@ TEST(DrawExplanationTextTest, WritesTheCompactLines) {
     DrawExplanation explanation = sampleExplanation();
     explanation.tables[0].passedOver.push_back(noDraw(3, {}));
     EXPECT_EQ(drawExplanationText(explanation), "draw 5 4 5 3\n"
-                                                "12@1:41 40@2:38 7@2:38 9@4:-3 3@5:0\n"
+                                                "12 40 7 9 3\n"
                                                 "12 9 40m2 7m4 3b\n"
                                                 "*40 7\n"
                                                 "3 0\n");
@@ -354,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DamagedTextTest,
     testing::Values(
         DamagedText{"", 1, "the draw's reasons are empty"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 2", 3, "the line has no end"},
+        DamagedText{"draw 5 4 2 1\n1 2\n1 2", 3, "the line has no end"},
         DamagedText{"drew 5 4 2 1\n", 1, "the line does not begin with \"draw \""},
         DamagedText{"draw 101 4 2 1\n", 1, "the round is 101, outside 1 to 100"},
         DamagedText{"draw 5 -1 2 1\n", 1, "the basis round is not a number"},
@@ -363,28 +361,28 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedText{"draw 5 4  2 1\n", 1, "the number of pairs is not a number"},
         DamagedText{"draw 5 4 2 99999999999\n", 1,
                     "the number of tables is not a number that fits"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n", 3,
+        DamagedText{"draw 5 4 2 1\n1 2\n", 3,
                     "the draw's reasons have 2 lines, not the 3 their first line gives"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 2\n1 2\n", 4,
+        DamagedText{"draw 5 4 2 1\n1 2\n1 2\n1 2\n", 4,
                     "the draw's reasons have 4 lines, not the 3 their first line gives"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 1@2:0\n1 2\n", 2, "pair 1 stands twice in the draw order"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@3:0\n1 2\n", 2, "a place is 3, outside 1 to 2"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2\n1 2\n", 2, "\":\" is missing after a place"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0 3@3:0\n1 2\n", 2,
-                    "the draw order holds more than 2 pairs"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 2 3x\n", 3,
+        DamagedText{"draw 5 4 2 1\n1 1\n1 2\n", 2, "pair 1 stands twice in the draw order"},
+        DamagedText{"draw 5 4 2 1\n1 1001\n1 2\n", 2,
+                    "a pair of the draw order is 1001, outside 1 to 1000"},
+        DamagedText{"draw 5 4 2 1\n1,2\n1 2\n", 2,
+                    "\" \" is missing after a pair of the draw order"},
+        DamagedText{"draw 5 4 2 1\n1 2 3\n1 2\n", 2, "the draw order holds more than 2 pairs"},
+        DamagedText{"draw 5 4 2 1\n1 2\n1 2 3x\n", 3,
                     "a pair passed over has neither \"m\" nor \"b\" after it"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 2 3m0\n", 3,
+        DamagedText{"draw 5 4 2 1\n1 2\n1 2 3m0\n", 3,
                     "the round of a meeting is 0, outside 1 to 100"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 2 3b4,\n", 3,
+        DamagedText{"draw 5 4 2 1\n1 2\n1 2 3b4,\n", 3,
                     "a pair left without an opponent is not a number"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 2 3b4 5m1\n", 3,
+        DamagedText{"draw 5 4 2 1\n1 2\n1 2 3b4 5m1\n", 3,
                     "\",\" is missing after a pair left without an opponent"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 1001\n", 3,
+        DamagedText{"draw 5 4 2 1\n1 2\n1 1001\n", 3,
                     "the opponent of a table is 1001, outside 0 to 1000"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n**1 2\n", 3,
-                    "the first pair of a table is not a number"},
-        DamagedText{"draw 5 4 2 1\n1@1:0 2@2:0\n1 2 \n", 3, "a pair passed over is not a number"}));
+        DamagedText{"draw 5 4 2 1\n1 2\n**1 2\n", 3, "the first pair of a table is not a number"},
+        DamagedText{"draw 5 4 2 1\n1 2\n1 2 \n", 3, "a pair passed over is not a number"}));
 
 std::vector<std::pair<int, int>> seatedTables(const EventModel& model) {
     std::vector<std::pair<int, int>> tables;
