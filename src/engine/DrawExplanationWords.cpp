@@ -46,11 +46,18 @@ struct Standing {
     int vps = 0;
 };
 
+bool holdsRound(int round) {
+    return round >= 0 && round <= MaxRounds;
+}
+
 // The standing of every pair of the order that the model holds. A place that is not a number
 // (only a damaged file could hold one) comes after every other and is shared with none, as the
 // draw's sort and the standings have it.
 std::unordered_map<int, Standing> standingsOf(const std::vector<int>& order,
                                               const EventModel& model, int basis) {
+    if (!holdsRound(basis)) {
+        return {};
+    }
     std::vector<double> places;
     std::vector<int> unplaced;
     for (int pair : order) {
@@ -169,7 +176,7 @@ private:
 
     // Not a number, which is level with nothing, for a pair the model does not hold.
     double placeOf(int pair) const {
-        return pair >= 0 && pair <= MaxPairs
+        return pair >= 0 && pair <= MaxPairs && holdsRound(m_explanation.basisRound)
                    ? m_model.PairList[pair].Place[m_explanation.basisRound]
                    : std::nan("");
     }

@@ -45,7 +45,8 @@ struct DrawWords {
 // table t, each a sentence or a few. Names, places and VPs are the model's now, the places after
 // the basis round with ties as the standings show them, and pairs that stood level are those on
 // the same place there. A table changed by hand says only that. Robust to an explanation that
-// names pairs its draw order lacks, or none of the model's: those are shown without a place.
+// names pairs its draw order lacks, pairs or a basis round beyond the model's: those are shown
+// without a place.
 std::vector<std::string> drawReasonsInWords(const DrawExplanation& explanation,
                                             const EventModel& model, const DrawWords& words = {});
 

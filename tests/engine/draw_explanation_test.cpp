@@ -238,6 +238,17 @@ TEST(DrawWordsTest, TakeTheWindowsTranslation) {
               "Runde 1.");
 }
 
+// Only an explanation made by other means than the draw could hold these; its words must still
+// read nothing beyond the model.
+TEST(DrawWordsTest, AnExplanationBeyondTheModelIsShownWithoutPlaces) {
+    auto model = std::make_unique<EventModel>();
+    InitPair(model->PairList[2], 2);
+    const DrawExplanation beyond{3, MaxRounds + 5, {2, 5000}, {{2, 5000, {met(-4, 2)}, false}}};
+    EXPECT_EQ(drawReasonsInWords(beyond, *model),
+              (std::vector<std::string>{"Drawn by the standings after round 105.",
+                                        "Table 1: Pair 2 play 5000. Not -4: met in round 2."}));
+}
+
 TEST(DrawWordsTest, OrdinalsInEnglish) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},      {11, "11th"},
