@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,10 @@ struct KnownField {
     std::vector<Meeting> meetings;
     std::vector<TableExplanation> tables;
 };
+
+void PrintTo(const KnownField& field, std::ostream* out) {
+    *out << field.name;
+}
 
 class KnownFieldTest : public testing::TestWithParam<KnownField> {};
 
@@ -344,6 +349,10 @@ struct DamagedText {
     int line;
     const char* problem;
 };
+
+void PrintTo(const DamagedText& damaged, std::ostream* out) {
+    *out << testing::PrintToString(std::string(damaged.text));
+}
 
 class DamagedTextTest : public testing::TestWithParam<DamagedText> {};
 
