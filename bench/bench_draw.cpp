@@ -10,10 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace quorvane;
 
@@ -187,21 +189,25 @@ const Case cases[] = {
     {"ManyBlocks_200", 200, 0, 16, 32, true}, {"ManyBlocks_1000", 1000, 0, 16, 32, true},
 };
 
+// The least of the repetitions beside the median: on a machine busy with other work it is the
+// steadier measure of what a draw itself costs, and of the difference between two.
+double least(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+void registerDraw(const std::string& name, void (*run)(benchmark::State&, Case), const Case& c) {
+    benchmark::RegisterBenchmark(name.c_str(), run, c)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", least)
+        ->ReportAggregatesOnly(true);
+}
+
 int registerCases() {
     for (const Case& c : cases) {
-        benchmark::RegisterBenchmark((std::string("MakeDraw/") + c.name).c_str(), BM_MakeDraw, c)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((std::string("ExplainedDraw/") + c.name).c_str(),
-                                     BM_ExplainedDraw, c)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((std::string("NaiveDraw/") + c.name).c_str(), BM_NaiveDraw, c)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+        registerDraw(std::string("MakeDraw/") + c.name, BM_MakeDraw, c);
+        registerDraw(std::string("ExplainedDraw/") + c.name, BM_ExplainedDraw, c);
+        registerDraw(std::string("NaiveDraw/") + c.name, BM_NaiveDraw, c);
     }
     return 0;
 }
