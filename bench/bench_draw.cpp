@@ -1,6 +1,7 @@
 // MakeDraw on the largest fields, easy and hard, against the naive depth-first search that it
-// replaces. The naive search gets 10 s a case; a case that runs out reports that instead of a
-// time.
+// replaces, and MakeDraw again with the explanation of every table recorded, whose cost is the
+// difference between the two. The naive search gets 10 s a case; a case that runs out reports
+// that instead of a time.
 
 #include "../tests/engine/NaiveDraw.h"
 
@@ -9,10 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace quorvane;
 
@@ -124,19 +127,30 @@ EventModel* eventFor(benchmark::State& state, const Case& c) {
     return model.get();
 }
 
-void BM_MakeDraw(benchmark::State& state, Case c) {
+void drawRepeatedly(benchmark::State& state, const Case& c, bool explained) {
     EventModel* model = eventFor(state, c);
     if (model == nullptr) {
         return;
     }
+    DrawExplanation explanation;
     for (auto _ : state) {
         Random random(Seed);
-        const bool drawn = MakeDraw(*model, random, [](const std::string&) {});
+        const bool drawn = MakeDraw(
+            *model, random, [](const std::string&) {}, explained ? &explanation : nullptr);
+        benchmark::DoNotOptimize(explanation);
         if (drawn != c.drawExists) {
             state.SkipWithError("the draw's outcome is not the one the case was built for");
             break;
         }
     }
+}
+
+void BM_MakeDraw(benchmark::State& state, Case c) {
+    drawRepeatedly(state, c, false);
+}
+
+void BM_ExplainedDraw(benchmark::State& state, Case c) {
+    drawRepeatedly(state, c, true);
 }
 
 void BM_NaiveDraw(benchmark::State& state, Case c) {
@@ -175,16 +189,25 @@ const Case cases[] = {
     {"ManyBlocks_200", 200, 0, 16, 32, true}, {"ManyBlocks_1000", 1000, 0, 16, 32, true},
 };
 
+// The least of the repetitions beside the median: on a machine busy with other work it is the
+// steadier measure of what a draw itself costs, and of the difference between two.
+double least(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+void registerDraw(const std::string& name, void (*run)(benchmark::State&, Case), const Case& c) {
+    benchmark::RegisterBenchmark(name.c_str(), run, c)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", least)
+        ->ReportAggregatesOnly(true);
+}
+
 int registerCases() {
     for (const Case& c : cases) {
-        benchmark::RegisterBenchmark((std::string("MakeDraw/") + c.name).c_str(), BM_MakeDraw, c)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((std::string("NaiveDraw/") + c.name).c_str(), BM_NaiveDraw, c)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+        registerDraw(std::string("MakeDraw/") + c.name, BM_MakeDraw, c);
+        registerDraw(std::string("ExplainedDraw/") + c.name, BM_ExplainedDraw, c);
+        registerDraw(std::string("NaiveDraw/") + c.name, BM_NaiveDraw, c);
     }
     return 0;
 }

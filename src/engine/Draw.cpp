@@ -67,6 +67,19 @@ void storeSeating(EventModel& model, const std::vector<TableAssignment>& tables)
     }
 }
 
+// The search's own tables, and with an odd number of pairs the bye of the last pair in draw
+// order, which no one was passed over for.
+DrawExplanation explanationOf(const EventModel& model, std::vector<TableExplanation> reasons) {
+    if (model.NPairs % 2 != 0) {
+        reasons.push_back({model.SortedPairs[model.NPairs], 0, {}, false});
+    }
+    const auto* const first = &model.SortedPairs[1];
+    return {model.CurrentRound,
+            model.DrawBasisRound,
+            {first, first + model.NPairs},
+            std::move(reasons)};
+}
+
 void chooseSides(EventModel& model, RandomSource& random) {
     for (int t = 1; t <= model.NTables; ++t) {
         if (random.below(1000) > 500) {
@@ -112,7 +125,8 @@ void ShuffleTies(EventModel& model, int r, RandomSource& random) {
 }
 
 bool MakeDraw(EventModel& model, RandomSource& random,
-              const std::function<void(const std::string&)>& showMessage) {
+              const std::function<void(const std::string&)>& showMessage,
+              DrawExplanation* explanation) {
     if (!settingsWithinLimits(model)) {
         showMessage(NoDrawMessage);
         return false;
@@ -120,9 +134,13 @@ bool MakeDraw(EventModel& model, RandomSource& random,
     SortByPlace(model, model.DrawBasisRound);
     ShuffleTies(model, model.DrawBasisRound, random);
     clearTaken(model);
+    std::vector<TableExplanation> reasons;
+    if (explanation != nullptr) {
+        reasons.reserve(static_cast<std::size_t>(model.NTables));
+    }
     std::optional<std::vector<TableAssignment>> seating;
     try {
-        seating = firstCompleteSeating(model);
+        seating = firstCompleteSeating(model, explanation != nullptr ? &reasons : nullptr);
     } catch (const DrawInternalError& fault) {
         clearTaken(model);
         showMessage(DrawInternalErrorMessage + std::string(fault.what()) + ".");
@@ -134,6 +152,9 @@ bool MakeDraw(EventModel& model, RandomSource& random,
     }
     storeSeating(model, *seating);
     chooseSides(model, random);
+    if (explanation != nullptr) {
+        *explanation = explanationOf(model, std::move(reasons));
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DrawExplanation.h"
 #include "engine/Model.h"
 #include "engine/Random.h"
 
@@ -39,8 +40,13 @@ void ShuffleTies(EventModel& model, int r, RandomSource& random);
 // showMessage(NoDrawMessage) and returns false, with Assignments untouched, Taken[1..NPairs]
 // clear and no table turned round. A search that breaks down on a state it cannot reach ends the
 // same way, but the message begins with DrawInternalErrorMessage and says what went wrong.
+//
+// With explanation given, a draw that succeeds also fills it with why each table holds its pairs
+// (DrawExplanation.h); a draw that fails leaves it as it was. The tables and the random numbers
+// drawn are the same with it or without it.
 bool MakeDraw(EventModel& model, RandomSource& random,
-              const std::function<void(const std::string&)>& showMessage);
+              const std::function<void(const std::string&)>& showMessage,
+              DrawExplanation* explanation = nullptr);
 
 // Stores Assignments[1..NTables] into the round's NSPair and EWPair and, table by table, each
 // pair's opponent into PairList[..].Opponent[round.Number], then sets DrawDone. Every number in

@@ -67,6 +67,14 @@ void Matching::remove(int v) {
 }
 
 int Matching::exposeFirstEven(int root, std::span<const int> candidates) {
+    const int found = firstEven(root, candidates);
+    if (found != None) {
+        exposeFound(found);
+    }
+    return found;
+}
+
+int Matching::firstEven(int root, std::span<const int> candidates) {
     if (candidates.empty()) {
         return None;
     }
@@ -77,11 +85,7 @@ int Matching::exposeFirstEven(int root, std::span<const int> candidates) {
     search(root, first);
     const auto found = std::find_if(candidates.begin(), candidates.end(),
                                     [&](int v) { return m_label[index(v)] == Even; });
-    if (found == candidates.end()) {
-        return None;
-    }
-    exposeEven(*found);
-    return *found;
+    return found == candidates.end() ? None : *found;
 }
 
 int Matching::search(int root, int target) {
@@ -193,7 +197,7 @@ void Matching::augment(int exposed) {
 // The even path from the root ends with v's matched edge. Once v gives that edge up, the rest of
 // the path joins two exposed vertices, v's old mate and the root: flipping it matches both and
 // leaves v exposed, with the matching's size unchanged.
-void Matching::exposeEven(int v) {
+void Matching::exposeFound(int v) {
     const int mate = m_mate[index(v)];
     if (mate == None) {
         return; // v is the root

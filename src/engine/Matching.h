@@ -44,6 +44,12 @@ public:
     // candidate is found, which in a dense graph is at once.
     int exposeFirstEven(int root, std::span<const int> candidates);
 
+    // exposeFirstEven in two steps, for a caller that reads the matching as it stood before the
+    // rematch: firstEven finds the candidate and leaves the matching as it was; exposeFound, called
+    // next with what firstEven found, rematches the graph so that vertex is the exposed one.
+    int firstEven(int root, std::span<const int> candidates);
+    void exposeFound(int v);
+
 private:
     std::size_t index(int v) const { return static_cast<std::size_t>(v); }
     void setBit(int a, int b) {
@@ -59,7 +65,6 @@ private:
     int commonBase(int v, int w);
     void contractPath(int v, int w, int base);
     void augment(int exposed);
-    void exposeEven(int v);
 
     int m_vertexCount;
     std::size_t m_rowWords;

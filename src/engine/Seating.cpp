@@ -23,7 +23,7 @@ SeatingRules::SeatingRules(const EventModel& model)
             char& recorded = m_recorded[static_cast<std::size_t>(first * stride + opponent)];
             const bool linked =
                 recorded || m_recorded[static_cast<std::size_t>(opponent * stride + first)];
-            recorded = 1;
+            recorded = static_cast<char>(q);
             if (!linked) {
                 m_mostRefusals =
                     std::max({m_mostRefusals, ++refusals[static_cast<std::size_t>(first)],
@@ -37,6 +37,10 @@ bool SeatingRules::allows(int first, int second) const {
     const int stride = m_model.NPairs + 1;
     return first != second && !m_model.Taken[first] && !m_model.Taken[second] &&
            !m_recorded[static_cast<std::size_t>(first * stride + second)];
+}
+
+int SeatingRules::metIn(int first, int second) const {
+    return m_recorded[static_cast<std::size_t>(first * (m_model.NPairs + 1) + second)];
 }
 
 namespace {
@@ -57,13 +61,29 @@ void seat(EventModel& model, int first, int second, std::vector<TableAssignment>
     tables.push_back({first, second});
 }
 
+// The table of the pair at position u against the pair at v in the first phase, which takes the
+// first pair the rules allow: every pair still free between the two was refused as met.
+TableExplanation firstAllowedChoice(const EventModel& model, const SeatingRules& rules, int u,
+                                    int v) {
+    const int first = pairAt(model, u);
+    TableExplanation table{first, pairAt(model, v), {}, false};
+    for (int w = u + 1; w < v; ++w) {
+        const int pair = pairAt(model, w);
+        if (!model.Taken[pair]) {
+            table.passedOver.push_back({pair, PassReason::Met, rules.metIn(first, pair), {}});
+        }
+    }
+    return table;
+}
+
 // While at least 2k + 2 pairs would be left after a table, where k is the most pairs that the
 // rules refuse any one pair, each of them may meet at least half of the others, and such a
 // field always holds a Hamiltonian cycle (Dirac), so its pairs can all be seated. Every table
 // until then takes its first candidate, as the depth-first search would. Returns the positions
 // left unseated, in draw order.
 std::vector<int> seatWhileSurelySeatable(EventModel& model, const SeatingRules& rules,
-                                         int positions, std::vector<TableAssignment>& tables) {
+                                         int positions, std::vector<TableAssignment>& tables,
+                                         std::vector<TableExplanation>* reasons) {
     const int sure = 2 * rules.mostRefusals() + 2;
     int left = positions;
     for (int u = 0; left - 2 >= sure; ++u) {
@@ -77,6 +97,9 @@ std::vector<int> seatWhileSurelySeatable(EventModel& model, const SeatingRules& 
         }
         if (v >= positions) {
             throw DrawInternalError("a pair of a surely seatable field found no partner");
+        }
+        if (reasons != nullptr) {
+            reasons->push_back(firstAllowedChoice(model, rules, u, v));
         }
         seat(model, first, pairAt(model, v), tables);
         left -= 2;
@@ -93,9 +116,10 @@ std::vector<int> seatWhileSurelySeatable(EventModel& model, const SeatingRules& 
 
 class TailSeater {
 public:
-    TailSeater(EventModel& model, const SeatingRules& rules, std::vector<int> unseated)
+    TailSeater(EventModel& model, const SeatingRules& rules, std::vector<int> unseated,
+               std::vector<TableExplanation>* reasons)
         : m_model(model), m_rules(rules), m_positions(std::move(unseated)),
-          m_matching(static_cast<int>(m_positions.size())) {
+          m_matching(static_cast<int>(m_positions.size())), m_reasons(reasons) {
         m_candidates.reserve(m_positions.size());
         // The rules are asked with the pair placed higher first, as the depth-first search
         // asks them.
@@ -146,12 +170,40 @@ private:
         if (mate == Matching::None) {
             throw DrawInternalError("the matching of the pairs left had lost a pair's mate");
         }
-        const int partner = m_matching.exposeFirstEven(mate, m_candidates);
+        const int partner = m_matching.firstEven(mate, m_candidates);
         if (partner == Matching::None) {
             throw DrawInternalError("no candidate left the pairs after it seatable");
         }
+        if (m_reasons != nullptr) {
+            m_reasons->push_back(choiceOf(u, partner, mate));
+        }
+        m_matching.exposeFound(partner);
         m_matching.remove(partner);
         return partner;
+    }
+
+    // Read before the matching is rematched round the partner: a candidate the rules allowed
+    // but the search found no seating with would take its own mate from the matching, which
+    // then leaves that mate and u's old mate without an opponent, and no alternating path
+    // can join the two.
+    TableExplanation choiceOf(int u, int partner, int mate) const {
+        const int first = pairOf(u);
+        TableExplanation table{first, pairOf(partner), {}, false};
+        for (int v = u + 1; v < partner; ++v) {
+            const int pair = pairOf(v);
+            if (m_model.Taken[pair]) {
+                continue;
+            }
+            if (!m_rules.allows(first, pair)) {
+                table.passedOver.push_back({pair, PassReason::Met, m_rules.metIn(first, pair), {}});
+                continue;
+            }
+            const int mateOfPair = m_matching.mate(v);
+            const auto [higher, lower] = std::minmax(mate, mateOfPair);
+            table.passedOver.push_back(
+                {pair, PassReason::NoCompleteDraw, 0, {pairOf(higher), pairOf(lower)}});
+        }
+        return table;
     }
 
     EventModel& m_model;
@@ -159,11 +211,13 @@ private:
     std::vector<int> m_positions; // of the matching's vertices, in draw order
     Matching m_matching;
     std::vector<int> m_candidates;
+    std::vector<TableExplanation>* m_reasons;
 };
 
 } // namespace
 
-std::optional<std::vector<TableAssignment>> firstCompleteSeating(EventModel& model) {
+std::optional<std::vector<TableAssignment>>
+firstCompleteSeating(EventModel& model, std::vector<TableExplanation>* reasons) {
     const int positions = seatablePositions(model);
     if (positions == 0) {
         return std::nullopt; // fewer than two pairs: not even a first table
@@ -171,7 +225,8 @@ std::optional<std::vector<TableAssignment>> firstCompleteSeating(EventModel& mod
     const SeatingRules rules(model);
     std::vector<TableAssignment> tables;
     tables.reserve(static_cast<std::size_t>(positions / 2));
-    TailSeater tail(model, rules, seatWhileSurelySeatable(model, rules, positions, tables));
+    TailSeater tail(model, rules, seatWhileSurelySeatable(model, rules, positions, tables, reasons),
+                    reasons);
     if (!tail.seatAll(tables)) {
         // Only a field that was not surely seatable from the start can fail, and then no table
         // was seated before the tail.

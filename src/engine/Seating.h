@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DrawExplanation.h"
 #include "engine/Model.h"
 
 #include <optional>
@@ -28,13 +29,18 @@ public:
 
     bool allows(int first, int second) const;
 
+    // The latest round of 1..CurrentRound in which first's record holds second; 0 for none.
+    int metIn(int first, int second) const;
+
     // The most pairs that any one pair is kept from by either record: a bound on how many of
     // the others the rules can refuse it, whichever of the two is placed higher.
     int mostRefusals() const { return m_mostRefusals; }
 
 private:
     const EventModel& m_model;
-    std::vector<char> m_recorded; // [first * (NPairs + 1) + second]
+    // [first * (NPairs + 1) + second]: the latest round in which first's record holds second, or
+    // 0; a round fits in a char, as there are at most MaxRounds.
+    std::vector<char> m_recorded;
     int m_mostRefusals = 0;
 };
 
@@ -51,6 +57,11 @@ private:
 // every candidate is sure to leave the rest seatable; after that the pairs still unseated always
 // hold a perfect matching, and one alternating-path search from the mate of the pair being seated
 // decides all its candidates.
-std::optional<std::vector<TableAssignment>> firstCompleteSeating(EventModel& model);
+//
+// With reasons given, also appends to it each table seated, in the same order, with the
+// candidates passed over on the way and why. Recording reads what the search has already worked
+// out and changes none of its steps, so the seating is the same with it or without it.
+std::optional<std::vector<TableAssignment>>
+firstCompleteSeating(EventModel& model, std::vector<TableExplanation>* reasons = nullptr);
 
 } // namespace quorvane

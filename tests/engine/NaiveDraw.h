@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <utility>
+#include <vector>
 
 namespace quorvane::oracle {
 
@@ -21,17 +22,20 @@ public:
 
     // MakeDraw with the naive search: the same sort and shuffle, the same bye for the pair left
     // over, the same sides step. Returns false when no seating exists or the deadline passed.
-    bool makeDraw(RandomSource& random) {
+    // With reasons given, fills it with the tables the search seated, each with the candidates
+    // it passed over and why; a pair passed over for the seating of the pairs below names no
+    // pairs left without an opponent, which this search cannot tell.
+    bool makeDraw(RandomSource& random, std::vector<TableExplanation>* reasons = nullptr) {
+        m_reasons = reasons;
+        if (m_reasons != nullptr) {
+            m_reasons->assign(static_cast<std::size_t>(m_model.NPairs / 2), {});
+        }
         SortByPlace(m_model, m_model.DrawBasisRound);
         ShuffleTies(m_model, m_model.DrawBasisRound, random);
         for (int p = 1; p <= m_model.NPairs; ++p) {
             m_model.Taken[p] = false;
         }
-        bool found = false;
-        for (int j = 2; j <= m_model.NPairs && !found; ++j) {
-            found = tryPair(m_model.SortedPairs[1], m_model.SortedPairs[j], 1);
-        }
-        if (!found) {
+        if (m_model.NPairs < 2 || !seatTable(m_model.SortedPairs[1], 1)) {
             return false;
         }
         if (m_model.NPairs % 2 != 0) {
@@ -48,6 +52,36 @@ public:
     bool timedOut() const { return m_timedOut; }
 
 private:
+    // TryPair's loop over the candidates for first at table, in draw order, stopping at the first
+    // that seats this table and every later one.
+    bool seatTable(int first, int table) {
+        std::vector<PassedOver> passedOver;
+        for (int j = 2; j <= m_model.NPairs; ++j) {
+            const int second = m_model.SortedPairs[j];
+            if (tryPair(first, second, table)) {
+                if (m_reasons != nullptr) {
+                    (*m_reasons)[static_cast<std::size_t>(table - 1)] = {first, second, passedOver,
+                                                                         false};
+                }
+                return true;
+            }
+            if (m_reasons != nullptr && second != first && !m_model.Taken[second]) {
+                passedOver.push_back(reasonRefused(first, second));
+            }
+        }
+        return false;
+    }
+
+    PassedOver reasonRefused(int first, int second) const {
+        int round = 0;
+        for (int q = 1; q <= m_model.CurrentRound; ++q) {
+            if (m_model.PairList[first].Opponent[q] == second) {
+                round = q;
+            }
+        }
+        return {second, round > 0 ? PassReason::Met : PassReason::NoCompleteDraw, round, {}};
+    }
+
     bool tryPair(int first, int second, int table) {
         if (first == second) {
             return false;
@@ -70,11 +104,7 @@ private:
             ++i;
         }
         if (i < m_model.NPairs) {
-            bool seated = false;
-            for (int j = 2; j <= m_model.NPairs && !seated; ++j) {
-                seated = tryPair(m_model.SortedPairs[i], m_model.SortedPairs[j], table + 1);
-            }
-            if (!seated) {
+            if (!seatTable(m_model.SortedPairs[i], table + 1)) {
                 m_model.Taken[first] = false;
                 m_model.Taken[second] = false;
                 return false;
@@ -96,6 +126,7 @@ private:
     Clock::time_point m_deadline;
     bool m_timedOut = false;
     long m_calls = 0;
+    std::vector<TableExplanation>* m_reasons = nullptr;
 };
 
 } // namespace quorvane::oracle

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 using namespace quorvane;
@@ -162,6 +165,123 @@ TEST(DrawEquivalenceTest, SeatsExactlyWhatTheDepthFirstSearchSeats) {
     EXPECT_GT(drawn, Instances / 5);
     EXPECT_LT(drawn, Instances * 4 / 5);
     EXPECT_GT(odd, Instances / 3);
+}
+
+// Whether the pairs at the positions in `positions` (a bit per position of SortedPairs, from bit
+// 0 for position 1) can all be seated among themselves, the higher placed pair's record deciding
+// each table as in the draw.
+class SeatableCheck {
+public:
+    explicit SeatableCheck(const EventModel& model) : m_model(model) {}
+
+    bool seatable(std::uint32_t positions) {
+        if (positions == 0) {
+            return true;
+        }
+        if (const auto known = m_known.find(positions); known != m_known.end()) {
+            return known->second;
+        }
+        const int u = std::countr_zero(positions);
+        const std::uint32_t rest = positions & ~(std::uint32_t{1} << u);
+        bool result = false;
+        for (std::uint32_t others = rest; others != 0 && !result; others &= others - 1) {
+            const int v = std::countr_zero(others);
+            result = !recorded(m_model, pairAt(u), pairAt(v), m_model.CurrentRound) &&
+                     seatable(rest & ~(std::uint32_t{1} << v));
+        }
+        m_known.emplace(positions, result);
+        return result;
+    }
+
+    int pairAt(int bit) const { return m_model.SortedPairs[bit + 1]; }
+
+    std::uint32_t bitOf(int pair) const {
+        for (int position = 1; position <= m_model.NPairs; ++position) {
+            if (m_model.SortedPairs[position] == pair) {
+                return std::uint32_t{1} << (position - 1);
+            }
+        }
+        return 0;
+    }
+
+private:
+    const EventModel& m_model;
+    std::unordered_map<std::uint32_t, bool> m_known;
+};
+
+// A candidate passed over for the pairs below names two pairs that the rest would leave without
+// an opponent: both still free below the table, and every other free pair seatable without them.
+void expectLeftWithoutIsTrue(const EventModel& model, const std::vector<TableExplanation>& tables,
+                             std::uint64_t seed) {
+    SeatableCheck check(model);
+    // A complete seating of an odd field never seats the last pair of the draw order.
+    const int seatable = model.NPairs - model.NPairs % 2;
+    std::uint32_t free = (std::uint32_t{1} << seatable) - 1;
+    for (const TableExplanation& table : tables) {
+        for (const PassedOver& passed : table.passedOver) {
+            if (passed.reason != PassReason::NoCompleteDraw) {
+                continue;
+            }
+            ASSERT_NE(passed.leftWithout[0], 0) << "seed " << seed;
+            std::uint32_t rest = free & ~check.bitOf(table.first) & ~check.bitOf(passed.pair);
+            for (int pair : passed.leftWithout) {
+                ASSERT_NE(rest & check.bitOf(pair), 0U) << "seed " << seed << ", pair " << pair;
+                rest &= ~check.bitOf(pair);
+            }
+            EXPECT_TRUE(check.seatable(rest)) << "seed " << seed << ", pair " << passed.pair;
+            EXPECT_LT(check.bitOf(passed.leftWithout[0]), check.bitOf(passed.leftWithout[1]))
+                << "seed " << seed << ": not in draw order";
+        }
+        free &= ~check.bitOf(table.first) & ~check.bitOf(table.opponent);
+    }
+}
+
+// The same events drawn with an explanation: the draw is unchanged, and each table names exactly
+// the candidates that the depth-first search tried before its opponent, in its order, with its
+// reason for each.
+TEST(DrawEquivalenceTest, ExplainsExactlyWhatTheDepthFirstSearchPassedOver) {
+    auto model = std::make_unique<EventModel>();
+    int backOffs = 0;
+    for (int instance = 0; instance < Instances; ++instance) {
+        const auto seed = static_cast<std::uint64_t>(instance);
+        makeEvent(*model, seed);
+        const auto before = model->Assignments;
+
+        CountingRandom naiveRandom(seed + 1);
+        oracle::NaiveDraw naive(*model);
+        std::vector<TableExplanation> naiveTables;
+        const bool naiveDrawn = naive.makeDraw(naiveRandom, &naiveTables);
+        const Outcome expected = outcomeOf(*model, naiveDrawn, naiveRandom.drawn);
+
+        model->Assignments = before;
+        CountingRandom fastRandom(seed + 1);
+        DrawExplanation explanation;
+        const bool fastDrawn = MakeDraw(
+            *model, fastRandom, [](const std::string&) {}, &explanation);
+        ASSERT_EQ(outcomeOf(*model, fastDrawn, fastRandom.drawn), expected) << "seed " << seed;
+        if (!fastDrawn) {
+            EXPECT_EQ(explanation, DrawExplanation{}) << "seed " << seed;
+            continue;
+        }
+        std::vector<TableExplanation> searched = explanation.tables;
+        if (model->NPairs % 2 != 0) {
+            const TableExplanation bye{model->SortedPairs[model->NPairs], 0, {}, false};
+            ASSERT_EQ(searched.back(), bye) << "seed " << seed;
+            searched.pop_back();
+        }
+        for (TableExplanation& table : searched) {
+            for (PassedOver& passed : table.passedOver) {
+                backOffs += passed.reason == PassReason::NoCompleteDraw ? 1 : 0;
+                passed.leftWithout = {}; // checked on its own below
+            }
+        }
+        ASSERT_EQ(searched, naiveTables) << "seed " << seed;
+        expectLeftWithoutIsTrue(*model, explanation.tables, seed);
+        ASSERT_EQ(explanation.round, model->CurrentRound);
+        ASSERT_EQ(explanation.basisRound, model->DrawBasisRound);
+    }
+    // Only a field where some table had to back off tells the two reasons apart.
+    EXPECT_GT(backOffs, Instances / 20);
 }
 
 } // namespace
