@@ -1,7 +1,5 @@
 #include "publish/Html.h"
 
-#include <charconv>
-
 namespace quorvane::publish::html {
 
 namespace {
@@ -36,7 +34,8 @@ tbody tr:nth-child(even){background:#fafcfb}
 tbody tr:hover{background:#eaf4ee}
 th.pair,td.pair{text-align:left;white-space:normal;min-width:8.5rem}
 table.standings,table.draw,table.record{width:auto;min-width:min(100%,36rem)}
-table.standings td.pair{white-space:nowrap}
+td.pair{overflow-wrap:anywhere}
+.bye{color:var(--muted);font-style:italic}
 thead th a{text-decoration:none}
 td.place{font-weight:700;color:var(--felt-2)}
 td.total{font-weight:700}
@@ -127,6 +126,20 @@ void appendFigure(std::string& out, const std::optional<int>& value, bool won = 
     out += "</td>";
 }
 
+void appendVPsFigure(std::string& out, const MatchSide& side, bool won) {
+    if (side.vps && side.sitsOut) {
+        appendVPsCell(out, *side.vps, true);
+        return;
+    }
+    if (!side.vps) {
+        out += "<td></td>";
+        return;
+    }
+    out += won ? "<td class=\"won\">" : "<td>";
+    appendVPs(out, *side.vps);
+    out += "</td>";
+}
+
 bool wins(const MatchSide& side, const MatchSide& other) {
     return side.vps && (!other.vps || *side.vps > *other.vps);
 }
@@ -136,7 +149,7 @@ void appendSideCells(std::string& out, const MatchSide& side, const MatchSide& o
     appendSidePair(out, side, links);
     out += "</td>";
     appendFigure(out, side.imps);
-    appendFigure(out, side.vps, wins(side, other));
+    appendVPsFigure(out, side, wins(side, other) && !side.sitsOut);
 }
 
 void appendPairNumber(std::string& out, int pair) {
@@ -146,8 +159,9 @@ void appendPairNumber(std::string& out, int pair) {
 }
 
 void appendPairName(std::string& out, int pair, std::string_view name, bool linked, Links links) {
-    if (linked && links == Links::Live) {
-        appendLink(out, pairHref(pair), name);
+    const std::string href = linked ? pairHref(links, pair) : std::string();
+    if (!href.empty()) {
+        appendLink(out, href, name);
     } else {
         appendEscaped(out, name);
     }
@@ -195,12 +209,6 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-void appendNumber(std::string& out, int value) {
-    char digits[12];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, error == std::errc() ? end : digits);
-}
-
 void beginDocument(std::string& out, const EventModel& model, const DocumentHead& head) {
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -235,12 +243,47 @@ void endDocument(std::string& out, std::string_view footer) {
     out += "</footer>\n</body>\n</html>\n";
 }
 
-std::string roundHref(Links links, int round) {
-    return (links == Links::Live ? "/round/" : "#round-") + std::to_string(round);
+std::string standingsHref(Links links) {
+    switch (links) {
+    case Links::Live:
+        return "/";
+    case Links::Site:
+        return "index.html";
+    case Links::InPage:
+        break;
+    }
+    return "#standings";
 }
 
-std::string pairHref(int pair) {
-    return "/pair/" + std::to_string(pair);
+std::string roundHref(Links links, int round) {
+    switch (links) {
+    case Links::Live:
+        return "/round/" + numberText(round);
+    case Links::Site:
+        return "round-" + numberText(round) + ".html";
+    case Links::InPage:
+        break;
+    }
+    return "#round-" + numberText(round);
+}
+
+std::string pairHref(Links links, int pair) {
+    switch (links) {
+    case Links::Live:
+        return "/pair/" + numberText(pair);
+    case Links::Site:
+        return "pair-" + numberText(pair) + ".html";
+    case Links::InPage:
+        break;
+    }
+    return {};
+}
+
+std::string boardHref(Links links, int round, int board) {
+    if (links != Links::Site) {
+        return {};
+    }
+    return "round-" + numberText(round) + "-board-" + numberText(board) + ".html";
 }
 
 std::string_view eventTitle(const EventModel& model) {
@@ -268,12 +311,13 @@ void appendStandingsTable(std::string& out, const std::vector<Standing>& standin
         out += "</td><td class=\"pair\">";
         appendPairName(out, row.pair, row.name, true, links);
         out += "</td><td class=\"total\">";
-        appendNumber(out, row.total);
+        appendVPs(out, row.total);
         out += "</td>";
+        // The end tags of these cells are left out, as HTML allows: with a hundred rounds of a
+        // thousand pairs they would be a tenth of the page.
         for (const int vps : row.roundVPs) {
             out += "<td>";
-            appendNumber(out, vps);
-            out += "</td>";
+            appendVPs(out, vps);
         }
         out += "</tr>\n";
     }
@@ -281,8 +325,34 @@ void appendStandingsTable(std::string& out, const std::vector<Standing>& standin
 }
 
 void appendSidePair(std::string& out, const MatchSide& side, Links links) {
+    if (side.isBye) {
+        out += "<span class=\"bye\">";
+        appendEscaped(out, side.name);
+        out += "</span>";
+        return;
+    }
     appendPairNumber(out, side.pair);
     appendPairName(out, side.pair, side.name, side.inEvent, links);
+}
+
+void appendPair(std::string& out, int pair, std::string_view name, Links links) {
+    appendPairNumber(out, pair);
+    appendPairName(out, pair, name, true, links);
+}
+
+void appendVPsCell(std::string& out, int vps, bool bye) {
+    out += "<td>";
+    appendVPs(out, vps);
+    if (bye) {
+        out += " <span class=\"bye\">bye</span>";
+    }
+    out += "</td>";
+}
+
+void appendNote(std::string& out, std::string_view text) {
+    out += "<p class=\"note\">";
+    appendEscaped(out, text);
+    out += "</p>\n";
 }
 
 void appendMatchesTable(std::string& out, const RoundView& round, Links links) {
@@ -318,11 +388,17 @@ void appendDrawTable(std::string& out, const RoundView& round, Links links) {
     out += "</tbody></table></div>\n";
 }
 
-void appendDatums(std::string& out, const RoundView& round) {
+void appendDatums(std::string& out, const RoundView& round, Links links) {
     out += "<ul class=\"datums\">\n";
     for (const BoardDatum& board : round.datums) {
-        out += "<li><span class=\"board\">Board ";
-        appendNumber(out, board.board);
+        out += "<li><span class=\"board\">";
+        const std::string label = "Board " + numberText(board.board);
+        const std::string href = boardHref(links, round.number, board.board);
+        if (href.empty()) {
+            appendEscaped(out, label);
+        } else {
+            appendLink(out, href, label);
+        }
         out +=
             board.datum < 0 ? "</span><span class=\"datum neg\">" : "</span><span class=\"datum\">";
         appendNumber(out, board.datum);

@@ -1,9 +1,7 @@
-#include "publish/LivePages.h"
-
-#include "publish/Html.h"
-#include "publish/ResultsView.h"
+#include "publish/ResultPages.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace quorvane::publish {
 
@@ -16,108 +14,101 @@ int roundsOf(const EventModel& model) {
 }
 
 // The standings, then every round whose draw is set.
-std::vector<html::NavItem> livePages(const EventModel& model) {
-    std::vector<html::NavItem> items{{"/", "Standings"}};
+std::vector<html::NavItem> pagesOf(const EventModel& model, Links links) {
+    std::vector<html::NavItem> items{{html::standingsHref(links), "Standings"}};
     for (int r = 1; r <= roundsOf(model); ++r) {
         if (model.RoundList[r].DrawDone) {
-            items.push_back({html::roundHref(Links::Live, r), "Round " + std::to_string(r)});
+            items.push_back({html::roundHref(links, r), "Round " + numberText(r)});
         }
     }
     return items;
 }
 
-void beginLivePage(std::string& out, const EventModel& model, const std::string& heading) {
+void beginPage(std::string& out, const EventModel& model, const std::string& heading, Links links) {
     const std::string title = std::string(html::eventTitle(model)) + " - " + heading;
-    html::beginDocument(out, model, {title, heading, true, livePages(model)});
+    html::beginDocument(out, model, {title, heading, links == Links::Live, pagesOf(model, links)});
 }
 
-void endLivePage(std::string& out) {
-    html::endDocument(out, "This page follows the director's scoring and reloads itself every "
-                           "30 seconds.");
-}
-
-void appendNote(std::string& out, std::string_view text) {
-    out += "<p class=\"note\">";
-    html::appendEscaped(out, text);
-    out += "</p>\n";
+void endPage(std::string& out, const EventModel& model, Links links) {
+    if (links == Links::Live) {
+        html::endDocument(out, "This page follows the director's scoring and reloads itself "
+                               "every 30 seconds.");
+        return;
+    }
+    html::endDocument(out, "Results after round " + numberText(lastScoredRound(model)) + " of " +
+                               numberText(model.NRoundsToPlay) + ". Scored with Quorvane.");
 }
 
 void appendRoundHeading(std::string& out, std::string_view before, int r) {
     out += "<h2>";
     html::appendEscaped(out, before);
-    html::appendNumber(out, r);
+    appendNumber(out, r);
     out += "</h2>\n";
 }
 
-void appendDrawSection(std::string& out, const RoundView& round) {
+void appendDrawSection(std::string& out, const RoundView& round, Links links) {
     out += "<section id=\"draw\">\n";
     appendRoundHeading(out, "Draw for round ", round.number);
-    html::appendDrawTable(out, round, Links::Live);
+    html::appendDrawTable(out, round, links);
     out += "</section>\n";
 }
 
-void appendStandingsSection(std::string& out, const EventModel& model, int last) {
+void appendStandingsSection(std::string& out, const EventModel& model, int last, Links links) {
     out += "<section id=\"standings\">\n";
     if (last == 0) {
         out += "<h2>Standings</h2>\n";
-        appendNote(out, "No round has been scored yet.");
+        html::appendNote(out, "No round has been scored yet.");
     } else {
         appendRoundHeading(out, "Standings after round ", last);
-        html::appendStandingsTable(out, standingsAfter(model, last), last, Links::Live);
+        html::appendStandingsTable(out, standingsAfter(model, last), last, links);
     }
     out += "</section>\n";
 }
 
 std::string standingsHeading(int last) {
-    return last == 0 ? std::string("Standings") : "Standings after round " + std::to_string(last);
-}
-
-// Where the pair sits in round r and against whom; nothing when it sits at no table.
-struct Seat {
-    int table = 0;
-    bool northSouth = true;
-    MatchSide opponent;
-    MatchSide own;
-};
-
-std::optional<Seat> seatOf(const RoundView& round, int pair) {
-    for (const Match& match : round.matches) {
-        if (match.ns.pair == pair) {
-            return Seat{match.table, true, match.ew, match.ns};
-        }
-        if (match.ew.pair == pair) {
-            return Seat{match.table, false, match.ns, match.ew};
-        }
-    }
-    return std::nullopt;
+    return last == 0 ? std::string("Standings") : "Standings after round " + numberText(last);
 }
 
 void appendCell(std::string& out, const std::optional<int>& value) {
     out += "<td>";
     if (value) {
-        html::appendNumber(out, *value);
+        appendNumber(out, *value);
     }
     out += "</td>";
 }
 
-void appendRecordRow(std::string& out, const EventModel& model, int pair, int r,
-                     const StandingPlace& place) {
-    const std::optional<Seat> seat = seatOf(roundResults(model, r), pair);
-    out += "<tr><td><a href=\"";
-    html::appendEscaped(out, html::roundHref(Links::Live, r));
+// Figure cells without their end tags, red when negative, empty for a figure not known.
+void appendFigures(std::string& out, std::initializer_list<std::optional<int>> figures) {
+    for (const std::optional<int>& figure : figures) {
+        out += figure.value_or(0) < 0 ? "<td class=\"neg\">" : "<td>";
+        if (figure) {
+            appendNumber(out, *figure);
+        }
+    }
+}
+
+void appendRoundLink(std::string& out, int r, Links links) {
+    out += "<a href=\"";
+    html::appendEscaped(out, html::roundHref(links, r));
     out += "\">";
-    html::appendNumber(out, r);
-    out += "</a></td><td class=\"pair\">";
-    if (seat) {
-        html::appendSidePair(out, seat->opponent, Links::Live);
+    appendNumber(out, r);
+    out += "</a>";
+}
+
+void appendRecordRow(std::string& out, const CardRound& line, Links links) {
+    out += "<tr><td>";
+    appendRoundLink(out, line.round, links);
+    out += "</td><td class=\"pair\">";
+    if (line.table != 0) {
+        html::appendSidePair(out, line.opponent, links);
     }
     out += "</td>";
-    appendCell(out, seat ? seat->own.imps : std::nullopt);
-    appendCell(out, model.PairList[pair].RoundVPs[r]);
+    appendCell(out, line.imps);
+    html::appendVPsCell(out, line.vps, line.sitsOut);
     out += "<td class=\"total\">";
-    html::appendNumber(out, VPsToDate(model.PairList[pair], r));
+    appendVPs(out, line.total);
     out += "</td><td class=\"place\">";
-    html::appendEscaped(out, placeText(place));
+    html::appendEscaped(out, placeText(line.place));
     out += "</td></tr>\n";
 }
 
@@ -137,7 +128,7 @@ void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places
     const auto y = [&](int position) {
         return pairs <= 1 ? Top : Top + (position - 1) * (Height - Top - Bottom) / (pairs - 1);
     };
-    const auto number = [&](int value) { html::appendNumber(out, value); };
+    const auto number = [&](int value) { appendNumber(out, value); };
     out += "<svg class=\"chart\" viewBox=\"0 0 ";
     number(Width);
     out += ' ';
@@ -189,10 +180,11 @@ void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places
     out += "</svg>\n";
 }
 
-void appendRecordSection(std::string& out, const EventModel& model, int pair, int last) {
+void appendRecordSection(std::string& out, const EventModel& model, const ScoreCard& card,
+                         Links links) {
     out += "<section id=\"record\">\n<h2>Round by round</h2>\n";
-    if (last == 0) {
-        appendNote(out, "No round has been scored yet.");
+    if (card.rounds.empty()) {
+        html::appendNote(out, "No round has been scored yet.");
         out += "</section>\n";
         return;
     }
@@ -200,89 +192,188 @@ void appendRecordSection(std::string& out, const EventModel& model, int pair, in
     out += "<div class=\"scroll\"><table class=\"record\">\n<thead><tr><th>Round</th>"
            "<th class=\"pair\">Opponent</th><th>IMPs</th><th>VPs</th><th>Total</th>"
            "<th>Place</th></tr></thead>\n<tbody>\n";
-    for (int r = 1; r <= last; ++r) {
-        const std::vector<StandingPlace> all = placesAfter(model, r);
-        const auto index = static_cast<std::size_t>(pair);
-        places.push_back(index < all.size() ? all[index] : StandingPlace{});
-        appendRecordRow(out, model, pair, r, places.back());
+    for (const CardRound& line : card.rounds) {
+        places.push_back(line.place);
+        appendRecordRow(out, line, links);
     }
     out += "</tbody></table></div>\n<h3>Place after each round</h3>\n";
     appendPlaceChart(out, places, std::clamp(model.NPairs, 1, MaxPairs));
     out += "</section>\n";
 }
 
+void appendSeat(std::string& out, int table, bool northSouth, const MatchSide& opponent,
+                Links links) {
+    out += "Table ";
+    appendNumber(out, table);
+    out += northSouth ? ", North-South, against " : ", East-West, against ";
+    html::appendSidePair(out, opponent, links);
+}
+
+// The boards of one round of the card; their rows leave out the end tags HTML allows, as a
+// hundred rounds of 64 boards make many of them.
+void appendCardRound(std::string& out, const CardRound& line, Links links) {
+    out += "<h3>Round ";
+    appendNumber(out, line.round);
+    out += "</h3>\n<p class=\"note\">";
+    if (line.table == 0) {
+        out += "Sat at no table.</p>\n";
+        return;
+    }
+    appendSeat(out, line.table, line.northSouth, line.opponent, links);
+    out += "</p>\n";
+    if (line.sitsOut) {
+        return;
+    }
+    out += "<div class=\"scroll\"><table class=\"card\">\n<thead><tr><th>Board</th>"
+           "<th>Score</th><th>Datum</th><th>IMPs</th></tr></thead>\n<tbody>\n";
+    for (const CardBoard& board : line.boards) {
+        out += "<tr><td>";
+        const std::string href = html::boardHref(links, line.round, board.board);
+        if (href.empty()) {
+            appendNumber(out, board.board);
+        } else {
+            out += "<a href=\"";
+            out += href;
+            out += "\">";
+            appendNumber(out, board.board);
+            out += "</a>";
+        }
+        appendFigures(out, {board.score, board.datum, board.imps});
+        out += "\n";
+    }
+    out += "</tbody><tfoot><tr><td>Match<td><td><td class=\"total\">";
+    appendNumber(out, line.imps.value_or(0));
+    out += "</tr><tr><td>VPs<td><td><td class=\"total\">";
+    appendVPs(out, line.vps);
+    out += "</tr></tfoot></table></div>\n";
+}
+
+void appendCardSection(std::string& out, const ScoreCard& card, Links links) {
+    if (card.rounds.empty()) {
+        return;
+    }
+    out += "<section id=\"card\">\n<h2>Score card</h2>\n";
+    for (const CardRound& line : card.rounds) {
+        appendCardRound(out, line, links);
+    }
+    out += "</section>\n";
+}
+
 // Where the pair plays next, once the draw of a round not yet scored is set.
-void appendNextTable(std::string& out, const EventModel& model, int pair) {
+void appendNextTable(std::string& out, const EventModel& model, int pair, Links links) {
     const int current = model.CurrentRound;
     if (current < 1 || current > roundsOf(model)) {
         return;
     }
     const RoundView round = roundResults(model, current);
-    const std::optional<Seat> seat = round.scored ? std::nullopt : seatOf(round, pair);
-    if (!seat) {
+    if (round.scored || !round.drawn) {
         return;
     }
-    out += "<section id=\"next\">\n";
-    appendRoundHeading(out, "Round ", current);
-    out += "<p>Table ";
-    html::appendNumber(out, seat->table);
-    out += seat->northSouth ? ", North-South, against " : ", East-West, against ";
-    html::appendSidePair(out, seat->opponent, Links::Live);
-    out += "</p>\n</section>\n";
+    for (const Match& match : round.matches) {
+        if (match.ns.pair == pair || match.ew.pair == pair) {
+            const bool northSouth = match.ns.pair == pair;
+            out += "<section id=\"next\">\n";
+            appendRoundHeading(out, "Round ", current);
+            out += "<p>";
+            appendSeat(out, match.table, northSouth, northSouth ? match.ew : match.ns, links);
+            out += "</p>\n</section>\n";
+            return;
+        }
+    }
+}
+
+void appendTravellerRow(std::string& out, const EventModel& model, const TravellerLine& line,
+                        Links links) {
+    out += "<tr><td>";
+    appendNumber(out, line.table);
+    for (const int pair : {line.ns, line.ew}) {
+        out += "<td class=\"pair gap\">";
+        html::appendPair(out, pair, pairName(model, pair), links);
+    }
+    appendFigures(out, {line.score, line.nsImps, line.ewImps});
+    out += "\n";
 }
 
 } // namespace
 
-std::string liveStandingsPage(const EventModel& model) {
+std::string standingsPage(const EventModel& model, Links links) {
     const int last = lastScoredRound(model);
     std::string out;
-    beginLivePage(out, model, standingsHeading(last));
+    beginPage(out, model, standingsHeading(last), links);
     const int current = model.CurrentRound;
     const bool hasDraw =
         current >= 1 && current <= roundsOf(model) && model.RoundList[current].DrawDone;
     const RoundView draw = hasDraw ? roundResults(model, current) : RoundView{};
     // Before a round is played its draw is what the players look for; afterwards the standings.
     if (hasDraw && !draw.scored) {
-        appendDrawSection(out, draw);
+        appendDrawSection(out, draw, links);
     }
-    appendStandingsSection(out, model, last);
+    appendStandingsSection(out, model, last, links);
     if (hasDraw && draw.scored) {
-        appendDrawSection(out, draw);
+        appendDrawSection(out, draw, links);
     }
-    endLivePage(out);
+    endPage(out, model, links);
     return out;
 }
 
-std::string liveRoundPage(const EventModel& model, int round) {
+std::string roundPage(const EventModel& model, int round, Links links) {
     const RoundView view = roundResults(model, std::clamp(round, 0, MaxRounds));
     std::string out;
-    beginLivePage(out, model, "Round " + std::to_string(view.number));
+    beginPage(out, model, "Round " + numberText(view.number), links);
     out += "<section id=\"round\">\n";
     if (!view.drawn) {
         appendRoundHeading(out, "Round ", view.number);
-        appendNote(out, "The draw for this round is not set yet.");
+        html::appendNote(out, "The draw for this round is not set yet.");
     } else if (!view.scored) {
         appendRoundHeading(out, "Draw for round ", view.number);
-        html::appendDrawTable(out, view, Links::Live);
-        appendNote(out, "This round has not been scored yet.");
+        html::appendDrawTable(out, view, links);
+        html::appendNote(out, "This round has not been scored yet.");
     } else {
         appendRoundHeading(out, "Matches of round ", view.number);
-        html::appendMatchesTable(out, view, Links::Live);
+        html::appendMatchesTable(out, view, links);
         out += "<h3>Datums</h3>\n";
-        html::appendDatums(out, view);
+        html::appendDatums(out, view, links);
     }
     out += "</section>\n";
-    endLivePage(out);
+    endPage(out, model, links);
     return out;
 }
 
-std::string livePairPage(const EventModel& model, int pair) {
+std::string pairPage(const EventModel& model, int pair, Links links, const PlacesByRound& places) {
     const int p = std::clamp(pair, 0, MaxPairs);
+    const ScoreCard card = scoreCardOf(model, p, static_cast<int>(places.size()) - 1, places);
     std::string out;
-    beginLivePage(out, model, "Pair " + std::to_string(p) + ": " + pairName(model, p));
-    appendNextTable(out, model, p);
-    appendRecordSection(out, model, p, lastScoredRound(model));
-    endLivePage(out);
+    beginPage(out, model, "Pair " + numberText(p) + ": " + card.name, links);
+    appendNextTable(out, model, p, links);
+    appendRecordSection(out, model, card, links);
+    appendCardSection(out, card, links);
+    endPage(out, model, links);
+    return out;
+}
+
+std::string boardPage(const EventModel& model, int round, int b, Links links) {
+    const Traveller traveller = travellerOf(model, round, b);
+    std::string out;
+    const std::string heading =
+        "Round " + numberText(traveller.round) + ", board " + numberText(traveller.board);
+    beginPage(out, model, heading, links);
+    out += "<section id=\"traveller\">\n<h2>";
+    html::appendEscaped(out, heading);
+    out += "</h2>\n<p>Datum ";
+    appendNumber(out, traveller.datum);
+    out += "</p>\n<div class=\"scroll\"><table class=\"traveller\">\n<thead><tr>"
+           "<th>Table</th><th class=\"pair gap\">North-South</th>"
+           "<th class=\"pair gap\">East-West</th><th>Score</th><th>NS IMPs</th>"
+           "<th>EW IMPs</th></tr></thead>\n<tbody>\n";
+    for (const TravellerLine& line : traveller.lines) {
+        appendTravellerRow(out, model, line, links);
+    }
+    out += "</tbody></table></div>\n<p><a href=\"";
+    html::appendEscaped(out, html::roundHref(links, traveller.round));
+    out += "\">All matches of round ";
+    appendNumber(out, traveller.round);
+    out += "</a></p>\n</section>\n";
+    endPage(out, model, links);
     return out;
 }
 

@@ -119,14 +119,17 @@ TEST(RoundResults, GiveEachTableBothSidesWithTheirIMPsAndVPs) {
     EXPECT_EQ(second.ew.vps, 9);
 }
 
-TEST(RoundResults, ThePhantomTakesNothingAndItsOpponentTheFifteenVPs) {
+TEST(RoundResults, TheByeTakesNothingAndItsOpponentTheFifteenVPsWithoutIMPs) {
     const auto model = clubEvent();
     const RoundView round = roundResults(*model, 2);
     const Match& bye = round.matches[2];
     EXPECT_EQ(bye.ns.pair, 4);
     EXPECT_EQ(bye.ns.vps, 15);
     EXPECT_EQ(bye.ew.pair, 0);
-    EXPECT_EQ(bye.ew.name, "Phantom");
+    EXPECT_EQ(bye.ew.name, "bye");
+    EXPECT_TRUE(bye.ew.isBye);
+    EXPECT_TRUE(bye.ns.sitsOut);
+    EXPECT_FALSE(bye.ns.imps.has_value());
     EXPECT_FALSE(bye.ew.inEvent);
     EXPECT_FALSE(bye.ew.imps.has_value());
     EXPECT_FALSE(bye.ew.vps.has_value());
@@ -162,10 +165,10 @@ TEST(RoundResults, ARoundWithoutDrawHasNoMatches) {
     EXPECT_TRUE(round.matches.empty());
 }
 
-TEST(PairName, NamesThePhantomAndNothingBeyondThePairList) {
+TEST(PairName, NamesTheByeAndNothingBeyondThePairList) {
     auto model = clubEvent();
     model->PairList[0].Name.clear(); // as a program that loaded a file without any setup has it
-    EXPECT_EQ(pairName(*model, 0), "Phantom");
+    EXPECT_EQ(pairName(*model, 0), "bye");
     EXPECT_EQ(pairName(*model, 3), "Carver - Dunn");
     EXPECT_EQ(pairName(*model, MaxPairs + 1), "");
     EXPECT_EQ(pairName(*model, -1), "");

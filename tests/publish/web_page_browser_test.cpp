@@ -144,6 +144,6 @@ TEST_F(BrowserTest, ShowsTheStandingsTiesNamesAsTypedAndTheMatches) {
                 ElementsAre("1", "1 Ainsworth - Bell", "0", "15", "3 Carver - Dunn", "0", "15"));
     EXPECT_THAT(round2[1], ElementsAre("2", std::string("2 ") + MarkupName, "12", "21",
                                        "5 Grant - Hughes", "-12", "9"));
-    EXPECT_THAT(round2[2], ElementsAre("3", "4 Ellis - Foster", "0", "15", "0 Phantom", "", ""));
+    EXPECT_THAT(round2[2], ElementsAre("3", "4 Ellis - Foster", "", "15 bye", "bye", "", ""));
     EXPECT_THAT(dom, HasSubstr("<span class=\"board\">Board 4</span><span class=\"datum\">620"));
 }

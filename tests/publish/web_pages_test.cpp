@@ -83,8 +83,7 @@ TEST(EventWebPage, ShowsTheStandingsWithPlacesTiesNumbersAndVPs) {
     EXPECT_EQ(standingsColumn(page, "<td class=\"total\">"),
               (std::vector<std::string>{"35", "33", "33", "25", "24"}));
     EXPECT_THAT(page, HasSubstr("<tr><td class=\"place\">1</td><td>4</td><td class=\"pair\">"
-                                "Ellis - Foster</td><td class=\"total\">35</td><td>20</td>"
-                                "<td>15</td></tr>"));
+                                "Ellis - Foster</td><td class=\"total\">35</td><td>20<td>15</tr>"));
     EXPECT_THAT(page, HasSubstr("<th><a href=\"#round-2\">Rd 2</a></th>"));
 }
 
@@ -109,7 +108,11 @@ TEST(EventWebPage, ShowsEachRoundsMatchesAndDatums) {
                           "<td class=\"won\">21</td><td class=\"pair gap\">"
                           "<span class=\"no\">5</span> Grant - Hughes</td>"
                           "<td class=\"neg\">-12</td><td>9</td></tr>"));
-    EXPECT_THAT(round2, HasSubstr("<span class=\"no\">0</span> Phantom</td><td></td><td></td>"));
+    // The pair against the bye played nothing: no IMPs, only its VPs marked "bye".
+    EXPECT_THAT(round2, HasSubstr("Ellis - Foster</td><td></td><td>15 <span class=\"bye\">bye"
+                                  "</span></td><td class=\"pair gap\"><span class=\"bye\">bye"
+                                  "</span></td><td></td><td></td></tr>"));
+    EXPECT_THAT(round2, Not(HasSubstr("Phantom")));
     EXPECT_THAT(round2, HasSubstr("Board 3</span><span class=\"datum\">50</span>"));
     EXPECT_THAT(round2, HasSubstr("Board 4</span><span class=\"datum\">620</span>"));
     const std::string round1 = between(page, "id=\"round-1\"", "</section>");
@@ -154,7 +157,8 @@ TEST(LivePages, StandingsShowTheCurrentDrawFirstAndLinkPairsAndRounds) {
                                 "<span class=\"no\">1</span> <a href=\"/pair/1\">Ainsworth - Bell"
                                 "</a></td></tr>"));
     EXPECT_THAT(page, HasSubstr("<a href=\"/pair/2\">Smith &amp; Jones &lt;Jr&gt;</a>"));
-    EXPECT_THAT(page, HasSubstr("<span class=\"no\">0</span> Phantom</td>"));
+    EXPECT_THAT(page, HasSubstr("<td class=\"pair gap\"><span class=\"bye\">bye</span></td>"));
+    EXPECT_THAT(page, Not(HasSubstr("Phantom")));
     EXPECT_EQ(standingsColumn(page, "<td class=\"place\">"),
               (std::vector<std::string>{"1", "2=", "2=", "4", "5"}));
     EXPECT_THAT(page, HasSubstr("<th><a href=\"/round/1\">Rd 1</a></th>"));
@@ -206,8 +210,9 @@ TEST(LivePages, PairPageGivesEachRoundWithRunningTotalPlaceAndChart) {
     EXPECT_THAT(chart, HasSubstr("points=\"56,139 584,57 \""));
 }
 
-TEST(LivePages, PairPageOfAPairThatMetThePhantomShowsNoIMPs) {
+TEST(LivePages, PairPageOfAPairThatMetTheByeShowsNoIMPs) {
     const std::string page = livePairPage(*clubEvent(), 5);
-    EXPECT_THAT(page, HasSubstr("<td class=\"pair\"><span class=\"no\">0</span> Phantom</td>"
-                                "<td>0</td><td>15</td>"));
+    EXPECT_THAT(page, HasSubstr("<td class=\"pair\"><span class=\"bye\">bye</span></td>"
+                                "<td></td><td>15 <span class=\"bye\">bye</span></td>"));
+    EXPECT_THAT(page, Not(HasSubstr("Phantom")));
 }
