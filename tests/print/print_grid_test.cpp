@@ -1,5 +1,7 @@
 #include "print/PrintGrid.h"
 
+#include "print/ShortenedText.h"
+
 #include "RecordingSurface.h"
 
 #include <QRegularExpression>
@@ -420,6 +422,34 @@ private slots:
             const bool panelOne = footers[page].endsWith(u"panel 1 of 2"_s);
             QCOMPARE(columnsOn(surface, page).contains(1), panelOne);
         }
+    }
+
+    // Every character of the recording surface's 10-point font is 10 wide, the ellipsis too.
+    // "Rene\u0301e" is six characters but five letters: a cut after four would take the accent
+    // off its letter.
+    void shortenedTextsEndInAnEllipsisBetweenLetters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << u"Renée"_s << 50 << u"Renée"_s;
+        QTest::newRow("one too wide") << u"Bellamy"_s << 60 << u"Bella\u2026"_s;
+        QTest::newRow("accent kept on its letter")
+            << u"Rene\u0301e Dupont"_s << 50 << u"Ren\u2026"_s;
+        QTest::newRow("accent and letter together")
+            << u"Rene\u0301e Dupont"_s << 60 << u"Rene\u0301\u2026"_s;
+        QTest::newRow("blank before the cut dropped") << u"Ann Lee"_s << 50 << u"Ann\u2026"_s;
+        QTest::newRow("room for the ellipsis only") << u"Smith"_s << 10 << u"\u2026"_s;
+        QTest::newRow("no room at all") << u"Smith"_s << 0 << u"\u2026"_s;
+        QTest::newRow("surrogate pair kept whole")
+            << u"\U0001F0A1\U0001F0A1\U0001F0A1"_s << 40 << u"\U0001F0A1\u2026"_s;
+    }
+    void shortenedTextsEndInAnEllipsisBetweenLetters() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        RecordingSurface surface(1000, 1000);
+        surface.setFont({u"Grid Face"_s, 10});
+        QCOMPARE(shortenedToWidth(surface, text, width), shown);
     }
 
     void minusSignFirstPrintsRed_data() {
