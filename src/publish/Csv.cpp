@@ -44,21 +44,24 @@ bool looksLikeFormula(std::string_view field) {
            !isNumber(field);
 }
 
+// A text a spreadsheet would run as a formula is written after an apostrophe.
 void appendField(std::string& out, std::string_view field) {
-    const std::string guarded = looksLikeFormula(field) ? "'" + std::string(field) : std::string();
-    const std::string_view text = guarded.empty() ? field : std::string_view(guarded);
-    if (!needsQuotes(text)) {
-        out.append(text);
-        return;
+    const bool quoted = needsQuotes(field);
+    if (quoted) {
+        out += '"';
     }
-    out += '"';
-    for (const char c : text) {
+    if (looksLikeFormula(field)) {
+        out += '\'';
+    }
+    for (const char c : field) {
         if (c == '"') {
             out += '"';
         }
         out += c;
     }
-    out += '"';
+    if (quoted) {
+        out += '"';
+    }
 }
 
 int tablesOf(const EventModel& model) {

@@ -1,5 +1,7 @@
 #include "publish/Html.h"
 
+#include <algorithm>
+
 namespace quorvane::publish::html {
 
 namespace {
@@ -34,7 +36,7 @@ tbody tr:nth-child(even){background:#fafcfb}
 tbody tr:hover{background:#eaf4ee}
 th.pair,td.pair{text-align:left;white-space:normal;min-width:8.5rem}
 table.standings,table.draw,table.record{width:auto;min-width:min(100%,36rem)}
-td.pair{overflow-wrap:anywhere}
+td.pair{overflow-wrap:break-word}
 .bye{color:var(--muted);font-style:italic}
 thead th a{text-decoration:none}
 td.place{font-weight:700;color:var(--felt-2)}
@@ -97,6 +99,10 @@ a{color:inherit;text-decoration:none}
 ul.datums li{background:none}
 }
 )css";
+
+// The VPs by round a standings table shows at most: a thousand pairs with ten rounds each took
+// a browser over a second to lay out, so a large field shows its last rounds only.
+constexpr std::size_t RoundCellsInStandings = 5000;
 
 bool isControl(unsigned char c) {
     return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f;
@@ -279,6 +285,13 @@ std::string pairHref(Links links, int pair) {
     return {};
 }
 
+std::string cardHref(Links links, int pair, int part) {
+    if (links != Links::Site) {
+        return {};
+    }
+    return "pair-" + numberText(pair) + "-card-" + numberText(part) + ".html";
+}
+
 std::string boardHref(Links links, int round, int board) {
     if (links != Links::Site) {
         return {};
@@ -291,11 +304,24 @@ std::string_view eventTitle(const EventModel& model) {
                                       : std::string_view(model.EventNameStr);
 }
 
+int firstRoundShown(std::size_t pairs, int r) {
+    const auto rounds = static_cast<int>(
+        std::clamp<std::size_t>(RoundCellsInStandings / std::max<std::size_t>(pairs, 1), 1,
+                                static_cast<std::size_t>(std::max(r, 1))));
+    return r - rounds + 1;
+}
+
 void appendStandingsTable(std::string& out, const std::vector<Standing>& standings, int r,
                           Links links) {
+    const int first = firstRoundShown(standings.size(), r);
+    if (first > 1) {
+        appendNote(out, "VPs of the last " + numberText(r - first + 1) +
+                            " rounds; every round's "
+                            "VPs are on each pair's page.");
+    }
     out += "<div class=\"scroll\"><table class=\"standings\">\n<thead><tr><th>Place</th>"
            "<th>No.</th><th class=\"pair\">Pair</th><th>Total</th>";
-    for (int round = 1; round <= r; ++round) {
+    for (int round = first; round <= r; ++round) {
         out += "<th>";
         std::string label;
         appendRoundLabel(label, round);
@@ -315,9 +341,10 @@ void appendStandingsTable(std::string& out, const std::vector<Standing>& standin
         out += "</td>";
         // The end tags of these cells are left out, as HTML allows: with a hundred rounds of a
         // thousand pairs they would be a tenth of the page.
-        for (const int vps : row.roundVPs) {
+        for (std::size_t round = static_cast<std::size_t>(first); round <= row.roundVPs.size();
+             ++round) {
             out += "<td>";
-            appendVPs(out, vps);
+            appendVPs(out, row.roundVPs[round - 1]);
         }
         out += "</tr>\n";
     }
@@ -335,9 +362,16 @@ void appendSidePair(std::string& out, const MatchSide& side, Links links) {
     appendPairName(out, side.pair, side.name, side.inEvent, links);
 }
 
-void appendPair(std::string& out, int pair, std::string_view name, Links links) {
-    appendPairNumber(out, pair);
-    appendPairName(out, pair, name, true, links);
+void appendNumberLink(std::string& out, std::string_view href, int number) {
+    if (href.empty()) {
+        appendNumber(out, number);
+        return;
+    }
+    out += "<a href=\"";
+    appendEscaped(out, href);
+    out += "\">";
+    appendNumber(out, number);
+    out += "</a>";
 }
 
 void appendVPsCell(std::string& out, int vps, bool bye) {

@@ -46,6 +46,8 @@ std::string standingsHref(Links links);
 std::string roundHref(Links links, int round);
 // Empty where pairs have no pages of their own: in one self-contained page.
 std::string pairHref(Links links, int pair);
+// Part n (from 1) of a pair's score card in the web site; empty elsewhere.
+std::string cardHref(Links links, int pair, int part);
 // A board's traveller; empty where boards have no pages of their own.
 std::string boardHref(Links links, int round, int board);
 
@@ -53,7 +55,8 @@ std::string boardHref(Links links, int round, int board);
 std::string_view eventTitle(const EventModel& model);
 
 // The standings after round r as a table: place, pair number, name, total, and the VPs of each
-// round with a link to it.
+// round with a link to it; for a field so large that its rounds would make more than 5000
+// cells, the VPs of the last rounds only, under a note that says so.
 void appendStandingsTable(std::string& out, const std::vector<Standing>& standings, int r,
                           Links links);
 // The round's matches: table, and each side's pair, IMPs and VPs.
@@ -67,8 +70,8 @@ void appendDatums(std::string& out, const RoundView& round, Links links);
 // links lead to pair pages and the pair is one of the event's; "bye" where nobody sits.
 void appendSidePair(std::string& out, const MatchSide& side, Links links);
 
-// A pair's number and name, its name linked to its page where there is one.
-void appendPair(std::string& out, int pair, std::string_view name, Links links);
+// A number linked to href, or the number alone where href is empty.
+void appendNumberLink(std::string& out, std::string_view href, int number);
 
 // A pair's VPs, marked "bye" when it sat out against the bye.
 void appendVPsCell(std::string& out, int vps, bool bye);

@@ -9,6 +9,10 @@ namespace {
 
 using html::Links;
 
+// The board lines of a score card that one page of the web site holds at most: a browser takes
+// about a second over 6400 of them. A longer card goes on pages of its own, a run of rounds each.
+constexpr std::size_t CardLinesPerPage = 1024;
+
 int roundsOf(const EventModel& model) {
     return std::clamp(model.NRoundsToPlay, 0, MaxRounds);
 }
@@ -228,16 +232,7 @@ void appendCardRound(std::string& out, const CardRound& line, Links links) {
            "<th>Score</th><th>Datum</th><th>IMPs</th></tr></thead>\n<tbody>\n";
     for (const CardBoard& board : line.boards) {
         out += "<tr><td>";
-        const std::string href = html::boardHref(links, line.round, board.board);
-        if (href.empty()) {
-            appendNumber(out, board.board);
-        } else {
-            out += "<a href=\"";
-            out += href;
-            out += "\">";
-            appendNumber(out, board.board);
-            out += "</a>";
-        }
+        html::appendNumberLink(out, html::boardHref(links, line.round, board.board), board.board);
         appendFigures(out, {board.score, board.datum, board.imps});
         out += "\n";
     }
@@ -246,17 +241,6 @@ void appendCardRound(std::string& out, const CardRound& line, Links links) {
     out += "</tr><tr><td>VPs<td><td><td class=\"total\">";
     appendVPs(out, line.vps);
     out += "</tr></tfoot></table></div>\n";
-}
-
-void appendCardSection(std::string& out, const ScoreCard& card, Links links) {
-    if (card.rounds.empty()) {
-        return;
-    }
-    out += "<section id=\"card\">\n<h2>Score card</h2>\n";
-    for (const CardRound& line : card.rounds) {
-        appendCardRound(out, line, links);
-    }
-    out += "</section>\n";
 }
 
 // Where the pair plays next, once the draw of a round not yet scored is set.
@@ -282,13 +266,96 @@ void appendNextTable(std::string& out, const EventModel& model, int pair, Links 
     }
 }
 
-void appendTravellerRow(std::string& out, const EventModel& model, const TravellerLine& line,
-                        Links links) {
+// The score card's rounds from first to last (indexes into the card's rounds).
+struct CardPart {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+
+// The card's rounds in runs of at most CardLinesPerPage board lines, a round never split.
+std::vector<CardPart> cardParts(const ScoreCard& card) {
+    std::vector<CardPart> parts;
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < card.rounds.size(); ++i) {
+        const std::size_t roundLines = std::max<std::size_t>(card.rounds[i].boards.size(), 1);
+        if (parts.empty() || lines + roundLines > CardLinesPerPage) {
+            parts.push_back({i, i});
+            lines = 0;
+        }
+        parts.back().last = i;
+        lines += roundLines;
+    }
+    return parts;
+}
+
+std::string partLabel(const ScoreCard& card, const CardPart& part) {
+    return "Rounds " + numberText(card.rounds[part.first].round) + " to " +
+           numberText(card.rounds[part.last].round);
+}
+
+void appendCardSection(std::string& out, const ScoreCard& card, const CardPart& part, Links links) {
+    out += "<section id=\"card\">\n<h2>Score card</h2>\n";
+    for (std::size_t i = part.first; i <= part.last; ++i) {
+        appendCardRound(out, card.rounds[i], links);
+    }
+    out += "</section>\n";
+}
+
+// A card too long for one page is listed by its parts, each a page of its own.
+void appendCardParts(std::string& out, const ScoreCard& card, const std::vector<CardPart>& parts,
+                     Links links) {
+    out += "<section id=\"card\">\n<h2>Score card</h2>\n<ul>\n";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        out += "<li><a href=\"";
+        html::appendEscaped(out, html::cardHref(links, card.pair, static_cast<int>(i) + 1));
+        out += "\">";
+        html::appendEscaped(out, partLabel(card, parts[i]));
+        out += "</a></li>\n";
+    }
+    out += "</ul>\n</section>\n";
+}
+
+std::string pairHeading(const ScoreCard& card) {
+    return "Pair " + numberText(card.pair) + ": " + card.name;
+}
+
+std::string pairPageOf(const EventModel& model, const ScoreCard& card,
+                       const std::vector<CardPart>& parts, Links links) {
+    std::string out;
+    beginPage(out, model, pairHeading(card), links);
+    appendNextTable(out, model, card.pair, links);
+    appendRecordSection(out, model, card, links);
+    if (parts.size() > 1 && links == Links::Site) {
+        appendCardParts(out, card, parts, links);
+    } else if (!card.rounds.empty()) {
+        appendCardSection(out, card, {0, card.rounds.size() - 1}, links);
+    }
+    endPage(out, model, links);
+    return out;
+}
+
+std::string cardPartPage(const EventModel& model, const ScoreCard& card, const CardPart& part,
+                         Links links) {
+    std::string out;
+    beginPage(out, model, pairHeading(card) + ", " + partLabel(card, part), links);
+    out += "<p><a href=\"";
+    html::appendEscaped(out, html::pairHref(links, card.pair));
+    out += "\">";
+    html::appendEscaped(out, pairHeading(card));
+    out += "</a></p>\n";
+    appendCardSection(out, card, part, links);
+    endPage(out, model, links);
+    return out;
+}
+
+// The pairs by number only: a traveller of 500 tables with both names at each would weigh
+// three times as much, and the names are a click away.
+void appendTravellerRow(std::string& out, const TravellerLine& line, Links links) {
     out += "<tr><td>";
     appendNumber(out, line.table);
     for (const int pair : {line.ns, line.ew}) {
-        out += "<td class=\"pair gap\">";
-        html::appendPair(out, pair, pairName(model, pair), links);
+        out += "<td>";
+        html::appendNumberLink(out, html::pairHref(links, pair), pair);
     }
     appendFigures(out, {line.score, line.nsImps, line.ewImps});
     out += "\n";
@@ -340,15 +407,21 @@ std::string roundPage(const EventModel& model, int round, Links links) {
 }
 
 std::string pairPage(const EventModel& model, int pair, Links links, const PlacesByRound& places) {
-    const int p = std::clamp(pair, 0, MaxPairs);
-    const ScoreCard card = scoreCardOf(model, p, static_cast<int>(places.size()) - 1, places);
-    std::string out;
-    beginPage(out, model, "Pair " + numberText(p) + ": " + card.name, links);
-    appendNextTable(out, model, p, links);
-    appendRecordSection(out, model, card, links);
-    appendCardSection(out, card, links);
-    endPage(out, model, links);
-    return out;
+    const ScoreCard card = scoreCardOf(model, std::clamp(pair, 0, MaxPairs),
+                                       static_cast<int>(places.size()) - 1, places);
+    return pairPageOf(model, card, cardParts(card), links);
+}
+
+void sitePairPages(const EventModel& model, int pair, const PlacesByRound& places,
+                   const SitePageSink& sink) {
+    const ScoreCard card = scoreCardOf(model, std::clamp(pair, 0, MaxPairs),
+                                       static_cast<int>(places.size()) - 1, places);
+    const std::vector<CardPart> parts = cardParts(card);
+    sink(html::pairHref(Links::Site, card.pair), pairPageOf(model, card, parts, Links::Site));
+    for (std::size_t i = 0; parts.size() > 1 && i < parts.size(); ++i) {
+        sink(html::cardHref(Links::Site, card.pair, static_cast<int>(i) + 1),
+             cardPartPage(model, card, parts[i], Links::Site));
+    }
 }
 
 std::string boardPage(const EventModel& model, int round, int b, Links links) {
@@ -362,11 +435,10 @@ std::string boardPage(const EventModel& model, int round, int b, Links links) {
     out += "</h2>\n<p>Datum ";
     appendNumber(out, traveller.datum);
     out += "</p>\n<div class=\"scroll\"><table class=\"traveller\">\n<thead><tr>"
-           "<th>Table</th><th class=\"pair gap\">North-South</th>"
-           "<th class=\"pair gap\">East-West</th><th>Score</th><th>NS IMPs</th>"
+           "<th>Table</th><th>NS Pair</th><th>EW Pair</th><th>Score</th><th>NS IMPs</th>"
            "<th>EW IMPs</th></tr></thead>\n<tbody>\n";
     for (const TravellerLine& line : traveller.lines) {
-        appendTravellerRow(out, model, line, links);
+        appendTravellerRow(out, line, links);
     }
     out += "</tbody></table></div>\n<p><a href=\"";
     html::appendEscaped(out, html::roundHref(links, traveller.round));

@@ -8,6 +8,7 @@
 #include "engine/Model.h"
 #include "publish/Html.h"
 #include "publish/ResultsView.h"
+#include "publish/WebSite.h"
 
 #include <string>
 
@@ -27,6 +28,12 @@ std::string roundPage(const EventModel& model, int round, html::Links links);
 // 1..NPairs.
 std::string pairPage(const EventModel& model, int pair, html::Links links,
                      const PlacesByRound& places);
+
+// The pair's pages in the web site: its page, and, when its score card has more than 1024
+// board lines, the card in parts of whole rounds, each a page ("pair-P-card-N.html") that the
+// pair's page lists.
+void sitePairPages(const EventModel& model, int pair, const PlacesByRound& places,
+                   const SitePageSink& sink);
 
 // Board position b of scored round r across the room: every table's score, the datum and both
 // sides' IMPs.

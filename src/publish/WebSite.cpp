@@ -27,7 +27,7 @@ void writeWebSite(const EventModel& model, const SitePageSink& sink) {
     }
     const PlacesByRound places = placesByRound(model, lastScoredRound(model));
     for (int p = 1; p <= std::clamp(model.NPairs, 0, MaxPairs); ++p) {
-        sink(html::pairHref(Links::Site, p), pairPage(model, p, Links::Site, places));
+        sitePairPages(model, p, places, sink);
     }
 }
 
