@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+109"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+119"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,12 +48,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
-        <source>Writes the event file as pdf, html or csv to the --output file, without a window.</source>
+        <location line="+115"/>
+        <source>Writes the event file as pdf, html, csv, results-pdf (the results sheets) or site (a folder of web pages) to --output, without a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -78,7 +78,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The paper of the results sheets: a4 (the default) or letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results sheets end with a traveller of every board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The file the export writes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -149,7 +164,8 @@
 <context>
     <name>quorvane::print::PrintGrid</name>
     <message>
-        <location filename="../src/print/PrintGrid.cpp" line="+216"/>
+        <location filename="../src/print/PrintGrid.cpp" line="+301"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+289"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -163,6 +179,7 @@
     <name>quorvane::print::PrintPage</name>
     <message>
         <location filename="../src/print/PrintPage.cpp" line="+50"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+33"/>
         <source>The printer could not begin the document, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -177,6 +194,24 @@
     <message>
         <location line="+11"/>
         <source>the printer refused to start a new page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::print::ResultsSheets</name>
+    <message>
+        <location filename="../src/print/ResultsSheets.cpp" line="-116"/>
+        <source>%1 (continued)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>The results could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The printer %1 takes no printout now, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -562,7 +597,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>the list of pairs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -701,7 +736,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+82"/>
         <source>Warning: Still need score for board %1 at table %2!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -770,7 +805,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Restore the unsaved event from %1?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -845,7 +880,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
@@ -886,7 +921,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+130"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>
