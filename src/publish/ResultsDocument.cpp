@@ -167,7 +167,8 @@ ResultsDocument resultsDocument(const EventModel& model, const ResultsContents& 
     }
     const PlacesByRound places = placesByRound(model, last);
     for (int p = 1; p <= std::clamp(model.NPairs, 0, MaxPairs); ++p) {
-        document.sections.push_back(cardSection(scoreCardOf(model, p, last, places), p == 1));
+        // Two cards to a sheet at most, so each can be cut off and handed to its pair.
+        document.sections.push_back(cardSection(scoreCardOf(model, p, last, places), p % 2 == 1));
     }
     if (contents.travellers) {
         const int boards = std::clamp(model.NBdsPerRound, 0, MaxBoardsPerRound);

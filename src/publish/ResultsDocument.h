@@ -44,8 +44,9 @@ struct ResultsContents {
     bool travellers = false;
 };
 
-// The sheets of the event's results after its last scored round; without a scored round, a
-// document with no sections.
+// The sheets of the event's results after its last scored round: the standings on a sheet of
+// their own, then the rounds, then the score cards, two to a sheet at most, and the travellers
+// when asked for; without a scored round, a document with no sections.
 ResultsDocument resultsDocument(const EventModel& model, const ResultsContents& contents);
 
 } // namespace quorvane::publish

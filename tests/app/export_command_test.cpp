@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -192,6 +193,7 @@ private slots:
             ++embedded;
         }
         QVERIFY2(embedded > 0, qPrintable(fonts));
+        QMap<int, int> sheetOfCard;
         for (int sheet = 1; sheet <= sheets; ++sheet) {
             const QString text =
                 poppler(u"pdftotext"_s, {u"-f"_s, QString::number(sheet), u"-l"_s,
@@ -200,7 +202,18 @@ private slots:
                                             u"Page %1 of %2"_s.arg(sheet).arg(sheets)}) {
                 QVERIFY2(text.contains(expected), qPrintable(expected + u" not in\n"_s + text));
             }
+            for (int pair = 1; pair <= 5; ++pair) {
+                if (text.contains(u"Pair %1: "_s.arg(pair))) {
+                    sheetOfCard[pair] = sheet;
+                }
+            }
         }
+        // Two score cards to a sheet.
+        QCOMPARE(sheetOfCard.size(), 5);
+        QCOMPARE(sheetOfCard[2], sheetOfCard[1]);
+        QCOMPARE(sheetOfCard[3], sheetOfCard[1] + 1);
+        QCOMPARE(sheetOfCard[4], sheetOfCard[3]);
+        QCOMPARE(sheetOfCard[5], sheetOfCard[3] + 1);
         const QString all = poppler(u"pdftotext"_s, {u"-layout"_s, out, u"-"_s});
         const QString first = poppler(u"pdftotext"_s, {u"-l"_s, u"1"_s, u"-layout"_s, out, u"-"_s});
         QVERIFY(first.contains(u"Standings after round 2"_s));
