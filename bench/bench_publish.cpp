@@ -1,6 +1,6 @@
 // Publishing the largest event: 1000 pairs at 500 tables, 64 boards a round, 100 rounds, all
-// scored. BM_EventWebPage writes the whole event's web page (standings after round 100 with
-// every round's VPs, then each round's 500 matches and 64 datums); the live pages are what the
+// scored. BM_EventWebPage writes the one-file web page, which for an event this large holds the
+// standings and names the web site export; the live pages are what the
 // phone server regenerates when the model changes; BM_Csv writes the cells of the largest IMP
 // Results grid (1002 rows by 67 columns); BM_WebSite and BM_WebSiteFolder make the event's web
 // site, in memory and into a folder, and BM_BrowserDrawsLargestPage has Chromium draw its largest

@@ -3,7 +3,6 @@
 #include "print/PrintError.h"
 #include "print/ShortenedText.h"
 #include "print/SystemPrinter.h"
-#include "publish/ResultsView.h"
 
 #include <QCoreApplication>
 #include <QDir>
