@@ -1,5 +1,6 @@
 #include "print/PrintGrid.h"
 
+#include "print/ColumnFit.h"
 #include "print/ShortenedText.h"
 
 #include <QColor>
@@ -99,33 +100,16 @@ private:
         return index(r) * index(m_grid.colCount()) + index(c);
     }
 
-    // How far the whole grid reaches across when no column is wider than limit.
-    long long widthWithin(long long limit) const {
-        long long x = m_leftMargin + (m_grid.colCount() - 1LL) * m_columnGap;
-        for (const long long width : m_widths) {
-            x += std::min(width, limit);
-        }
-        return x;
-    }
-
     // The widest columns are narrowed to one width: a share of the page, and further, down to
     // a smaller share, as far as it takes to bring the whole grid onto one panel.
     void fitColumns() {
         const long long pageWidth = m_surface.pageWidth();
-        long long low = std::max(1LL, pageWidth / NarrowestShare);
-        long long high = std::max(low, pageWidth / WidestShare);
-        if (widthWithin(high) > pageWidth && widthWithin(low) <= pageWidth) {
-            while (low < high) {
-                const long long middle = (low + high + 1) / 2;
-                if (widthWithin(middle) <= pageWidth) {
-                    low = middle;
-                } else {
-                    high = middle - 1;
-                }
-            }
-        }
+        const long long limit =
+            widthToFit(m_widths, std::vector<bool>(m_widths.size(), true),
+                       m_leftMargin + (m_grid.colCount() - 1LL) * m_columnGap, pageWidth,
+                       pageWidth / NarrowestShare, pageWidth / WidestShare);
         for (long long& width : m_widths) {
-            width = std::min(width, high);
+            width = std::min(width, limit);
         }
     }
 

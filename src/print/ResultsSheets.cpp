@@ -1,5 +1,6 @@
 #include "print/ResultsSheets.h"
 
+#include "print/ColumnFit.h"
 #include "print/PrintError.h"
 #include "print/ShortenedText.h"
 #include "print/SystemPrinter.h"
@@ -33,8 +34,10 @@ constexpr int RowPadding = 8;
 constexpr int TableGap = 40;
 constexpr int HeaderGap = 50;
 constexpr int FooterGap = 30;
-// Names give way down to this share of the paper before a table is split across.
+// Names give way down to this share of the paper before a table is split across, and are
+// never wider than the other.
 constexpr int NarrowestNamesShare = 6;
+constexpr int WidestNamesShare = 2;
 
 QString textOf(const std::string& text) {
     return QString::fromStdString(text);
@@ -137,24 +140,23 @@ private:
                static_cast<long long>(widths.size()) * ColumnGap;
     }
 
+    // The names columns give way together, down to a sixth of the paper, to fit it across; no
+    // name takes more than half of it.
     void narrowNames(const SheetTable& table, std::vector<int>& widths) const {
-        const int page = m_surface.pageWidth();
-        const int narrowest = page / NarrowestNamesShare;
-        std::vector<int> narrowed = widths;
-        while (widthOf(narrowed) > page) {
-            auto widest = narrowed.end();
-            for (std::size_t c = 0; c < narrowed.size(); ++c) {
-                if (table.columns[c].names && narrowed[c] > narrowest &&
-                    (widest == narrowed.end() || narrowed[c] > *widest)) {
-                    widest = narrowed.begin() + static_cast<std::ptrdiff_t>(c);
-                }
-            }
-            if (widest == narrowed.end()) {
-                break;
-            }
-            *widest = std::max(narrowest, *widest - static_cast<int>(widthOf(narrowed) - page));
+        const long long page = m_surface.pageWidth();
+        std::vector<long long> measured(widths.begin(), widths.end());
+        std::vector<bool> names;
+        for (const publish::SheetColumn& column : table.columns) {
+            names.push_back(column.names);
         }
-        widths = narrowed;
+        const long long limit =
+            widthToFit(measured, names, static_cast<long long>(widths.size()) * ColumnGap, page,
+                       page / NarrowestNamesShare, page / WidestNamesShare);
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            if (names[c]) {
+                widths[c] = static_cast<int>(std::min<long long>(widths[c], limit));
+            }
+        }
     }
 
     std::vector<Part> splitIntoParts(const SheetTable& table, const std::vector<int>& widths) {
