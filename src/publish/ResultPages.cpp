@@ -349,13 +349,16 @@ std::string cardPartPage(const EventModel& model, const ScoreCard& card, const C
 }
 
 // The pairs by number only: a traveller of 500 tables with both names at each would weigh
-// three times as much, and the names are a click away.
-void appendTravellerRow(std::string& out, const TravellerLine& line, Links links) {
+// three times as much, and the names are a click away. A number typed beyond the event's pairs
+// has no page to lead to.
+void appendTravellerRow(std::string& out, const EventModel& model, const TravellerLine& line,
+                        Links links) {
     out += "<tr><td>";
     appendNumber(out, line.table);
     for (const int pair : {line.ns, line.ew}) {
         out += "<td>";
-        html::appendNumberLink(out, html::pairHref(links, pair), pair);
+        const bool hasPage = pair >= 1 && pair <= model.NPairs;
+        html::appendNumberLink(out, hasPage ? html::pairHref(links, pair) : std::string(), pair);
     }
     appendFigures(out, {line.score, line.nsImps, line.ewImps});
     out += "\n";
@@ -438,7 +441,7 @@ std::string boardPage(const EventModel& model, int round, int b, Links links) {
            "<th>Table</th><th>NS Pair</th><th>EW Pair</th><th>Score</th><th>NS IMPs</th>"
            "<th>EW IMPs</th></tr></thead>\n<tbody>\n";
     for (const TravellerLine& line : traveller.lines) {
-        appendTravellerRow(out, line, links);
+        appendTravellerRow(out, model, line, links);
     }
     out += "</tbody></table></div>\n<p><a href=\"";
     html::appendEscaped(out, html::roundHref(links, traveller.round));

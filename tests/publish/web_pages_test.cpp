@@ -298,3 +298,14 @@ TEST(EventWebPage, ALargeEventGetsItsStandingsAndWhereTheRestIs) {
     EXPECT_THAT(within, HasSubstr("id=\"round-16\""));
     EXPECT_THAT(within, Not(HasSubstr("--export site")));
 }
+
+// Table 2 of round 2 seats a pair number typed beyond the event's five: it has no page.
+TEST(WebSite, TravellerLinksOnlyThePairsOfTheEvent) {
+    auto model = clubEvent();
+    model->RoundList[2].EWPair[2] = 9;
+    const std::string page = boardPage(*model, 2, 1, html::Links::Site);
+    EXPECT_THAT(page, HasSubstr("<tr><td>1<td><a href=\"pair-1.html\">1</a>"
+                                "<td><a href=\"pair-3.html\">3</a>"));
+    EXPECT_THAT(page, HasSubstr("<tr><td>2<td><a href=\"pair-2.html\">2</a><td>9<td>"));
+    EXPECT_THAT(page, Not(HasSubstr("pair-9.html")));
+}
