@@ -12,10 +12,8 @@ void writeWebSite(const EventModel& model, const SitePageSink& sink) {
     sink(html::standingsHref(Links::Site), standingsPage(model, Links::Site));
     const int rounds = std::clamp(model.NRoundsToPlay, 0, MaxRounds);
     for (int r = 1; r <= rounds; ++r) {
+        // Every round has its page, drawn or not, so no link to one can lead nowhere.
         const RoundRec& round = model.RoundList[r];
-        if (!round.DrawDone) {
-            continue;
-        }
         sink(html::roundHref(Links::Site, r), roundPage(model, r, Links::Site));
         if (!round.ScoresDone) {
             continue;

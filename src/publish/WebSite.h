@@ -15,7 +15,7 @@ namespace quorvane::publish {
 using SitePageSink = std::function<void(const std::string& fileName, const std::string& page)>;
 
 // Hands every page of the site to sink: "index.html" (the standings), "round-R.html" for each
-// drawn round, "pair-P.html" (its score card, or for a long one the list of its parts
+// round, "pair-P.html" (its score card, or for a long one the list of its parts
 // "pair-P-card-N.html") for each pair, and "round-R-board-B.html" (its traveller) for each
 // board of each scored round, B the board's number in the set.
 void writeWebSite(const EventModel& model, const SitePageSink& sink);
