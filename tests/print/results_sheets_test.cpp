@@ -1,6 +1,8 @@
 #include "print/ResultsSheets.h"
 
 #include "RecordingSurface.h"
+#include "print/PrintError.h"
+#include "support/ClubEvent.h"
 
 #include <QtTest>
 #include <memory>
@@ -116,6 +118,38 @@ private slots:
         for (const RecordedText& t : surface.texts) {
             QVERIFY2(t.at.x() + t.text.size() * t.font.pointSize <= PageWidth, qPrintable(t.text));
         }
+    }
+
+    // File, "Print Results...": the whole document under the event's name, begun and ended; a
+    // printer that takes nothing now is told and given nothing.
+    void printResultsBeginsAndEndsTheDocumentOnAReadyPrinter_data() {
+        QTest::addColumn<DestinationState>("state");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("ready") << DestinationState::Ready << true;
+        QTest::newRow("stopped") << DestinationState::Stopped << false;
+        QTest::newRow("rejecting") << DestinationState::Rejecting << false;
+    }
+    void printResultsBeginsAndEndsTheDocumentOnAReadyPrinter() {
+        QFETCH(DestinationState, state);
+        QFETCH(bool, printed);
+        auto surface = std::make_unique<RecordingSurface>(2400, 3300);
+        RecordingSurface& recorded = *surface;
+        PrintDestination destination{PrintDestination::Printer, u"Office"_s, state,
+                                     std::move(surface)};
+        const auto model = clubEvent();
+        if (!printed) {
+            QVERIFY_THROWS_EXCEPTION(PrintError, printResults(destination, *model, {}));
+            QVERIFY(recorded.log.isEmpty() && recorded.texts.empty());
+            return;
+        }
+        printResults(destination, *model, {});
+        QCOMPARE(recorded.documentName, u"Results after round 2 - Merriton Club Swiss"_s);
+        QCOMPARE(recorded.log.front(), u"beginDoc"_s);
+        QCOMPARE(recorded.log.back(), u"endDoc"_s);
+        const QStringList first = textsOf(recorded, 0);
+        QVERIFY(first.contains(u"Standings after round 2"_s));
+        QVERIFY(first.contains(QString::fromUtf8(MarkupName)));
+        QVERIFY(!first.contains(u"Round 1"_s)); // the rounds begin a sheet of their own
     }
 };
 
