@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+109"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+119"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,12 +48,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
-        <source>Writes the event file as pdf, html or csv to the --output file, without a window.</source>
+        <location line="+115"/>
+        <source>Writes the event file as pdf, html, csv, results-pdf (the results sheets) or site (a folder of web pages) to --output, without a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -78,7 +78,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The paper of the results sheets: a4 (the default) or letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results sheets end with a traveller of every board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The file the export writes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -149,7 +164,8 @@
 <context>
     <name>quorvane::print::PrintGrid</name>
     <message>
-        <location filename="../src/print/PrintGrid.cpp" line="+216"/>
+        <location filename="../src/print/PrintGrid.cpp" line="+285"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+290"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -163,6 +179,7 @@
     <name>quorvane::print::PrintPage</name>
     <message>
         <location filename="../src/print/PrintPage.cpp" line="+50"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+33"/>
         <source>The printer could not begin the document, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -177,6 +194,24 @@
     <message>
         <location line="+11"/>
         <source>the printer refused to start a new page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::print::ResultsSheets</name>
+    <message>
+        <location filename="../src/print/ResultsSheets.cpp" line="-116"/>
+        <source>%1 (continued)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>The results could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The printer %1 takes no printout now, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,9 +3,12 @@
 #include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "engine/Random.h"
+#include "print/PrintError.h"
+#include "print/ResultsSheets.h"
 #include "publish/Csv.h"
 #include "publish/EventWebPage.h"
 #include "publish/ResultsView.h"
+#include "publish/WebSiteFolder.h"
 #include "ui/commands/ExportFiles.h"
 #include "ui/commands/PrintCommand.h"
 #include "ui/common/SystemPath.h"
@@ -35,12 +38,18 @@ const QString ExportOption = QStringLiteral("export");
 const QString PageOption = QStringLiteral("page");
 const QString RoundOption = QStringLiteral("round");
 const QString OutputOption = QStringLiteral("output");
+const QString PaperOption = QStringLiteral("paper");
+const QString TravellersOption = QStringLiteral("travellers");
 
 // The words of the command line and what they stand for.
 template <typename T, std::size_t N> using Words = std::array<std::pair<const char*, T>, N>;
 
-const Words<ExportFormat, 3> FormatWords{
-    {{"pdf", ExportFormat::Pdf}, {"html", ExportFormat::Html}, {"csv", ExportFormat::Csv}}};
+const Words<ExportFormat, 5> FormatWords{{{"pdf", ExportFormat::Pdf},
+                                          {"html", ExportFormat::Html},
+                                          {"csv", ExportFormat::Csv},
+                                          {"results-pdf", ExportFormat::ResultsPdf},
+                                          {"site", ExportFormat::Site}}};
+const Words<ExportPaper, 2> PaperWords{{{"a4", ExportPaper::A4}, {"letter", ExportPaper::Letter}}};
 const Words<ExportPage, 5> PageWords{{{"names", ExportPage::Names},
                                       {"draw", ExportPage::Draw},
                                       {"raw", ExportPage::Raw},
@@ -95,7 +104,8 @@ bool needsScores(ExportPage page) {
 // so every one of them must be scored.
 std::variant<int, QString> exportRound(const EventModel& model, const ExportRequest& request) {
     const int last = publish::lastScoredRound(model);
-    const bool whole = request.format == ExportFormat::Html;
+    const bool whole =
+        request.format == ExportFormat::Html || request.format == ExportFormat::ResultsPdf;
     const bool scoresNeeded = whole || needsScores(request.page);
     if (!request.round) {
         if (last == 0 && scoresNeeded) {
@@ -140,13 +150,47 @@ std::optional<QString> writeBytes(const QString& path, const std::string& bytes)
     return std::nullopt;
 }
 
-// The page's grid as CSV, or its printout, laid out as the Print button prints it, as a PDF.
+// The page's table as CSV, one header row and a row per record, for round r.
+std::string pageCsv(const EventModel& model, ExportPage page, int r) {
+    switch (page) {
+    case ExportPage::Names:
+        return publish::namesCsv(model);
+    case ExportPage::Draw:
+        return publish::drawCsv(model, r);
+    case ExportPage::Raw:
+        return publish::rawScoresCsv(model, r);
+    case ExportPage::Imps:
+        return publish::impResultsCsv(model, r);
+    case ExportPage::Standings:
+        break;
+    }
+    return publish::standingsCsv(model, r);
+}
+
+// The results sheets, standings to score cards, as a PDF on the chosen paper.
+std::optional<QString> writeResultsPdf(const EventModel& model, const ExportRequest& request) {
+    const QPageSize paper(request.paper == ExportPaper::Letter ? QPageSize::Letter : QPageSize::A4);
+    try {
+        print::writeResultsPdf(model, request.output, paper, {request.travellers});
+    } catch (const print::PrintError& failure) {
+        return QString::fromStdString(failure.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> writeSite(const EventModel& model, const ExportRequest& request) {
+    try {
+        publish::writeWebSiteFolder(model, ui::systemPath(request.output));
+    } catch (const publish::WebSiteError& failure) {
+        return QString::fromStdString(failure.what());
+    }
+    return std::nullopt;
+}
+
+// The page's printout, laid out as the Print button prints it, as a PDF.
 template <typename Page>
 std::optional<QString> writePage(const Page& page, const EventModel& model,
                                  const ExportRequest& request) {
-    if (request.format == ExportFormat::Csv) {
-        return writeBytes(request.output, publish::csvText(ui::gridRows(*page.grid())));
-    }
     // Every printout gives the event's name and date in the IMP Results page's font.
     const ui::IMPResultsPage fontSource(model);
     const ui::PrintOutcome outcome = ui::printJobToPdf(
@@ -164,6 +208,9 @@ std::optional<QString> exportEntered(void (Page::*enter)(), EventModel& model,
 }
 
 std::optional<QString> exportGridPage(EventModel& model, const ExportRequest& request) {
+    if (request.format == ExportFormat::Csv) {
+        return writeBytes(request.output, pageCsv(model, request.page, model.CurrentRound));
+    }
     ExportPrompts prompts;
     Random random;
     switch (request.page) {
@@ -181,6 +228,21 @@ std::optional<QString> exportGridPage(EventModel& model, const ExportRequest& re
     return exportEntered(&ui::StandingsPage::StandingsEnter, model, request);
 }
 
+std::optional<QString> exportTo(EventModel& model, const ExportRequest& request) {
+    switch (request.format) {
+    case ExportFormat::Html:
+        return writeBytes(request.output, publish::eventWebPage(model, model.CurrentRound));
+    case ExportFormat::ResultsPdf:
+        return writeResultsPdf(model, request);
+    case ExportFormat::Site:
+        return writeSite(model, request);
+    case ExportFormat::Pdf:
+    case ExportFormat::Csv:
+        break;
+    }
+    return exportGridPage(model, request);
+}
+
 } // namespace
 
 void addExportOptions(QCommandLineParser& parser) {
@@ -188,7 +250,8 @@ void addExportOptions(QCommandLineParser& parser) {
         {ExportOption,
          QCoreApplication::translate(
              "quorvane::app::ExportCommand",
-             "Writes the event file as pdf, html or csv to the --output file, without a window."),
+             "Writes the event file as pdf, html, csv, results-pdf (the results sheets) or site "
+             "(a folder of web pages) to --output, without a window."),
          QCoreApplication::translate("quorvane::app::ExportCommand", "format")});
     parser.addOption({PageOption,
                       QCoreApplication::translate("quorvane::app::ExportCommand",
@@ -200,6 +263,15 @@ void addExportOptions(QCommandLineParser& parser) {
          QCoreApplication::translate("quorvane::app::ExportCommand",
                                      "The round to export (the default: the last round scored)."),
          QCoreApplication::translate("quorvane::app::ExportCommand", "N")});
+    parser.addOption({PaperOption,
+                      QCoreApplication::translate(
+                          "quorvane::app::ExportCommand",
+                          "The paper of the results sheets: a4 (the default) or letter."),
+                      QCoreApplication::translate("quorvane::app::ExportCommand", "paper")});
+    parser.addOption(
+        {TravellersOption,
+         QCoreApplication::translate("quorvane::app::ExportCommand",
+                                     "The results sheets end with a traveller of every board.")});
     parser.addOption(
         {OutputOption,
          QCoreApplication::translate("quorvane::app::ExportCommand", "The file the export writes."),
@@ -215,9 +287,20 @@ std::variant<ExportRequest, QString> exportRequestFrom(const QCommandLineParser&
     const QString format = parser.value(ExportOption);
     const auto knownFormat = lookUp(FormatWords, format);
     if (!knownFormat) {
-        return QStringLiteral("Unknown export format \"%1\": use pdf, html or csv.").arg(format);
+        return QStringLiteral("Unknown export format \"%1\": use pdf, html, csv, results-pdf or "
+                              "site.")
+            .arg(format);
     }
     request.format = *knownFormat;
+    if (parser.isSet(PaperOption)) {
+        const QString paper = parser.value(PaperOption);
+        const auto knownPaper = lookUp(PaperWords, paper);
+        if (!knownPaper) {
+            return QStringLiteral("Unknown paper \"%1\": use a4 or letter.").arg(paper);
+        }
+        request.paper = *knownPaper;
+    }
+    request.travellers = parser.isSet(TravellersOption);
     if (parser.isSet(PageOption)) {
         const QString page = parser.value(PageOption);
         const auto knownPage = lookUp(PageWords, page);
@@ -265,10 +348,7 @@ int runExport(const ExportRequest& request) {
         return 1;
     }
     model->CurrentRound = std::get<int>(round);
-    const std::optional<QString> failure =
-        request.format == ExportFormat::Html
-            ? writeBytes(request.output, publish::eventWebPage(*model, model->CurrentRound))
-            : exportGridPage(*model, request);
+    const std::optional<QString> failure = exportTo(*model, request);
     if (failure) {
         tell(*failure);
         return 1;

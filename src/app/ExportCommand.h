@@ -2,7 +2,8 @@
 
 // The command line's export: `quorvane --export pdf|html|csv [--page names|draw|raw|imps|standings]
 // [--round N] --output PATH FILE.sbk` loads the event file, writes PATH and ends, with no window
-// and no display.
+// and no display. `--export results-pdf [--paper a4|letter] [--travellers]` writes the results
+// sheets for the noticeboard, `--export site --output FOLDER` the web site of the event.
 
 #include "app/CommandLine.h"
 
@@ -12,18 +13,21 @@
 
 namespace quorvane::app {
 
-enum class ExportFormat { Pdf, Html, Csv };
+enum class ExportFormat { Pdf, Html, Csv, ResultsPdf, Site };
+enum class ExportPaper { A4, Letter };
 enum class ExportPage { Names, Draw, Raw, Imps, Standings };
 
 struct ExportRequest {
     ExportFormat format = ExportFormat::Html;
     ExportPage page = ExportPage::Standings;
     std::optional<int> round; // no value: the last round scored
+    ExportPaper paper = ExportPaper::A4;
+    bool travellers = false;
     QString output;
     QString eventFile;
 };
 
-// --export, --page, --round and --output.
+// --export, --page, --round, --paper, --travellers and --output.
 void addExportOptions(QCommandLineParser& parser);
 // Whether the parsed command line asks for an export.
 bool exportAsked(const QCommandLineParser& parser);

@@ -8,7 +8,9 @@
 
 namespace quorvane::print {
 
-// The texts of a string grid as they stand when printing starts, with its font.
+// The texts of a string grid as they stand when printing starts, with its font. Its fixed rows
+// head every band of a printout and its fixed columns (names, table and pair numbers, row
+// labels) stand at the left of every panel.
 class GridSnapshot {
 public:
     GridSnapshot(int colCount, int rowCount, int fixedRows, PrintFont font);
@@ -16,6 +18,8 @@ public:
     int colCount() const { return m_colCount; }
     int rowCount() const { return m_rowCount; }
     int fixedRows() const { return m_fixedRows; }
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedCols(int n) { m_fixedCols = n; }
     const PrintFont& font() const { return m_font; }
 
     const QString& cell(int c, int r) const;
@@ -27,6 +31,7 @@ private:
     int m_colCount;
     int m_rowCount;
     int m_fixedRows;
+    int m_fixedCols = 0;
     PrintFont m_font;
     std::vector<QString> m_cells;
 };

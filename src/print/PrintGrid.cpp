@@ -1,10 +1,14 @@
 #include "print/PrintGrid.h"
 
+#include "print/ColumnFit.h"
+#include "print/ShortenedText.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <unordered_map>
 
 namespace quorvane::print {
 namespace {
@@ -13,6 +17,12 @@ namespace {
 constexpr int DoubleRuleGap = 10;
 // Between the lowest a row may reach and the footer line.
 constexpr int FooterGap = 20;
+// No column is wider than this share of the page, so one long name cannot take a panel.
+constexpr int WidestShare = 3;
+// When the grid would need panels, its widest columns give way down to this share of the page,
+// so a long name costs an ellipsis rather than a second sheet across; a 24-pair, 8-board IMP
+// table stays on one panel however long its names.
+constexpr int NarrowestShare = 6;
 
 // A run of consecutive columns printed on one page across.
 struct Panel {
@@ -47,7 +57,8 @@ public:
                 int columnGap, const SheetHead& sheetHead)
         : m_surface(surface), m_grid(grid), m_alignments(alignments), m_leftMargin(leftMargin),
           m_topMargin(topMargin), m_columnGap(columnGap), m_sheetHead(sheetHead),
-          m_fixedRows(std::clamp(grid.fixedRows(), 0, grid.rowCount())) {}
+          m_fixedRows(std::clamp(grid.fixedRows(), 0, grid.rowCount())),
+          m_fixedCols(std::clamp(grid.fixedCols(), 0, grid.colCount())) {}
 
     void print() {
         const PrintFont callerFont = m_surface.font();
@@ -60,6 +71,8 @@ public:
             m_lineHeight = m_surface.textHeight(QStringLiteral("Xy"));
             m_bodyBottom = 0LL + m_surface.pageHeight() - FooterGap - m_lineHeight;
             measureColumns();
+            fitColumns();
+            shortenWideCells();
             splitIntoPanels();
             planBands(firstTop, m_sheetHead ? firstTop : m_topMargin);
             printSheets();
@@ -87,18 +100,61 @@ private:
         return index(r) * index(m_grid.colCount()) + index(c);
     }
 
-    // A column stays in the panel while the panel, margin and gaps included, still ends within
-    // the page; the first column of a panel stays whatever its width.
+    // The widest columns are narrowed to one width: a share of the page, and further, down to
+    // a smaller share, as far as it takes to bring the whole grid onto one panel.
+    void fitColumns() {
+        const long long pageWidth = m_surface.pageWidth();
+        const long long limit =
+            widthToFit(m_widths, std::vector<bool>(m_widths.size(), true),
+                       m_leftMargin + (m_grid.colCount() - 1LL) * m_columnGap, pageWidth,
+                       pageWidth / NarrowestShare, pageWidth / WidestShare);
+        for (long long& width : m_widths) {
+            width = std::min(width, limit);
+        }
+    }
+
+    // A text wider than its column is printed shortened; the event keeps it whole.
+    void shortenWideCells() {
+        for (int c = 0; c < m_grid.colCount(); ++c) {
+            for (int r = 0; r < m_grid.rowCount(); ++r) {
+                if (m_textWidths[cellIndex(c, r)] > m_widths[index(c)]) {
+                    const QString shown = shortenedToWidth(m_surface, m_grid.cell(c, r),
+                                                           static_cast<int>(m_widths[index(c)]));
+                    m_textWidths[cellIndex(c, r)] = m_surface.textWidth(shown);
+                    m_shortened.emplace(cellIndex(c, r), shown);
+                }
+            }
+        }
+    }
+
+    const QString& textOf(int c, int r) const {
+        const auto shortened = m_shortened.find(cellIndex(c, r));
+        return shortened == m_shortened.end() ? m_grid.cell(c, r) : shortened->second;
+    }
+
+    // Where the columns after the fixed ones begin on every panel.
+    long long panelStart() const {
+        long long x = m_leftMargin;
+        for (int c = 0; c < m_fixedCols; ++c) {
+            x += m_widths[index(c)] + m_columnGap;
+        }
+        return x;
+    }
+
+    // The fixed columns stand on every panel; the others follow them. A column stays in the
+    // panel while the panel, margin and gaps included, still ends within the page; the first
+    // column after the fixed ones stays whatever its width.
     void splitIntoPanels() {
         const long long pageWidth = m_surface.pageWidth();
-        m_panels.assign(1, Panel{});
-        long long x = m_leftMargin;
-        for (int c = 0; c < m_grid.colCount(); ++c) {
+        const long long start = panelStart();
+        m_panels.assign(1, Panel{m_fixedCols, m_fixedCols - 1});
+        long long x = start;
+        for (int c = m_fixedCols; c < m_grid.colCount(); ++c) {
             x += m_widths[index(c)];
-            if (c != 0 && x > pageWidth) {
+            if (c != m_panels.back().first && x > pageWidth) {
                 m_panels.back().last = c - 1;
                 m_panels.push_back(Panel{c, c});
-                x = m_leftMargin + m_widths[index(c)];
+                x = start + m_widths[index(c)];
             }
             x += m_columnGap;
         }
@@ -140,11 +196,18 @@ private:
         return band;
     }
 
+    // The panel printed in the given place of its band, counted from 0.
+    int panelPrinted(int place) const {
+        const int panelCount = static_cast<int>(m_panels.size());
+        return m_surface.sheetOrder() == SheetOrder::Reading ? place + 1 : panelCount - place;
+    }
+
     void printSheets() {
         const int panelCount = static_cast<int>(m_panels.size());
         bool firstSheet = true;
         for (std::size_t band = 0; band < m_bands.size(); ++band) {
-            for (int panel = panelCount; panel >= 1; --panel) {
+            for (int place = 0; place < panelCount; ++place) {
+                const int panel = panelPrinted(place);
                 if (!firstSheet) {
                     m_surface.newPage();
                     startSheet();
@@ -177,11 +240,17 @@ private:
     // Returns the x one column gap past the panel's last column.
     long long printRowTexts(const Panel& panel, int row, long long y) {
         long long x = m_leftMargin;
-        for (int c = panel.first; c <= panel.last; ++c) {
-            const QString& text = m_grid.cell(c, row);
+        const auto printCell = [&](int c) {
+            const QString& text = textOf(c, row);
             m_surface.setColor(startsWithMinus(text) ? Qt::red : Qt::black);
             m_surface.textOut(onSurface(textX(c, row, x)), onSurface(y), text);
             x += m_widths[index(c)] + m_columnGap;
+        };
+        for (int c = 0; c < m_fixedCols; ++c) {
+            printCell(c);
+        }
+        for (int c = panel.first; c <= panel.last; ++c) {
+            printCell(c);
         }
         return x;
     }
@@ -237,11 +306,14 @@ private:
     const int m_columnGap;
     const SheetHead& m_sheetHead;
     const int m_fixedRows;
+    const int m_fixedCols;
     long long m_lineHeight = 0;
     // The lowest a row may end: the footer strip lies below it.
     long long m_bodyBottom = 0;
     std::vector<long long> m_widths;
     std::vector<int> m_textWidths;
+    // The texts printed shortened, by cell index.
+    std::unordered_map<std::size_t, QString> m_shortened;
     std::vector<Panel> m_panels;
     std::vector<Band> m_bands;
 };

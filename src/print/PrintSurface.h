@@ -17,6 +17,11 @@ struct PrintFont {
     friend bool operator==(const PrintFont&, const PrintFont&) = default;
 };
 
+// The order a printout's sheets of a wide grid go in. A printer stacks its sheets face up, so
+// the sheet printed last lies on top: the panels of a band are printed right to left. A file
+// is read on screen from its first page: panel 1 first.
+enum class SheetOrder { FaceUpStack, Reading };
+
 // The drawing surface of a printer. Lengths are layout units of 1/300 inch, whatever the
 // printer's own resolution, measured from the top-left corner of the printable area. The Qt
 // adapter draws on a real printer or a PDF file; tests record.
@@ -31,6 +36,8 @@ public:
     virtual void newPage() = 0;
     virtual int pageWidth() const = 0;
     virtual int pageHeight() const = 0;
+    // A printer's by default; a surface that writes a file for the screen says so.
+    virtual SheetOrder sheetOrder() const { return SheetOrder::FaceUpStack; }
 
     virtual PrintFont font() const = 0;
     virtual void setFont(const PrintFont& font) = 0;

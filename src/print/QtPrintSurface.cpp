@@ -68,6 +68,11 @@ int QtPrintSurface::pageHeight() const {
     return toLayout(m_printer.height());
 }
 
+SheetOrder QtPrintSurface::sheetOrder() const {
+    return m_printer.outputFormat() == QPrinter::PdfFormat ? SheetOrder::Reading
+                                                           : SheetOrder::FaceUpStack;
+}
+
 int QtPrintSurface::toLayout(int deviceLength) const {
     return static_cast<int>(std::floor(deviceLength / m_scale));
 }

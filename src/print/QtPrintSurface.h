@@ -30,6 +30,8 @@ public:
     void newPage() override;
     int pageWidth() const override;
     int pageHeight() const override;
+    // A PDF file is read on screen; anything else comes out of a printer.
+    SheetOrder sheetOrder() const override;
 
     PrintFont font() const override { return m_font; }
     void setFont(const PrintFont& font) override;

@@ -64,6 +64,12 @@ std::unique_ptr<PrintSurface> pdfPrinter(const QString& path) {
     return std::make_unique<QtPrintSurface>(pdfWriter(path));
 }
 
+std::unique_ptr<PrintSurface> pdfPrinter(const QString& path, const QPageSize& paper) {
+    std::unique_ptr<QPrinter> printer = pdfWriter(path);
+    printer->setPageSize(paper);
+    return std::make_unique<QtPrintSurface>(std::move(printer));
+}
+
 std::unique_ptr<QPrinter> printerForDialogs() {
     const QPrinterInfo info = currentPrinterInfo();
     return info.isNull() ? pdfWriter(QString()) : printerOn(info);

@@ -23,6 +23,8 @@ PrintDestination systemPrinter();
 // there is no printer or it names no paper. The file is written when the document ends;
 // beginDoc() fails when it cannot be created. This is how "PDF of this page" is made.
 std::unique_ptr<PrintSurface> pdfPrinter(const QString& path);
+// The same on the given paper.
+std::unique_ptr<PrintSurface> pdfPrinter(const QString& path, const QPageSize& paper);
 
 // The printer the print dialog and the print preview start from: the system's current
 // printer on its default paper, or a PDF writer when there is no printer.

@@ -1,6 +1,6 @@
 #include "publish/Html.h"
 
-#include <charconv>
+#include <algorithm>
 
 namespace quorvane::publish::html {
 
@@ -36,7 +36,8 @@ tbody tr:nth-child(even){background:#fafcfb}
 tbody tr:hover{background:#eaf4ee}
 th.pair,td.pair{text-align:left;white-space:normal;min-width:8.5rem}
 table.standings,table.draw,table.record{width:auto;min-width:min(100%,36rem)}
-table.standings td.pair{white-space:nowrap}
+td.pair{overflow-wrap:break-word}
+.bye{color:var(--muted);font-style:italic}
 thead th a{text-decoration:none}
 td.place{font-weight:700;color:var(--felt-2)}
 td.total{font-weight:700}
@@ -99,6 +100,10 @@ ul.datums li{background:none}
 }
 )css";
 
+// The VPs by round a standings table shows at most: a thousand pairs with ten rounds each took
+// a browser over a second to lay out, so a large field shows its last rounds only.
+constexpr std::size_t RoundCellsInStandings = 5000;
+
 bool isControl(unsigned char c) {
     return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f;
 }
@@ -127,6 +132,20 @@ void appendFigure(std::string& out, const std::optional<int>& value, bool won = 
     out += "</td>";
 }
 
+void appendVPsFigure(std::string& out, const MatchSide& side, bool won) {
+    if (side.vps && side.sitsOut) {
+        appendVPsCell(out, *side.vps, true);
+        return;
+    }
+    if (!side.vps) {
+        out += "<td></td>";
+        return;
+    }
+    out += won ? "<td class=\"won\">" : "<td>";
+    appendVPs(out, *side.vps);
+    out += "</td>";
+}
+
 bool wins(const MatchSide& side, const MatchSide& other) {
     return side.vps && (!other.vps || *side.vps > *other.vps);
 }
@@ -136,7 +155,7 @@ void appendSideCells(std::string& out, const MatchSide& side, const MatchSide& o
     appendSidePair(out, side, links);
     out += "</td>";
     appendFigure(out, side.imps);
-    appendFigure(out, side.vps, wins(side, other));
+    appendVPsFigure(out, side, wins(side, other) && !side.sitsOut);
 }
 
 void appendPairNumber(std::string& out, int pair) {
@@ -146,8 +165,9 @@ void appendPairNumber(std::string& out, int pair) {
 }
 
 void appendPairName(std::string& out, int pair, std::string_view name, bool linked, Links links) {
-    if (linked && links == Links::Live) {
-        appendLink(out, pairHref(pair), name);
+    const std::string href = linked ? pairHref(links, pair) : std::string();
+    if (!href.empty()) {
+        appendLink(out, href, name);
     } else {
         appendEscaped(out, name);
     }
@@ -195,12 +215,6 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-void appendNumber(std::string& out, int value) {
-    char digits[12];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, error == std::errc() ? end : digits);
-}
-
 void beginDocument(std::string& out, const EventModel& model, const DocumentHead& head) {
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -235,12 +249,54 @@ void endDocument(std::string& out, std::string_view footer) {
     out += "</footer>\n</body>\n</html>\n";
 }
 
-std::string roundHref(Links links, int round) {
-    return (links == Links::Live ? "/round/" : "#round-") + std::to_string(round);
+std::string standingsHref(Links links) {
+    switch (links) {
+    case Links::Live:
+        return "/";
+    case Links::Site:
+        return "index.html";
+    case Links::InPage:
+        break;
+    }
+    return "#standings";
 }
 
-std::string pairHref(int pair) {
-    return "/pair/" + std::to_string(pair);
+std::string roundHref(Links links, int round) {
+    switch (links) {
+    case Links::Live:
+        return "/round/" + numberText(round);
+    case Links::Site:
+        return "round-" + numberText(round) + ".html";
+    case Links::InPage:
+        break;
+    }
+    return "#round-" + numberText(round);
+}
+
+std::string pairHref(Links links, int pair) {
+    switch (links) {
+    case Links::Live:
+        return "/pair/" + numberText(pair);
+    case Links::Site:
+        return "pair-" + numberText(pair) + ".html";
+    case Links::InPage:
+        break;
+    }
+    return {};
+}
+
+std::string cardHref(Links links, int pair, int part) {
+    if (links != Links::Site) {
+        return {};
+    }
+    return "pair-" + numberText(pair) + "-card-" + numberText(part) + ".html";
+}
+
+std::string boardHref(Links links, int round, int board) {
+    if (links != Links::Site) {
+        return {};
+    }
+    return "round-" + numberText(round) + "-board-" + numberText(board) + ".html";
 }
 
 std::string_view eventTitle(const EventModel& model) {
@@ -248,11 +304,24 @@ std::string_view eventTitle(const EventModel& model) {
                                       : std::string_view(model.EventNameStr);
 }
 
+int firstRoundShown(std::size_t pairs, int r) {
+    const auto rounds = static_cast<int>(
+        std::clamp<std::size_t>(RoundCellsInStandings / std::max<std::size_t>(pairs, 1), 1,
+                                static_cast<std::size_t>(std::max(r, 1))));
+    return r - rounds + 1;
+}
+
 void appendStandingsTable(std::string& out, const std::vector<Standing>& standings, int r,
                           Links links) {
+    const int first = firstRoundShown(standings.size(), r);
+    if (first > 1) {
+        appendNote(out, "VPs of the last " + numberText(r - first + 1) +
+                            " rounds; every round's "
+                            "VPs are on each pair's page.");
+    }
     out += "<div class=\"scroll\"><table class=\"standings\">\n<thead><tr><th>Place</th>"
            "<th>No.</th><th class=\"pair\">Pair</th><th>Total</th>";
-    for (int round = 1; round <= r; ++round) {
+    for (int round = first; round <= r; ++round) {
         out += "<th>";
         std::string label;
         appendRoundLabel(label, round);
@@ -268,12 +337,14 @@ void appendStandingsTable(std::string& out, const std::vector<Standing>& standin
         out += "</td><td class=\"pair\">";
         appendPairName(out, row.pair, row.name, true, links);
         out += "</td><td class=\"total\">";
-        appendNumber(out, row.total);
+        appendVPs(out, row.total);
         out += "</td>";
-        for (const int vps : row.roundVPs) {
+        // The end tags of these cells are left out, as HTML allows: with a hundred rounds of a
+        // thousand pairs they would be a tenth of the page.
+        for (std::size_t round = static_cast<std::size_t>(first); round <= row.roundVPs.size();
+             ++round) {
             out += "<td>";
-            appendNumber(out, vps);
-            out += "</td>";
+            appendVPs(out, row.roundVPs[round - 1]);
         }
         out += "</tr>\n";
     }
@@ -281,8 +352,41 @@ void appendStandingsTable(std::string& out, const std::vector<Standing>& standin
 }
 
 void appendSidePair(std::string& out, const MatchSide& side, Links links) {
+    if (side.isBye) {
+        out += "<span class=\"bye\">";
+        appendEscaped(out, side.name);
+        out += "</span>";
+        return;
+    }
     appendPairNumber(out, side.pair);
     appendPairName(out, side.pair, side.name, side.inEvent, links);
+}
+
+void appendNumberLink(std::string& out, std::string_view href, int number) {
+    if (href.empty()) {
+        appendNumber(out, number);
+        return;
+    }
+    out += "<a href=\"";
+    appendEscaped(out, href);
+    out += "\">";
+    appendNumber(out, number);
+    out += "</a>";
+}
+
+void appendVPsCell(std::string& out, int vps, bool bye) {
+    out += "<td>";
+    appendVPs(out, vps);
+    if (bye) {
+        out += " <span class=\"bye\">bye</span>";
+    }
+    out += "</td>";
+}
+
+void appendNote(std::string& out, std::string_view text) {
+    out += "<p class=\"note\">";
+    appendEscaped(out, text);
+    out += "</p>\n";
 }
 
 void appendMatchesTable(std::string& out, const RoundView& round, Links links) {
@@ -318,11 +422,17 @@ void appendDrawTable(std::string& out, const RoundView& round, Links links) {
     out += "</tbody></table></div>\n";
 }
 
-void appendDatums(std::string& out, const RoundView& round) {
+void appendDatums(std::string& out, const RoundView& round, Links links) {
     out += "<ul class=\"datums\">\n";
     for (const BoardDatum& board : round.datums) {
-        out += "<li><span class=\"board\">Board ";
-        appendNumber(out, board.board);
+        out += "<li><span class=\"board\">";
+        const std::string label = "Board " + numberText(board.board);
+        const std::string href = boardHref(links, round.number, board.board);
+        if (href.empty()) {
+            appendEscaped(out, label);
+        } else {
+            appendLink(out, href, label);
+        }
         out +=
             board.datum < 0 ? "</span><span class=\"datum neg\">" : "</span><span class=\"datum\">";
         appendNumber(out, board.datum);

@@ -4,6 +4,7 @@
 // and the tables of standings, matches, datums and draw. Each block appends to the page being
 // written, so the largest event is written in one pass without copies.
 
+#include "publish/Figures.h"
 #include "publish/ResultsView.h"
 
 #include <string>
@@ -13,15 +14,14 @@
 namespace quorvane::publish::html {
 
 // Where links between the parts of the event lead: to the sections of one self-contained page
-// ("#round-3"), or to the live server's pages ("/round/3", "/pair/7").
-enum class Links { InPage, Live };
+// ("#round-3"), to the live server's pages ("/round/3", "/pair/7"), or to the pages of an
+// exported web site beside one another ("round-3.html", "pair-7.html").
+enum class Links { InPage, Live, Site };
 
 // The text with &, <, >, " and ' written as character references, so a name shows as typed and
 // can never open markup. Control characters, which HTML does not allow, become U+FFFD.
 void appendEscaped(std::string& out, std::string_view text);
 std::string escaped(std::string_view text);
-
-void appendNumber(std::string& out, int value);
 
 // A link of the bar under the masthead; both written escaped.
 struct NavItem {
@@ -42,26 +42,41 @@ void beginDocument(std::string& out, const EventModel& model, const DocumentHead
 // Closes <main> and the document under a footer line, written escaped.
 void endDocument(std::string& out, std::string_view footer);
 
+std::string standingsHref(Links links);
 std::string roundHref(Links links, int round);
-// Pairs have pages of their own only on the live server.
-std::string pairHref(int pair);
+// Empty where pairs have no pages of their own: in one self-contained page.
+std::string pairHref(Links links, int pair);
+// Part n (from 1) of a pair's score card in the web site; empty elsewhere.
+std::string cardHref(Links links, int pair, int part);
+// A board's traveller; empty where boards have no pages of their own.
+std::string boardHref(Links links, int round, int board);
 
 // The event's name, or a plain heading for an event without one.
 std::string_view eventTitle(const EventModel& model);
 
 // The standings after round r as a table: place, pair number, name, total, and the VPs of each
-// round with a link to it.
+// round with a link to it; for a field so large that its rounds would make more than 5000
+// cells, the VPs of the last rounds only, under a note that says so.
 void appendStandingsTable(std::string& out, const std::vector<Standing>& standings, int r,
                           Links links);
 // The round's matches: table, and each side's pair, IMPs and VPs.
 void appendMatchesTable(std::string& out, const RoundView& round, Links links);
 // The round's tables with their North-South and East-West pairs, for finding one's table.
 void appendDrawTable(std::string& out, const RoundView& round, Links links);
-// Each board of the round with its datum.
-void appendDatums(std::string& out, const RoundView& round);
+// Each board of the round with its datum, linked to its traveller where boards have pages.
+void appendDatums(std::string& out, const RoundView& round, Links links);
 
 // One side's pair as a table cell's content: its number and its name, linked to its page where
-// links lead to pair pages and the pair is one of the event's.
+// links lead to pair pages and the pair is one of the event's; "bye" where nobody sits.
 void appendSidePair(std::string& out, const MatchSide& side, Links links);
+
+// A number linked to href, or the number alone where href is empty.
+void appendNumberLink(std::string& out, std::string_view href, int number);
+
+// A pair's VPs, marked "bye" when it sat out against the bye.
+void appendVPsCell(std::string& out, int vps, bool bye);
+
+// A paragraph in the muted colour of notes.
+void appendNote(std::string& out, std::string_view text);
 
 } // namespace quorvane::publish::html

@@ -19,7 +19,8 @@ std::string liveStandingsPage(const EventModel& model);
 std::string liveRoundPage(const EventModel& model, int round);
 
 // "/pair/P": each round's opponent, IMPs, VPs, running total and place, with a small inline SVG
-// chart of the pair's place by round. The caller keeps pair within 1..NPairs.
+// chart of the pair's place by round, and its score card. The caller keeps pair within
+// 1..NPairs.
 std::string livePairPage(const EventModel& model, int pair);
 
 } // namespace quorvane::publish

@@ -1,6 +1,7 @@
 #include "publish/ResultsView.h"
 
 #include "engine/Draw.h"
+#include "engine/Scoring.h"
 
 #include <algorithm>
 #include <numeric>
@@ -46,14 +47,49 @@ bool isEventPair(const EventModel& model, int pair) {
     return pair >= 1 && pair <= model.NPairs;
 }
 
-MatchSide sideOf(const EventModel& model, int pair, int r, bool scored) {
-    MatchSide side{pair, pairName(model, pair), isEventPair(model, pair), std::nullopt,
+MatchSide sideOf(const EventModel& model, int pair, int opponent, int r, bool scored) {
+    MatchSide side{pair,        pairName(model, pair), isEventPair(model, pair),
+                   pair == 0,   opponent == 0,         std::nullopt,
                    std::nullopt};
     if (scored && side.inEvent) {
-        side.imps = model.PairList[pair].RoundIMPs[r];
+        if (!side.sitsOut) {
+            side.imps = model.PairList[pair].RoundIMPs[r];
+        }
         side.vps = model.PairList[pair].RoundVPs[r];
     }
     return side;
+}
+
+int tablesOf(const EventModel& model) {
+    return std::clamp(model.NTables, 0, MaxTables);
+}
+
+int boardsOf(const EventModel& model) {
+    return std::clamp(model.NBdsPerRound, 0, MaxBoardsPerRound);
+}
+
+// The table of round r where the pair sits; 0 when it sits at none.
+int tableOf(const EventModel& model, const RoundRec& round, int pair) {
+    for (int t = 1; t <= tablesOf(model); ++t) {
+        if (round.NSPair[t] == pair || round.EWPair[t] == pair) {
+            return t;
+        }
+    }
+    return 0;
+}
+
+std::vector<CardBoard> cardBoards(const EventModel& model, const RoundRec& round, int t,
+                                  bool northSouth) {
+    std::vector<CardBoard> boards;
+    const int sign = northSouth ? 1 : -1;
+    for (int b = 1; b <= boardsOf(model); ++b) {
+        const int score = round.RawScore[t][b];
+        boards.push_back({round.FirstBoard + b - 1,
+                          score == MissingScore ? std::nullopt : std::optional<int>(sign * score),
+                          sign * round.Datum[b],
+                          northSouth ? round.NSImps[t][b] : round.EWImps[t][b]});
+    }
+    return boards;
 }
 
 } // namespace
@@ -99,16 +135,17 @@ RoundView roundResults(const EventModel& model, int r) {
     const RoundRec& round = model.RoundList[r];
     RoundView view{r, round.DrawDone, round.ScoresDone, {}, {}};
     if (view.drawn) {
-        const int tables = std::clamp(model.NTables, 0, MaxTables);
+        const int tables = tablesOf(model);
         view.matches.reserve(static_cast<std::size_t>(tables));
         for (int t = 1; t <= tables; ++t) {
-            view.matches.push_back({t, sideOf(model, round.NSPair[t], r, view.scored),
-                                    sideOf(model, round.EWPair[t], r, view.scored)});
+            const int ns = round.NSPair[t];
+            const int ew = round.EWPair[t];
+            view.matches.push_back(
+                {t, sideOf(model, ns, ew, r, view.scored), sideOf(model, ew, ns, r, view.scored)});
         }
     }
     if (view.scored) {
-        const int boards = std::clamp(model.NBdsPerRound, 0, MaxBoardsPerRound);
-        for (int b = 1; b <= boards; ++b) {
+        for (int b = 1; b <= boardsOf(model); ++b) {
             view.datums.push_back({round.FirstBoard + b - 1, round.Datum[b]});
         }
     }
@@ -117,9 +154,64 @@ RoundView roundResults(const EventModel& model, int r) {
 
 std::string pairName(const EventModel& model, int pair) {
     if (pair == 0) {
-        return "Phantom";
+        return "bye";
     }
     return pair > 0 && pair <= MaxPairs ? model.PairList[pair].Name : std::string();
+}
+
+PlacesByRound placesByRound(const EventModel& model, int last) {
+    PlacesByRound places(1);
+    for (int r = 1; r <= std::clamp(last, 0, MaxRounds); ++r) {
+        places.push_back(placesAfter(model, r));
+    }
+    return places;
+}
+
+ScoreCard scoreCardOf(const EventModel& model, int pair, int last, const PlacesByRound& places) {
+    const int p = std::clamp(pair, 0, MaxPairs);
+    ScoreCard card{p, pairName(model, p), {}};
+    const int rounds = std::clamp(last, 0, static_cast<int>(places.size()) - 1);
+    for (int r = 1; r <= rounds; ++r) {
+        const RoundRec& round = model.RoundList[r];
+        CardRound line;
+        line.round = r;
+        line.vps = model.PairList[p].RoundVPs[r];
+        line.total = VPsToDate(model.PairList[p], r);
+        const auto& after = places[static_cast<std::size_t>(r)];
+        if (static_cast<std::size_t>(p) < after.size()) {
+            line.place = after[static_cast<std::size_t>(p)];
+        }
+        line.table = tableOf(model, round, p);
+        if (line.table != 0) {
+            line.northSouth = round.NSPair[line.table] == p;
+            const int opponent =
+                line.northSouth ? round.EWPair[line.table] : round.NSPair[line.table];
+            line.opponent = sideOf(model, opponent, p, r, true);
+            line.sitsOut = opponent == 0;
+            if (!line.sitsOut) {
+                line.boards = cardBoards(model, round, line.table, line.northSouth);
+                line.imps = model.PairList[p].RoundIMPs[r];
+            }
+        }
+        card.rounds.push_back(std::move(line));
+    }
+    return card;
+}
+
+Traveller travellerOf(const EventModel& model, int r, int b) {
+    const RoundRec& round = model.RoundList[std::clamp(r, 0, MaxRounds)];
+    const int position = std::clamp(b, 1, MaxBoardsPerRound);
+    Traveller traveller{r, round.FirstBoard + position - 1, round.Datum[position], {}};
+    for (int t = 1; t <= tablesOf(model); ++t) {
+        if (!IsByeTable(round, t)) {
+            const int score = round.RawScore[t][position];
+            traveller.lines.push_back(
+                {t, round.NSPair[t], round.EWPair[t],
+                 score == MissingScore ? std::nullopt : std::optional<int>(score),
+                 round.NSImps[t][position], round.EWImps[t][position]});
+        }
+    }
+    return traveller;
 }
 
 } // namespace quorvane::publish

@@ -42,11 +42,14 @@ struct Standing {
 std::vector<Standing> standingsAfter(const EventModel& model, int r);
 
 // One side of a match: the pair seated there and, once the round is scored, what it took from
-// the match. A side that is no pair of the event (the phantom) takes nothing.
+// the match. A side that is no pair of the event (the bye) takes nothing; the pair seated
+// against the bye played nothing, so it has no IMPs, only the bye's VPs.
 struct MatchSide {
     int pair = 0;
     std::string name;
     bool inEvent = false; // one of pairs 1..NPairs
+    bool isBye = false;   // pair 0: nobody sits there
+    bool sitsOut = false; // seated against the bye
     std::optional<int> imps;
     std::optional<int> vps;
 };
@@ -73,8 +76,66 @@ struct RoundView {
 // Round r (1..MaxRounds) as it stands.
 RoundView roundResults(const EventModel& model, int r);
 
-// The name a pair number is shown with: "Phantom" for pair 0, the pair's name for any other pair
+// The name a pair number is shown with: "bye" for pair 0, the pair's name for any other pair
 // the model holds, nothing beyond.
 std::string pairName(const EventModel& model, int pair);
+
+// Every pair's place after each round 1..last: entry [r][pair], row 0 and column 0 unused.
+// Worked out once for pages that show many pairs' progress.
+using PlacesByRound = std::vector<std::vector<StandingPlace>>;
+PlacesByRound placesByRound(const EventModel& model, int last);
+
+// One board as a pair's score card shows it, from the pair's own side: its score and the
+// datum with the sign of that side, and the IMPs it took. A score not typed has no value.
+struct CardBoard {
+    int board = 0;
+    std::optional<int> score;
+    int datum = 0;
+    int imps = 0;
+};
+
+// A pair's round on its score card. A pair seated at no table has table 0 and nothing else.
+struct CardRound {
+    int round = 0;
+    int table = 0;
+    bool northSouth = true;
+    MatchSide opponent;
+    bool sitsOut = false; // against the bye: no boards, the bye's VPs
+    std::vector<CardBoard> boards;
+    std::optional<int> imps;
+    int vps = 0;
+    int total = 0; // VPs to date
+    StandingPlace place;
+};
+
+struct ScoreCard {
+    int pair = 0;
+    std::string name;
+    std::vector<CardRound> rounds; // 1..last
+};
+
+// Pair (1..NPairs) over rounds 1..last, all scored, with places from placesByRound(model, last).
+ScoreCard scoreCardOf(const EventModel& model, int pair, int last, const PlacesByRound& places);
+
+// One table's result on a board: North-South's score and each side's IMPs.
+struct TravellerLine {
+    int table = 0;
+    int ns = 0;
+    int ew = 0;
+    std::optional<int> score; // none when not typed
+    int nsImps = 0;
+    int ewImps = 0;
+};
+
+// A board of a round across the room: every table where it was played, the bye's left out.
+struct Traveller {
+    int round = 0;
+    int board = 0; // its number in the set
+    int datum = 0;
+    std::vector<TravellerLine> lines;
+};
+
+// Board position b (1..NBdsPerRound) of scored round r.
+Traveller travellerOf(const EventModel& model, int r, int b);
 
 } // namespace quorvane::publish

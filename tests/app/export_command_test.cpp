@@ -1,14 +1,16 @@
 #include "engine/EventFile.h"
 #include "publish/EventWebPage.h"
+#include "publish/ResultsView.h"
 #include "support/ClubEvent.h"
 #include "support/CsvReader.h"
 #include "support/FileContents.h"
 #include "support/SmallEvent.h"
-#include "ui/grid/StringGrid.h"
-#include "ui/pages/IMPResultsPage.h"
-#include "ui/pages/StandingsPage.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,7 +18,6 @@
 
 using quorvane::test::contentsOf;
 using quorvane::test::csvRecords;
-using quorvane::test::gridCells;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -93,43 +94,201 @@ private slots:
         QVERIFY(!page.contains("id=\"round-2\""));
     }
 
-    // Standings after the last round scored unless a round is named; each CSV read back by
-    // another reader equals the page's grid, filled for the same round.
-    void csvHoldsThePageCells_data() {
+    // Standings after the last round scored unless a round is named; each CSV, read back by
+    // Python's csv module, has one header row and then one row per pair or table.
+    void csvHasAHeaderRowAndARowPerRecord_data() {
         QTest::addColumn<QStringList>("options");
-        QTest::addColumn<bool>("standings");
-        QTest::addColumn<int>("round");
-        QTest::newRow("defaults") << QStringList{} << true << 2;
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QStringList>("third");
+        QTest::newRow("defaults") << QStringList{} << QStringList{u"Place"_s, u"Pair"_s, u"Names"_s,
+                                                                  u"Rd 1"_s,  u"Rd 2"_s, u"Total"_s}
+                                  << QStringList{u"2="_s, u"2"_s,  QString::fromUtf8(MarkupName),
+                                                 u"12"_s, u"21"_s, u"33"_s};
         QTest::newRow("standings round 1")
-            << QStringList{u"--page"_s, u"standings"_s, u"--round"_s, u"1"_s} << true << 1;
+            << QStringList{u"--page"_s, u"standings"_s, u"--round"_s, u"1"_s}
+            << QStringList{u"Place"_s, u"Pair"_s, u"Names"_s, u"Rd 1"_s, u"Total"_s}
+            << QStringList{u"3"_s, u"5"_s, u"Grant - Hughes"_s, u"15"_s, u"15"_s};
         QTest::newRow("imps round 2")
-            << QStringList{u"--page"_s, u"imps"_s, u"--round"_s, u"2"_s} << false << 2;
+            << QStringList{u"--page"_s, u"imps"_s, u"--round"_s, u"2"_s}
+            << QStringList{u"Pair"_s,    u"Names"_s,      u"Board 3"_s,
+                           u"Board 4"_s, u"Total IMPs"_s, u"VPs"_s}
+            << QStringList{u"3"_s, u"Carver - Dunn"_s, u"0"_s, u"0"_s, u"0"_s, u"15"_s};
+        QTest::newRow("raw round 2")
+            << QStringList{u"--page"_s, u"raw"_s, u"--round"_s, u"2"_s}
+            << QStringList{u"Table"_s, u"NS Pair"_s, u"EW Pair"_s, u"Board 3"_s, u"Board 4"_s}
+            << QStringList{u"3"_s, u"4"_s, u"bye"_s, QString(), QString()};
+        QTest::newRow("names") << QStringList{u"--page"_s, u"names"_s}
+                               << QStringList{u"Pair"_s, u"Names"_s}
+                               << QStringList{u"3"_s, u"Carver - Dunn"_s};
     }
-    void csvHoldsThePageCells() {
+    void csvHasAHeaderRowAndARowPerRecord() {
         QFETCH(QStringList, options);
-        QFETCH(bool, standings);
-        QFETCH(int, round);
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, third);
         const QString out = path(u"page.csv"_s);
         QFile::remove(out);
         const Run run = runQuorvane(QStringList{u"--export"_s, u"csv"_s} + options +
                                     QStringList{u"--output"_s, out, m_event});
-        QCOMPARE(run.exitCode, 0);
-
-        auto model = std::make_unique<quorvane::EventModel>();
-        quorvane::LoadEvent(*model, m_event.toStdString());
-        model->CurrentRound = round;
-        std::unique_ptr<quorvane::ui::GridPage> page;
-        if (standings) {
-            auto filled = std::make_unique<quorvane::ui::StandingsPage>(*model);
-            filled->StandingsEnter();
-            page = std::move(filled);
-        } else {
-            auto filled = std::make_unique<quorvane::ui::IMPResultsPage>(*model);
-            filled->IMPEnter();
-            page = std::move(filled);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.error));
+        const auto records = csvRecords(out);
+        QVERIFY(records.size() >= 4);
+        QCOMPARE(records[0], header);
+        QCOMPARE(records[3], third);
+        for (const QStringList& record : records) {
+            QCOMPARE(record.size(), header.size());
         }
-        QVERIFY(page->grid()->rowCount() > 1);
-        QCOMPARE(csvRecords(out), gridCells(*page->grid()));
+    }
+
+    // A name a spreadsheet would run as a formula comes back as text.
+    void csvNamesNeverRunAsFormulas() {
+        auto model = clubEvent();
+        model->PairList[1].Name = "=1+1";
+        model->PairList[3].Name = "@SUM(A1)";
+        const QString event = path(u"formula.sbk"_s);
+        quorvane::SaveEvent(*model, event.toStdString());
+        const QString out = path(u"names.csv"_s);
+        const Run run = runQuorvane(
+            {u"--export"_s, u"csv"_s, u"--page"_s, u"names"_s, u"--output"_s, out, event});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.error));
+        const auto records = csvRecords(out);
+        QCOMPARE(records.size(), std::size_t{6});
+        QCOMPARE(records[1], (QStringList{u"1"_s, u"'=1+1"_s}));
+        QCOMPARE(records[3], (QStringList{u"3"_s, u"'@SUM(A1)"_s}));
+    }
+
+    // The results sheets on either paper: the standings first, every sheet headed and
+    // numbered, the fonts in the file, and each score card's figures those of the event.
+    void resultsPdfForTheNoticeboard_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("a4") << u"a4"_s << u"595 x 842 pts (A4)"_s;
+        QTest::newRow("letter") << u"letter"_s << u"612 x 792 pts (letter)"_s;
+    }
+    void resultsPdfForTheNoticeboard() {
+        QFETCH(QString, paper);
+        QFETCH(QString, size);
+        auto model = clubEvent();
+        model->RoundList[2].RawScore[2][1] = 110;
+        model->RoundList[2].RawScore[2][2] = 620;
+        const QString event = path(u"scored.sbk"_s);
+        quorvane::SaveEvent(*model, event.toStdString());
+        const QString out = path(u"results.pdf"_s);
+        const Run run = runQuorvane({u"--export"_s, u"results-pdf"_s, u"--paper"_s, paper,
+                                     u"--travellers"_s, u"--output"_s, out, event});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.error));
+
+        const QString info = poppler(u"pdfinfo"_s, {out});
+        QVERIFY2(info.contains(size), qPrintable(info));
+        const QRegularExpressionMatch pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info);
+        QVERIFY(pages.hasMatch());
+        const int sheets = pages.captured(1).toInt();
+        QVERIFY(sheets >= 3);
+        // Every font's "emb" column says yes.
+        const QString fonts = poppler(u"pdffonts"_s, {out});
+        const QRegularExpression font(u"^(\\S+) .* (yes|no) +(yes|no) +(yes|no) +\\d+ +\\d+$"_s,
+                                      QRegularExpression::MultilineOption);
+        int embedded = 0;
+        for (auto line = font.globalMatch(fonts); line.hasNext();) {
+            QCOMPARE(line.next().captured(2), u"yes"_s);
+            ++embedded;
+        }
+        QVERIFY2(embedded > 0, qPrintable(fonts));
+        QMap<int, int> sheetOfCard;
+        for (int sheet = 1; sheet <= sheets; ++sheet) {
+            const QString text =
+                poppler(u"pdftotext"_s, {u"-f"_s, QString::number(sheet), u"-l"_s,
+                                         QString::number(sheet), u"-layout"_s, out, u"-"_s});
+            for (const QString& expected : {u"Merriton Club Swiss"_s, u"Results after round 2"_s,
+                                            u"Page %1 of %2"_s.arg(sheet).arg(sheets)}) {
+                QVERIFY2(text.contains(expected), qPrintable(expected + u" not in\n"_s + text));
+            }
+            for (int pair = 1; pair <= 5; ++pair) {
+                if (text.contains(u"Pair %1: "_s.arg(pair))) {
+                    sheetOfCard[pair] = sheet;
+                }
+            }
+        }
+        // Two score cards to a sheet.
+        QCOMPARE(sheetOfCard.size(), 5);
+        QCOMPARE(sheetOfCard[2], sheetOfCard[1]);
+        QCOMPARE(sheetOfCard[3], sheetOfCard[1] + 1);
+        QCOMPARE(sheetOfCard[4], sheetOfCard[3]);
+        QCOMPARE(sheetOfCard[5], sheetOfCard[3] + 1);
+        const QString all = poppler(u"pdftotext"_s, {u"-layout"_s, out, u"-"_s});
+        const QString first = poppler(u"pdftotext"_s, {u"-l"_s, u"1"_s, u"-layout"_s, out, u"-"_s});
+        QVERIFY(first.contains(u"Standings after round 2"_s));
+        QVERIFY(first.contains(
+            QRegularExpression(u"2=\\s+2\\s+Smith & Jones <Jr>\\s+12\\s+21\\s+33"_s)));
+        // Pair 2 sat North-South against pair 5 in round 2, pair 5 East-West against it.
+        for (
+            const QString& line :
+            {u"Pair 2: Smith & Jones <Jr>"_s,
+             u"2\\s+2\\s+NS\\s+5 Grant - Hughes\\s+3\\s+110\\s+50\\s+12\\s+12\\s+21\\s+33\\s+2="_s,
+             u"Pair 5: Grant - Hughes"_s, u"1\\s+3\\s+NS\\s+bye\\s+15 bye\\s+15\\s+3"_s,
+             u"2\\s+2\\s+EW\\s+2 Smith & Jones <Jr>\\s+3\\s+-110\\s+-50\\s+-12\\s+-12\\s+9\\s+24\\s+5"_s,
+             u"Round 2, board 4: datum 620"_s}) {
+            QVERIFY2(all.contains(QRegularExpression(line)), qPrintable(line));
+        }
+        QVERIFY(!all.contains(u"Phantom"_s));
+    }
+
+    // The web site as a webmaster uploads it: pages that parse, links that stay in the folder,
+    // and the standings of the event file, long names, accents and markup characters included.
+    void siteIsAFolderOfLinkedPages() {
+        auto model = clubEvent();
+        model->PairList[1].Name = "Amélie Duchâteau-Lefèbvre & Søren Kierkegaard"; // 45
+        model->PairList[4].Name =
+            "Bartholomew Fitzgerald-Ashworth <Snr> & Maximiliana Ödegaard-Brontë"; // 66
+        const QString event = path(u"site.sbk"_s);
+        quorvane::SaveEvent(*model, event.toStdString());
+        const QString folder = path(u"site"_s);
+        const Run run = runQuorvane({u"--export"_s, u"site"_s, u"--output"_s, folder, event});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.error));
+
+        QProcess python;
+        // html5lib is Debian's package, so Debian's own Python, not one a user put first.
+        python.start(u"/usr/bin/python3"_s,
+                     {QStringLiteral(QUORVANE_TEST_DATA "/site_check.py"), folder});
+        QVERIFY(python.waitForFinished(60000));
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+        const QJsonObject site = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+        QCOMPARE(site[u"problems"_s].toArray(), QJsonArray());
+        const QJsonObject rows = site[u"rows"_s].toObject();
+        QStringList pages = rows.keys();
+        pages.sort();
+        QStringList expected{u"index.html"_s,           u"round-1.html"_s,
+                             u"round-2.html"_s,         u"round-3.html"_s,
+                             u"round-1-board-1.html"_s, u"round-1-board-2.html"_s,
+                             u"round-2-board-3.html"_s, u"round-2-board-4.html"_s};
+        for (int p = 1; p <= 5; ++p) {
+            expected << u"pair-%1.html"_s.arg(p);
+        }
+        expected.sort();
+        QCOMPARE(pages, expected);
+
+        const auto standings = quorvane::publish::standingsAfter(*model, 2);
+        QJsonArray shown;
+        for (const QJsonValue& row : rows[u"index.html"_s].toArray()) {
+            if (row.toArray().size() == 6 && row.toArray()[0].toString() != u"Place"_s) {
+                shown.append(row);
+            }
+        }
+        QCOMPARE(shown.size(), 5);
+        for (std::size_t i = 0; i < standings.size(); ++i) {
+            const auto& s = standings[i];
+            const QJsonArray row = shown[static_cast<int>(i)].toArray();
+            QCOMPARE(row[0].toString(), QString::fromStdString(s.place));
+            QCOMPARE(row[1].toString(), QString::number(s.pair));
+            QCOMPARE(row[2].toString(), QString::fromStdString(s.name));
+            QCOMPARE(row[3].toString(), QString::number(s.total));
+        }
+        const QJsonArray traveller = rows[u"round-2-board-3.html"_s].toArray();
+        QCOMPARE(traveller.size(), 3); // the heading and the two tables that played
+        QCOMPARE(traveller[2].toArray()[0].toString(), u"2"_s);
+        QCOMPARE(traveller[2].toArray()[5].toString(), u"-12"_s);
+        const QByteArray card = contentsOf(folder + u"/pair-5.html"_s);
+        QVERIFY(card.contains("against <span class=\"bye\">bye</span>"));
+        QVERIFY(!card.contains("Phantom"));
     }
 
     // A page of many sheets: every sheet stands alone with the page's title and headings.
@@ -196,7 +355,17 @@ private slots:
             << 2 << u"Unknown page \"totals\": use names, draw, raw, imps or standings."_s;
         QTest::newRow("unknown format")
             << QStringList{u"--export"_s, u"xls"_s, u"--output"_s, out, event} << 2
-            << u"Unknown export format \"xls\": use pdf, html or csv."_s;
+            << u"Unknown export format \"xls\": use pdf, html, csv, results-pdf or site."_s;
+        QTest::newRow("unknown paper") << QStringList{u"--export"_s, u"results-pdf"_s, u"--paper"_s,
+                                                      u"a3"_s,       u"--output"_s,    out,
+                                                      event}
+                                       << 2 << u"Unknown paper \"a3\": use a4 or letter."_s;
+        QTest::newRow("results with nothing scored")
+            << QStringList{u"--export"_s, u"results-pdf"_s, u"--output"_s, out, m_unscored} << 1
+            << u"No round has been scored yet"_s;
+        QTest::newRow("site over a file")
+            << QStringList{u"--export"_s, u"site"_s, u"--output"_s, m_event + u"/site"_s, event}
+            << 1 << u"The web site could not be written to "_s;
         QTest::newRow("round not a number")
             << QStringList{u"--export"_s, u"csv"_s, u"--round"_s, u"two"_s,
                            u"--output"_s, out,      event}

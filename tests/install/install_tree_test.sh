@@ -70,8 +70,8 @@ done
 # The installed program reads the installed sample: its standings after the third round.
 "$prefix/bin/quorvane" --export csv --output "$home/standings.csv" "$event" ||
     fail "the installed program cannot export the sample event"
-[[ $(head -1 "$home/standings.csv") == $'Pair:,Total,Rd 1,Rd 2,Rd 3\r' ]] &&
-    grep -q '^Tomáš Dvořák & Kateřina Nováková,' "$home/standings.csv" ||
+[[ $(head -1 "$home/standings.csv") == $'Place,Pair,Names,Rd 1,Rd 2,Rd 3,Total\r' ]] &&
+    grep -q '^[0-9=]*,[0-9]*,Tomáš Dvořák & Kateřina Nováková,' "$home/standings.csv" ||
     fail "the sample event's standings are not those of three rounds of its pairs"
 
 man_page="$prefix/share/man/man1/quorvane.1.gz"

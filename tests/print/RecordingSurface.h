@@ -55,6 +55,7 @@ public:
     }
     int pageWidth() const override { return m_pageWidth; }
     int pageHeight() const override { return m_pageHeight; }
+    SheetOrder sheetOrder() const override { return order; }
 
     PrintFont font() const override { return m_font; }
     void setFont(const PrintFont& font) override { m_font = font; }
@@ -76,6 +77,8 @@ public:
     }
 
     int pageCount() const { return m_page + 1; }
+
+    SheetOrder order = SheetOrder::FaceUpStack;
 
     std::vector<RecordedText> textsOn(int page) const { return onPage(texts, page); }
     std::vector<RecordedLine> linesOn(int page) const { return onPage(lines, page); }

@@ -1,5 +1,7 @@
 #include "print/PrintGrid.h"
 
+#include "print/ShortenedText.h"
+
 #include "RecordingSurface.h"
 
 #include <QRegularExpression>
@@ -316,26 +318,38 @@ private slots:
     }
 
     // Columns of 10 characters are 100 wide: three of them end at 50 + 3 * 100 + 2 * 70 = 490.
+    // No column is wider than a third of the page, and the widest give way down to a sixth of
+    // it before the grid takes a second panel.
     void columnsThatDoNotFitOpenTheirOwnPanel_data() {
         QTest::addColumn<QList<int>>("textLengths");
         QTest::addColumn<int>("pageWidth");
-        QTest::addColumn<QList<QList<int>>>("columnsByPage");
+        QTest::addColumn<QList<QStringList>>("textsByPage");
         QTest::addColumn<QList<int>>("ruleEndByPage");
+        const QString a10(10, u'a');
+        const QString b10(10, u'b');
+        const QString c10(10, u'c');
         QTest::newRow("last column ends on the edge")
-            << QList<int>{10, 10, 10} << 490 << QList<QList<int>>{{0, 1, 2}} << QList<int>{560};
-        QTest::newRow("last column one unit too wide")
-            << QList<int>{10, 10, 10} << 489 << QList<QList<int>>{{2}, {0, 1}}
-            << QList<int>{220, 390};
-        QTest::newRow("middle column wider than the page")
-            << QList<int>{5, 60, 5} << 300 << QList<QList<int>>{{2}, {1}, {0}}
-            << QList<int>{170, 720, 170};
-        QTest::newRow("first column wider than the page")
-            << QList<int>{60, 5} << 300 << QList<QList<int>>{{1}, {0}} << QList<int>{170, 720};
+            << QList<int>{10, 10, 10} << 490 << QList<QStringList>{{a10, b10, c10}}
+            << QList<int>{560};
+        // 50 + 3 * 99 + 2 * 70 = 487: eight letters and the ellipsis are 90 wide.
+        QTest::newRow("one unit too wide: the columns give way")
+            << QList<int>{10, 10, 10} << 489
+            << QList<QStringList>{{u"aaaaaaaa\u2026"_s, u"bbbbbbbb\u2026"_s, u"cccccccc\u2026"_s}}
+            << QList<int>{557};
+        // At a sixth of the page, 50, the columns would still end at 340: three panels of a
+        // column each, none narrowed below the third, 100.
+        QTest::newRow("too many to give way")
+            << QList<int>{10, 10, 10} << 300 << QList<QStringList>{{c10}, {b10}, {a10}}
+            << QList<int>{220, 220, 220};
+        QTest::newRow("a long column is cut to a third of the page")
+            << QList<int>{5, 60, 5} << 300
+            << QList<QStringList>{{u"ccccc"_s}, {u"aaaaa"_s, u"bbbbbbbbb\u2026"_s}}
+            << QList<int>{170, 340};
     }
     void columnsThatDoNotFitOpenTheirOwnPanel() {
         QFETCH(QList<int>, textLengths);
         QFETCH(int, pageWidth);
-        QFETCH(QList<QList<int>>, columnsByPage);
+        QFETCH(QList<QStringList>, textsByPage);
         QFETCH(QList<int>, ruleEndByPage);
         // Column c is filled with its own letter, so a page's texts name its columns.
         QStringList row;
@@ -345,17 +359,97 @@ private slots:
         RecordingSurface surface(pageWidth, 1000);
         printGrid(surface, gridOf({row, row}, 1));
 
-        QCOMPARE(surface.pageCount(), columnsByPage.size());
+        QCOMPARE(surface.pageCount(), textsByPage.size());
         for (int page = 0; page < surface.pageCount(); ++page) {
-            QList<int> cols;
+            QStringList texts;
             for (const auto& t : surface.textsOn(page)) {
-                if (!isFooter(t) && !cols.contains(t.text[0].unicode() - u'a')) {
-                    cols.append(t.text[0].unicode() - u'a');
+                if (!isFooter(t) && !texts.contains(t.text)) {
+                    texts.append(t.text);
                 }
             }
-            QCOMPARE(cols, columnsByPage[page]);
+            QCOMPARE(texts, textsByPage[page]);
             QCOMPARE(surface.linesOn(page).front().to.x(), ruleEndByPage[page]);
         }
+    }
+
+    // Column 0 is fixed: it stands at the left of both panels, before the columns of each.
+    void fixedColumnsStandOnEveryPanel() {
+        RecordingSurface surface(400, 1000);
+        GridSnapshot grid = namedCells(5, 3, 1);
+        grid.setFixedCols(1);
+        printGrid(surface, grid);
+
+        QCOMPARE(surface.pageCount(), 2);
+        QCOMPARE(columnsOn(surface, 0), (QList<int>{0, 3, 4}));
+        QCOMPARE(columnsOn(surface, 1), (QList<int>{0, 1, 2}));
+        for (int page = 0; page < 2; ++page) {
+            QCOMPARE(rowsOn(surface, page), (QList<int>{0, 1, 2}));
+            for (const auto& t : surface.textsOn(page)) {
+                if (placeOf(t.text).col == 0) {
+                    QCOMPARE(t.at.x(), LeftMargin);
+                }
+            }
+        }
+    }
+
+    // A file read on screen starts each band with panel 1; a printer's stack ends with it.
+    void sheetOrderChoosesThePanelsOrder_data() {
+        QTest::addColumn<SheetOrder>("order");
+        QTest::addColumn<QStringList>("footers");
+        QTest::newRow("printer") << SheetOrder::FaceUpStack
+                                 << QStringList{u"Page 1 of 2, panel 2 of 2"_s,
+                                                u"Page 1 of 2, panel 1 of 2"_s,
+                                                u"Page 2 of 2, panel 2 of 2"_s,
+                                                u"Page 2 of 2, panel 1 of 2"_s};
+        QTest::newRow("file") << SheetOrder::Reading
+                              << QStringList{u"Page 1 of 2, panel 1 of 2"_s,
+                                             u"Page 1 of 2, panel 2 of 2"_s,
+                                             u"Page 2 of 2, panel 1 of 2"_s,
+                                             u"Page 2 of 2, panel 2 of 2"_s};
+    }
+    void sheetOrderChoosesThePanelsOrder() {
+        QFETCH(SheetOrder, order);
+        QFETCH(QStringList, footers);
+        RecordingSurface surface(400, 250);
+        surface.order = order;
+        GridSnapshot grid = namedCells(5, 10, 1);
+        grid.setFixedCols(1);
+        printGrid(surface, grid);
+
+        QCOMPARE(surface.pageCount(), footers.size());
+        for (int page = 0; page < surface.pageCount(); ++page) {
+            QCOMPARE(footersOn(surface, page), QStringList{footers[page]});
+            const bool panelOne = footers[page].endsWith(u"panel 1 of 2"_s);
+            QCOMPARE(columnsOn(surface, page).contains(1), panelOne);
+        }
+    }
+
+    // Every character of the recording surface's 10-point font is 10 wide, the ellipsis too.
+    // "Rene\u0301e" is six characters but five letters: a cut after four would take the accent
+    // off its letter.
+    void shortenedTextsEndInAnEllipsisBetweenLetters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << u"Renée"_s << 50 << u"Renée"_s;
+        QTest::newRow("one too wide") << u"Bellamy"_s << 60 << u"Bella\u2026"_s;
+        QTest::newRow("accent kept on its letter")
+            << u"Rene\u0301e Dupont"_s << 50 << u"Ren\u2026"_s;
+        QTest::newRow("accent and letter together")
+            << u"Rene\u0301e Dupont"_s << 60 << u"Rene\u0301\u2026"_s;
+        QTest::newRow("blank before the cut dropped") << u"Ann Lee"_s << 50 << u"Ann\u2026"_s;
+        QTest::newRow("room for the ellipsis only") << u"Smith"_s << 10 << u"\u2026"_s;
+        QTest::newRow("no room at all") << u"Smith"_s << 0 << u"\u2026"_s;
+        QTest::newRow("surrogate pair kept whole")
+            << u"\U0001F0A1\U0001F0A1\U0001F0A1"_s << 40 << u"\U0001F0A1\u2026"_s;
+    }
+    void shortenedTextsEndInAnEllipsisBetweenLetters() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        RecordingSurface surface(1000, 1000);
+        surface.setFont({u"Grid Face"_s, 10});
+        QCOMPARE(shortenedToWidth(surface, text, width), shown);
     }
 
     void minusSignFirstPrintsRed_data() {

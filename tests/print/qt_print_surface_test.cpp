@@ -45,19 +45,38 @@ QRect redInk(const QImage& image) {
     return ink;
 }
 
-// Three columns of 60 capitals are each too wide to share an A4 page with another, whatever
-// the stand-in face, and 100 rows of a 10-point face need two bands below the header. The
-// fixed row holds the column headings.
-GridSnapshot threeWideColumns() {
-    GridSnapshot grid(3, 100, 1, printFontOf(quorvane::ui::sansFont(13)));
-    const QStringList headings{u"Names"_s, u"Scores"_s, u"Totals"_s};
-    for (int c = 0; c < grid.colCount(); ++c) {
-        grid.setCell(c, 0, headings[c]);
-        for (int r = 1; r < grid.rowCount(); ++r) {
-            grid.setCell(c, r, (r % 3 == 0 ? u"-"_s : QString()) + QString(60, QChar(u'M' + c)));
+// An IMP Results grid as the page fills it: names and the "Board:"/"Datum:" labels in column 0,
+// which stands on every panel, a column per board, then the totals. Every name is padded to
+// nameLength characters with accented letters (as combining marks), an ampersand and a
+// less-than sign.
+GridSnapshot impResults(int pairs, int boards, int nameLength) {
+    GridSnapshot grid(boards + 3, pairs + 2, 2, printFontOf(quorvane::ui::sansFont(13)));
+    grid.setFixedCols(1);
+    grid.setCell(0, 0, u"Board:"_s);
+    grid.setCell(0, 1, u"Datum:"_s);
+    for (int b = 1; b <= boards; ++b) {
+        grid.setCell(b, 0, QString::number(b + 24));
+        grid.setCell(b, 1, QString::number(-1100 + 37 * b));
+    }
+    grid.setCell(boards + 1, 1, u"Total IMPs"_s);
+    grid.setCell(boards + 2, 1, u"VPs"_s);
+    for (int p = 1; p <= pairs; ++p) {
+        QString name = u"Pair %1 Zoë Ålesund-Brontë & Renée <Łódź> Kovač"_s.arg(p);
+        while (name.size() < nameLength) {
+            name += u" Ødegård"_s;
         }
+        grid.setCell(0, p + 1, name.left(nameLength).normalized(QString::NormalizationForm_D));
+        for (int b = 1; b <= boards; ++b) {
+            grid.setCell(b, p + 1, QString::number((p * 7 + b) % 49 - 24));
+        }
+        grid.setCell(boards + 1, p + 1, QString::number(p % 60 - 30));
+        grid.setCell(boards + 2, p + 1, QString::number(p % 26));
     }
     return grid;
+}
+
+std::vector<TAlignment> impAlignments() {
+    return {taLeftJustify};
 }
 
 QString pdfTitle(const QString& path) {
@@ -76,32 +95,54 @@ class QtPrintSurfaceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Panels right to left, band after band; every sheet with the title, the event, the column
-    // headings of its panel and its footer.
-    void gridPrintsToPdfOverSixSheetsThatStandAlone() {
+    // A PDF is read on screen: panel 1 first, band after band; every sheet with the title, the
+    // event, the column headings of its panel, the pair names and its footer.
+    void wideGridPrintsToPdfWithNamesOnEverySheet() {
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"grid.pdf"_s);
-        printPage(*pdfPrinter(path), imperialHeader(), threeWideColumns(),
-                  {taLeftJustify, taRightJustify, taRightJustify});
+        const QString path = dir.filePath(u"imps.pdf"_s);
+        printPage(*pdfPrinter(path, QPageSize(QPageSize::A4)), imperialHeader(),
+                  impResults(40, 32, 38), impAlignments());
 
-        QCOMPARE(pdfPageCount(path), 6);
+        const int sheets = pdfPageCount(path);
+        QVERIFY2(sheets >= 2, qPrintable(QString::number(sheets)));
         if (!havePoppler(u"pdftotext"_s)) {
             QSKIP("pdftotext is not installed: page texts not checked");
         }
         QCOMPARE(pdfTitle(path), u"IMP Results For Round 1 - County Swiss Pairs"_s);
-        const QStringList headings{u"Totals"_s, u"Scores"_s, u"Names"_s};
-        const QStringList columns{QString(60, u'O'), QString(60, u'N'), QString(60, u'M')};
-        for (int page = 1; page <= 6; ++page) {
+        QVERIFY(pdfPageText(path, 1).contains(u"panel 1 of"_s));
+        for (int page = 1; page <= sheets; ++page) {
             const QString text = pdfPageText(path, page);
-            const int panel = 3 - (page - 1) % 3;
-            QVERIFY2(text.contains(u"IMP Results For Round 1"_s), qPrintable(text));
-            QVERIFY(text.contains(u"County Swiss Pairs"_s));
-            QVERIFY(text.contains(u"4 May 2024"_s));
-            QVERIFY(text.contains(headings[(page - 1) % 3]));
-            QVERIFY(text.contains(columns[(page - 1) % 3]));
-            QVERIFY(
-                text.contains(u"Page %1 of 2, panel %2 of 3"_s.arg(page <= 3 ? 1 : 2).arg(panel)));
+            for (const QString& expected : {u"IMP Results For Round 1"_s, u"County Swiss Pairs"_s,
+                                            u"Board:"_s, u"Datum:"_s, u"Pair 1 Zo"_s}) {
+                QVERIFY2(text.contains(expected), qPrintable(expected + u" not in\n"_s + text));
+            }
+            QVERIFY(text.contains(QRegularExpression(u"Page \\d of \\d, panel \\d of \\d"_s)));
         }
+    }
+
+    // Long names give way with an ellipsis, so a club's page stays one sheet across on either
+    // paper; the ellipsis never splits a letter from its accent.
+    void clubPageWithLongNamesStaysOnePanel_data() {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::newRow("A4") << QPageSize::A4;
+        QTest::newRow("Letter") << QPageSize::Letter;
+    }
+    void clubPageWithLongNamesStaysOnePanel() {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"club.pdf"_s);
+        printPage(*pdfPrinter(path, QPageSize(paper)), imperialHeader(), impResults(24, 8, 66),
+                  impAlignments());
+
+        QCOMPARE(pdfPageCount(path), 1);
+        if (!havePoppler(u"pdftotext"_s)) {
+            QSKIP("pdftotext is not installed: page texts not checked");
+        }
+        const QString text = pdfPageText(path, 1);
+        QVERIFY2(text.contains(u"Page 1 of 1"_s) && !text.contains(u"panel"_s), qPrintable(text));
+        QVERIFY(text.contains(u"Total IMPs"_s));
+        QVERIFY(text.contains(u"Pair 24 Zo"_s));
+        QVERIFY(text.contains(u"\u2026"_s));
     }
 
     // Whatever the printer's resolution, the surface measures in 1/300 inch: 300 units put a

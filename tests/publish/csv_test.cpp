@@ -1,8 +1,15 @@
 #include "publish/Csv.h"
 
+#include "support/ClubEvent.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using quorvane::publish::csvText;
+#include <sstream>
+
+using namespace quorvane::publish;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 TEST(Csv, QuotesExactlyTheFieldsThatNeedIt) {
     struct Case {
@@ -20,6 +27,19 @@ TEST(Csv, QuotesExactlyTheFieldsThatNeedIt) {
         {"cr\rhere", "\"cr\rhere\""},
         {" padded ", " padded "},
         {"Čech & Dvořák <Jr>", "Čech & Dvořák <Jr>"},
+        // A spreadsheet runs a text that begins so as a formula; numbers stay numbers.
+        {"=1+1", "'=1+1"},
+        {"+Smith", "'+Smith"},
+        {"@home", "'@home"},
+        {"-Jones, Kay", "\"'-Jones, Kay\""},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"-", "'-"},
+        {"+12", "+12"},
+        {"-0.5", "-0.5"},
+        {"12.", "12."},
+        {"-.5", "-.5"},
+        {"-1-2", "'-1-2"},
+        {"Smith = Jones", "Smith = Jones"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(csvText({{c.field}}), (c.written.empty() ? "\"\"" : c.written) + "\r\n")
@@ -35,4 +55,74 @@ TEST(Csv, EndsEveryRecordWithCrLfAndKeepsEmptyCells) {
 
 TEST(Csv, NoRowsIsAnEmptyFile) {
     EXPECT_EQ(csvText({}), "");
+}
+
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+// The records of CSV text as written here: no field in these tests holds a comma or quote.
+Records recordsOf(const std::string& text) {
+    Records records;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        EXPECT_FALSE(line.empty() || line.back() != '\r') << line;
+        line.pop_back();
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        std::string field;
+        while (std::getline(cells, field, ',')) {
+            fields.push_back(field);
+        }
+        if (!line.empty() && line.back() == ',') {
+            fields.emplace_back();
+        }
+        records.push_back(fields);
+    }
+    return records;
+}
+
+} // namespace
+
+// The club's pair 4 sat out round 2 against the bye; round 3 is drawn, pair 5 against the bye.
+TEST(EventCsv, EachTableHasOneHeaderRowAndOneRowPerRecord) {
+    const auto model = clubEvent();
+    const Records standings = recordsOf(standingsCsv(*model, 2));
+    ASSERT_EQ(standings.size(), 6u);
+    EXPECT_THAT(standings[0], ElementsAre("Place", "Pair", "Names", "Rd 1", "Rd 2", "Total"));
+    EXPECT_THAT(standings[1], ElementsAre("1", "4", "Ellis - Foster", "20", "15", "35"));
+    EXPECT_THAT(standings[2], ElementsAre("2=", "1", "Ainsworth - Bell", "18", "15", "33"));
+    EXPECT_THAT(standings[5], ElementsAre("5", "5", "Grant - Hughes", "15", "9", "24"));
+
+    const Records imps = recordsOf(impResultsCsv(*model, 2));
+    ASSERT_EQ(imps.size(), 6u);
+    EXPECT_THAT(imps[0], ElementsAre("Pair", "Names", "Board 3", "Board 4", "Total IMPs", "VPs"));
+    EXPECT_THAT(imps[2], ElementsAre("2", MarkupName, "12", "0", "12", "21"));
+    EXPECT_THAT(imps[4], ElementsAre("4", "Ellis - Foster", "", "", "", "15"));
+    EXPECT_THAT(imps[5], ElementsAre("5", "Grant - Hughes", "-12", "0", "-12", "9"));
+
+    auto scored = clubEvent();
+    scored->RoundList[2].RawScore[1][1] = -1430;
+    scored->RoundList[2].RawScore[3][1] = 420; // typed at the bye's table: played by nobody
+    const Records raw = recordsOf(rawScoresCsv(*scored, 2));
+    ASSERT_EQ(raw.size(), 4u);
+    EXPECT_THAT(raw[0], ElementsAre("Table", "NS Pair", "EW Pair", "Board 3", "Board 4"));
+    EXPECT_THAT(raw[1], ElementsAre("1", "1", "3", "-1430", ""));
+    EXPECT_THAT(raw[3], ElementsAre("3", "4", "bye", "", ""));
+
+    EXPECT_THAT(
+        recordsOf(drawCsv(*model, 3)),
+        ElementsAreArray(Records{
+            {"Table", "NS Pair", "EW Pair"}, {"1", "4", "1"}, {"2", "2", "3"}, {"3", "5", "bye"}}));
+    const Records names = recordsOf(namesCsv(*model));
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_THAT(names[0], ElementsAre("Pair", "Names"));
+    EXPECT_THAT(names[3], ElementsAre("3", "Carver - Dunn"));
+}
+
+TEST(EventCsv, ARoundNotDrawnHasTablesWithoutPairs) {
+    auto model = clubEvent();
+    model->RoundList[3].DrawDone = false;
+    EXPECT_THAT(recordsOf(drawCsv(*model, 3))[3], ElementsAre("3", "", ""));
 }

@@ -119,14 +119,17 @@ TEST(RoundResults, GiveEachTableBothSidesWithTheirIMPsAndVPs) {
     EXPECT_EQ(second.ew.vps, 9);
 }
 
-TEST(RoundResults, ThePhantomTakesNothingAndItsOpponentTheFifteenVPs) {
+TEST(RoundResults, TheByeTakesNothingAndItsOpponentTheFifteenVPsWithoutIMPs) {
     const auto model = clubEvent();
     const RoundView round = roundResults(*model, 2);
     const Match& bye = round.matches[2];
     EXPECT_EQ(bye.ns.pair, 4);
     EXPECT_EQ(bye.ns.vps, 15);
     EXPECT_EQ(bye.ew.pair, 0);
-    EXPECT_EQ(bye.ew.name, "Phantom");
+    EXPECT_EQ(bye.ew.name, "bye");
+    EXPECT_TRUE(bye.ew.isBye);
+    EXPECT_TRUE(bye.ns.sitsOut);
+    EXPECT_FALSE(bye.ns.imps.has_value());
     EXPECT_FALSE(bye.ew.inEvent);
     EXPECT_FALSE(bye.ew.imps.has_value());
     EXPECT_FALSE(bye.ew.vps.has_value());
@@ -162,11 +165,105 @@ TEST(RoundResults, ARoundWithoutDrawHasNoMatches) {
     EXPECT_TRUE(round.matches.empty());
 }
 
-TEST(PairName, NamesThePhantomAndNothingBeyondThePairList) {
+TEST(PairName, NamesTheByeAndNothingBeyondThePairList) {
     auto model = clubEvent();
     model->PairList[0].Name.clear(); // as a program that loaded a file without any setup has it
-    EXPECT_EQ(pairName(*model, 0), "Phantom");
+    EXPECT_EQ(pairName(*model, 0), "bye");
     EXPECT_EQ(pairName(*model, 3), "Carver - Dunn");
     EXPECT_EQ(pairName(*model, MaxPairs + 1), "");
     EXPECT_EQ(pairName(*model, -1), "");
+}
+
+namespace {
+
+// Five pairs over two rounds of three boards, every score typed and the rounds scored by the
+// engine, so the cards' figures can be checked against the IMP scale itself.
+std::unique_ptr<EventModel> scoredEvent() {
+    auto model = smallEvent(5, 2, 3, 6);
+    const std::vector<std::vector<std::pair<int, int>>> draws{{{1, 2}, {3, 4}, {5, 0}},
+                                                              {{4, 1}, {2, 5}, {3, 0}}};
+    for (int r = 1; r <= 2; ++r) {
+        seat(*model, r, draws[static_cast<std::size_t>(r - 1)]);
+        RoundRec& round = model->RoundList[r];
+        for (int t = 1; t <= 3; ++t) {
+            for (int b = 1; b <= 3; ++b) {
+                round.RawScore[t][b] = (t * 170 + b * 290 + r * 50) % 900 - 400;
+            }
+        }
+        ScoreRound(*model, round);
+        round.ScoresDone = true;
+        model->CurrentRound = r;
+        PostRoundResults(*model, r);
+    }
+    return model;
+}
+
+} // namespace
+
+TEST(ScoreCard, EveryBoardFromThePairsOwnSideAddsUpToTheMatchAndTheStandings) {
+    const auto model = scoredEvent();
+    const PlacesByRound places = placesByRound(*model, 2);
+    for (int p = 1; p <= 5; ++p) {
+        const ScoreCard card = scoreCardOf(*model, p, 2, places);
+        ASSERT_EQ(card.rounds.size(), 2u);
+        int total = 0;
+        for (const CardRound& line : card.rounds) {
+            const RoundRec& round = model->RoundList[line.round];
+            ASSERT_NE(line.table, 0);
+            EXPECT_EQ(line.northSouth, round.NSPair[line.table] == p);
+            total += line.vps;
+            EXPECT_EQ(line.total, total);
+            EXPECT_EQ(placeText(line.place), placeText(placesAfter(*model, line.round)[p]));
+            if (line.sitsOut) {
+                EXPECT_TRUE(line.opponent.isBye);
+                EXPECT_TRUE(line.boards.empty());
+                EXPECT_FALSE(line.imps.has_value());
+                EXPECT_EQ(line.vps, ByeVPs);
+                continue;
+            }
+            EXPECT_EQ(line.opponent.pair, model->PairList[p].Opponent[line.round]);
+            ASSERT_EQ(line.boards.size(), 3u);
+            int imps = 0;
+            for (const CardBoard& board : line.boards) {
+                ASSERT_TRUE(board.score.has_value());
+                EXPECT_EQ(board.imps, IMPsFor(*board.score - board.datum)) << p;
+                imps += board.imps;
+            }
+            EXPECT_EQ(line.imps, imps);
+            EXPECT_EQ(line.imps, model->PairList[p].RoundIMPs[line.round]);
+        }
+    }
+}
+
+TEST(ScoreCard, PairFiveSatOutRoundOneAndPlayedEastWestInRoundTwo) {
+    const auto model = scoredEvent();
+    const ScoreCard card = scoreCardOf(*model, 5, 2, placesByRound(*model, 2));
+    EXPECT_EQ(card.name, "Pair 5");
+    EXPECT_TRUE(card.rounds[0].sitsOut);
+    EXPECT_EQ(card.rounds[0].table, 3);
+    EXPECT_EQ(card.rounds[1].table, 2);
+    EXPECT_FALSE(card.rounds[1].northSouth);
+    EXPECT_EQ(card.rounds[1].opponent.pair, 2);
+    const RoundRec& two = model->RoundList[2];
+    EXPECT_EQ(card.rounds[1].boards[0].board, two.FirstBoard);
+    EXPECT_EQ(card.rounds[1].boards[0].score, -two.RawScore[2][1]);
+    EXPECT_EQ(card.rounds[1].boards[0].datum, -two.Datum[1]);
+}
+
+TEST(Traveller, EveryTableThatPlayedTheBoardWithBothSidesIMPs) {
+    const auto model = scoredEvent();
+    const RoundRec& round = model->RoundList[2];
+    for (int b = 1; b <= 3; ++b) {
+        const Traveller traveller = travellerOf(*model, 2, b);
+        EXPECT_EQ(traveller.board, round.FirstBoard + b - 1);
+        EXPECT_EQ(traveller.datum, round.Datum[b]);
+        ASSERT_EQ(traveller.lines.size(), 2u); // the bye's table played nothing
+        for (const TravellerLine& line : traveller.lines) {
+            EXPECT_EQ(line.ns, round.NSPair[line.table]);
+            EXPECT_EQ(line.ew, round.EWPair[line.table]);
+            ASSERT_TRUE(line.score.has_value());
+            EXPECT_EQ(line.nsImps, IMPsFor(*line.score - traveller.datum));
+            EXPECT_EQ(line.ewImps, -line.nsImps);
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // the document it made of it.
 
 #include "publish/EventWebPage.h"
+#include "publish/ResultPages.h"
 
 #include "support/ClubEvent.h"
 
@@ -9,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 #include <unistd.h>
 
@@ -35,8 +38,9 @@ protected:
         fs::remove_all(m_dir, ignored);
     }
 
-    // The document Chromium built from the page, as it serializes it.
-    std::string domOf(const std::string& page) {
+    // The document Chromium built from the page, as it serializes it, in a window of the given
+    // size ("390,844").
+    std::string domOf(const std::string& page, const std::string& windowSize = "1280,900") {
         const fs::path file = m_dir / "event.html";
         std::ofstream(file, std::ios::binary) << page;
         // Chromium refuses its sandbox to root; as anyone else it keeps it.
@@ -44,8 +48,9 @@ protected:
             std::string("timeout 120 chromium --headless ") +
             (::geteuid() == 0 ? "--no-sandbox " : "") +
             "--disable-gpu --disable-quic --no-first-run --disable-background-networking "
-            "--disable-component-update --disable-sync --user-data-dir=" +
-            (m_dir / "profile").string() + " --dump-dom file://" + file.string() + " 2>/dev/null";
+            "--disable-component-update --disable-sync --window-size=" +
+            windowSize + " --user-data-dir=" + (m_dir / "profile").string() +
+            " --dump-dom file://" + file.string() + " 2>/dev/null";
         FILE* browser = ::popen(command.c_str(), "r");
         if (browser == nullptr) {
             return {};
@@ -144,6 +149,112 @@ TEST_F(BrowserTest, ShowsTheStandingsTiesNamesAsTypedAndTheMatches) {
                 ElementsAre("1", "1 Ainsworth - Bell", "0", "15", "3 Carver - Dunn", "0", "15"));
     EXPECT_THAT(round2[1], ElementsAre("2", std::string("2 ") + MarkupName, "12", "21",
                                        "5 Grant - Hughes", "-12", "9"));
-    EXPECT_THAT(round2[2], ElementsAre("3", "4 Ellis - Foster", "0", "15", "0 Phantom", "", ""));
+    EXPECT_THAT(round2[2], ElementsAre("3", "4 Ellis - Foster", "", "15 bye", "bye", "", ""));
     EXPECT_THAT(dom, HasSubstr("<span class=\"board\">Board 4</span><span class=\"datum\">620"));
+}
+
+namespace {
+
+// Six pairs over ten scored rounds, so the standings have ten round columns, with names of 35
+// and of 66 characters, accents, an ampersand and a less-than sign among them.
+std::unique_ptr<EventModel> longNamesEvent() {
+    auto model = smallEvent(6, 10, 1, 10);
+    model->PairList[1].Name = "Amélie Dubois & François Lefèvre-Ng";
+    model->PairList[2].Name = "Bartholomew Fitzgerald-Ashworth <Sr> & Maximiliana Ödegaard-Brontë";
+    model->PairList[5].Name = "Zoë Kovač-Łukasiewicz & Renée Ångström";
+    for (int r = 1; r <= 10; ++r) {
+        seat(*model, r, {{1, 2}, {3, 4}, {5, 6}});
+        for (int t = 1; t <= 3; ++t) {
+            scoreTable(model->RoundList[r], t, {r + t, 10 + t, 20 - t});
+        }
+        model->RoundList[r].ScoresDone = true;
+        model->RoundList[r].DatumsDone = true;
+        model->CurrentRound = r;
+        PostRoundResults(*model, r);
+    }
+    return model;
+}
+
+// Writes the left and right edges of each standings row's place, names and total cells, and
+// the width of the screen the page is drawn on, into the top document, which --dump-dom prints.
+constexpr std::string_view BoxScript =
+    "<script>const rows=[];"
+    "for(const row of document.querySelectorAll('table.standings tbody tr')){"
+    "const box=c=>{const r=row.cells[c].getBoundingClientRect();"
+    "return Math.round(r.left)+' '+Math.round(r.right)};"
+    "rows.push([box(0),box(2),box(3)].join(' '))}"
+    "const outer=window.parent.document.documentElement;"
+    "outer.setAttribute('data-boxes',rows.join(';'));"
+    "outer.setAttribute('data-width',document.documentElement.clientWidth)</script>";
+
+// Chromium's window is never narrower than 500 pixels, so the page is drawn in a frame of the
+// phone's size instead; a frame written inline shares the page's origin, so its script can
+// reach the top document.
+std::string framed(std::string page, int width, int height) {
+    page.insert(page.rfind("</body>"), BoxScript);
+    std::string escapedPage;
+    for (const char c : page) {
+        escapedPage += c == '&'   ? std::string("&amp;")
+                       : c == '"' ? std::string("&quot;")
+                                  : std::string(1, c);
+    }
+    return "<!DOCTYPE html><html><body style=\"margin:0\"><iframe style=\"border:0;width:" +
+           std::to_string(width) + "px;height:" + std::to_string(height) + "px\" srcdoc=\"" +
+           escapedPage + "\"></iframe></body></html>";
+}
+
+std::string attributeOf(const std::string& dom, const std::string& name) {
+    const std::string key = name + "=\"";
+    const std::size_t at = dom.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = at + key.size();
+    return dom.substr(start, dom.find('"', start) - start);
+}
+
+// Each row's edges: place left and right, names left and right, total left and right.
+std::vector<std::vector<int>> boxesOf(const std::string& dom) {
+    std::vector<std::vector<int>> rows;
+    std::istringstream all(attributeOf(dom, "data-boxes"));
+    for (std::string row; std::getline(all, row, ';');) {
+        std::istringstream numbers(row);
+        std::vector<int>& edges = rows.emplace_back();
+        for (int edge = 0; numbers >> edge;) {
+            edges.push_back(edge);
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+// On a phone the names wrap: every row's place, names and total stay on the screen, side by
+// side, and only the round columns after the total may scroll out of sight.
+TEST_F(BrowserTest, StandingsKeepPlaceNamesAndTotalOnScreenAtAnyWidth) {
+    const auto model = longNamesEvent();
+    for (const std::string& page : {publish::standingsPage(*model, publish::html::Links::Site),
+                                    publish::standingsPage(*model, publish::html::Links::Live)}) {
+        for (const auto& [screen, height] : {std::pair{390, 844}, std::pair{1280, 900}}) {
+            const std::string size = std::to_string(screen);
+            const std::string dom = domOf(framed(page, screen, height), "1400,1000");
+            const int width = std::atoi(attributeOf(dom, "data-width").c_str());
+            ASSERT_GT(width, 300) << size << ": Chromium ran no script";
+            EXPECT_LE(width, screen);
+            const auto rows = boxesOf(dom);
+            ASSERT_EQ(rows.size(), 6u) << size;
+            for (const std::vector<int>& row : rows) {
+                ASSERT_EQ(row.size(), 6u);
+                const int placeLeft = row[0];
+                const int namesLeft = row[2];
+                const int namesRight = row[3];
+                const int totalLeft = row[4];
+                const int totalRight = row[5];
+                EXPECT_GE(placeLeft, 0) << size;
+                EXPECT_LT(placeLeft, namesLeft) << size;
+                EXPECT_LE(namesRight, totalLeft) << size;
+                EXPECT_LE(totalRight, width) << size;
+            }
+        }
+    }
 }

@@ -1,14 +1,19 @@
 #include "publish/EventWebPage.h"
 #include "publish/Html.h"
 #include "publish/LivePages.h"
+#include "publish/ResultPages.h"
+#include "publish/WebSite.h"
 
 #include "support/ClubEvent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace quorvane;
 using namespace quorvane::publish;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -83,8 +88,7 @@ TEST(EventWebPage, ShowsTheStandingsWithPlacesTiesNumbersAndVPs) {
     EXPECT_EQ(standingsColumn(page, "<td class=\"total\">"),
               (std::vector<std::string>{"35", "33", "33", "25", "24"}));
     EXPECT_THAT(page, HasSubstr("<tr><td class=\"place\">1</td><td>4</td><td class=\"pair\">"
-                                "Ellis - Foster</td><td class=\"total\">35</td><td>20</td>"
-                                "<td>15</td></tr>"));
+                                "Ellis - Foster</td><td class=\"total\">35</td><td>20<td>15</tr>"));
     EXPECT_THAT(page, HasSubstr("<th><a href=\"#round-2\">Rd 2</a></th>"));
 }
 
@@ -109,7 +113,11 @@ TEST(EventWebPage, ShowsEachRoundsMatchesAndDatums) {
                           "<td class=\"won\">21</td><td class=\"pair gap\">"
                           "<span class=\"no\">5</span> Grant - Hughes</td>"
                           "<td class=\"neg\">-12</td><td>9</td></tr>"));
-    EXPECT_THAT(round2, HasSubstr("<span class=\"no\">0</span> Phantom</td><td></td><td></td>"));
+    // The pair against the bye played nothing: no IMPs, only its VPs marked "bye".
+    EXPECT_THAT(round2, HasSubstr("Ellis - Foster</td><td></td><td>15 <span class=\"bye\">bye"
+                                  "</span></td><td class=\"pair gap\"><span class=\"bye\">bye"
+                                  "</span></td><td></td><td></td></tr>"));
+    EXPECT_THAT(round2, Not(HasSubstr("Phantom")));
     EXPECT_THAT(round2, HasSubstr("Board 3</span><span class=\"datum\">50</span>"));
     EXPECT_THAT(round2, HasSubstr("Board 4</span><span class=\"datum\">620</span>"));
     const std::string round1 = between(page, "id=\"round-1\"", "</section>");
@@ -154,7 +162,8 @@ TEST(LivePages, StandingsShowTheCurrentDrawFirstAndLinkPairsAndRounds) {
                                 "<span class=\"no\">1</span> <a href=\"/pair/1\">Ainsworth - Bell"
                                 "</a></td></tr>"));
     EXPECT_THAT(page, HasSubstr("<a href=\"/pair/2\">Smith &amp; Jones &lt;Jr&gt;</a>"));
-    EXPECT_THAT(page, HasSubstr("<span class=\"no\">0</span> Phantom</td>"));
+    EXPECT_THAT(page, HasSubstr("<td class=\"pair gap\"><span class=\"bye\">bye</span></td>"));
+    EXPECT_THAT(page, Not(HasSubstr("Phantom")));
     EXPECT_EQ(standingsColumn(page, "<td class=\"place\">"),
               (std::vector<std::string>{"1", "2=", "2=", "4", "5"}));
     EXPECT_THAT(page, HasSubstr("<th><a href=\"/round/1\">Rd 1</a></th>"));
@@ -206,8 +215,97 @@ TEST(LivePages, PairPageGivesEachRoundWithRunningTotalPlaceAndChart) {
     EXPECT_THAT(chart, HasSubstr("points=\"56,139 584,57 \""));
 }
 
-TEST(LivePages, PairPageOfAPairThatMetThePhantomShowsNoIMPs) {
+TEST(LivePages, PairPageOfAPairThatMetTheByeShowsNoIMPs) {
     const std::string page = livePairPage(*clubEvent(), 5);
-    EXPECT_THAT(page, HasSubstr("<td class=\"pair\"><span class=\"no\">0</span> Phantom</td>"
-                                "<td>0</td><td>15</td>"));
+    EXPECT_THAT(page, HasSubstr("<td class=\"pair\"><span class=\"bye\">bye</span></td>"
+                                "<td></td><td>15 <span class=\"bye\">bye</span></td>"));
+    EXPECT_THAT(page, Not(HasSubstr("Phantom")));
+}
+
+namespace {
+
+// Two pairs meeting in every round, each round scored with the given VPs, so the standings and
+// the score cards can be as long as wanted.
+std::unique_ptr<EventModel> longEvent(int pairs, int rounds, int boards) {
+    auto model = smallEvent(pairs, rounds, boards, boards);
+    std::vector<std::pair<int, int>> tables;
+    for (int p = 1; p + 1 <= pairs; p += 2) {
+        tables.push_back({p, p + 1});
+    }
+    for (int r = 1; r <= rounds; ++r) {
+        seat(*model, r, tables);
+        for (int t = 1; t <= model->NTables; ++t) {
+            scoreTable(model->RoundList[r], t, {r % 7, 15 + r % 7, 15 - r % 7});
+        }
+        model->RoundList[r].ScoresDone = true;
+    }
+    PlaceScoredRounds(*model, 1);
+    return model;
+}
+
+} // namespace
+
+// A thousand pairs with six rounds would make 6000 cells of VPs: the last five rounds show.
+TEST(Standings, ALargeFieldShowsItsLastRoundsUnderANote) {
+    const auto model = longEvent(1000, 6, 1);
+    const std::string page = standingsPage(*model, html::Links::Site);
+    EXPECT_THAT(page, HasSubstr("VPs of the last 5 rounds; every round&#39;s VPs are on each "
+                                "pair&#39;s page."));
+    EXPECT_THAT(page, Not(HasSubstr(">Rd 1</a>")));
+    EXPECT_THAT(page, HasSubstr("<th><a href=\"round-2.html\">Rd 2</a></th>"));
+    EXPECT_THAT(page, HasSubstr("<th><a href=\"round-6.html\">Rd 6</a></th>"));
+    const auto small = longEvent(100, 6, 1);
+    EXPECT_THAT(standingsPage(*small, html::Links::Site), HasSubstr(">Rd 1</a>"));
+}
+
+// 17 rounds of 64 boards are 1088 lines: the card goes on two pages of whole rounds, 16 and 1,
+// which the pair's page lists; the live page keeps the card whole.
+TEST(WebSite, ALongScoreCardGoesOnPagesOfWholeRounds) {
+    const auto model = longEvent(2, 17, 64);
+    std::vector<std::string> names;
+    std::map<std::string, std::string> pages;
+    sitePairPages(*model, 1, placesByRound(*model, 17),
+                  [&](const std::string& name, const std::string& page) {
+                      names.push_back(name);
+                      pages[name] = page;
+                  });
+    EXPECT_THAT(names, ElementsAre("pair-1.html", "pair-1-card-1.html", "pair-1-card-2.html"));
+    EXPECT_THAT(pages["pair-1.html"],
+                HasSubstr("<li><a href=\"pair-1-card-1.html\">Rounds 1 to 16</a></li>\n"
+                          "<li><a href=\"pair-1-card-2.html\">Rounds 17 to 17</a></li>"));
+    EXPECT_THAT(pages["pair-1.html"], Not(HasSubstr("<table class=\"card\">")));
+    const std::string& first = pages["pair-1-card-1.html"];
+    EXPECT_THAT(first, HasSubstr("<h3>Round 16</h3>"));
+    EXPECT_THAT(first, Not(HasSubstr("<h3>Round 17</h3>")));
+    EXPECT_THAT(first, HasSubstr("<a href=\"round-16-board-64.html\">64</a>"));
+    EXPECT_THAT(pages["pair-1-card-2.html"], HasSubstr("<h3>Round 17</h3>"));
+    EXPECT_THAT(livePairPage(*model, 1), HasSubstr("<h3>Round 17</h3>"));
+
+    std::size_t sitePages = 0;
+    writeWebSite(*model, [&](const std::string& name, const std::string&) {
+        sitePages += name.rfind("pair-", 0) == 0 ? 1 : 0;
+    });
+    EXPECT_EQ(sitePages, 6u); // two pairs, each with its page and two parts of its card
+}
+
+// 1000 pairs over 17 rounds pass the one page's limit of 16000 pairs times rounds.
+TEST(EventWebPage, ALargeEventGetsItsStandingsAndWhereTheRestIs) {
+    const std::string large = eventWebPage(*longEvent(1000, 17, 1), 17);
+    EXPECT_THAT(large, HasSubstr("<h2>Standings after round 17</h2>"));
+    EXPECT_THAT(large, HasSubstr("--export site --output FOLDER"));
+    EXPECT_THAT(large, Not(HasSubstr("id=\"round-1\"")));
+    const std::string within = eventWebPage(*longEvent(1000, 16, 1), 16);
+    EXPECT_THAT(within, HasSubstr("id=\"round-16\""));
+    EXPECT_THAT(within, Not(HasSubstr("--export site")));
+}
+
+// Table 2 of round 2 seats a pair number typed beyond the event's five: it has no page.
+TEST(WebSite, TravellerLinksOnlyThePairsOfTheEvent) {
+    auto model = clubEvent();
+    model->RoundList[2].EWPair[2] = 9;
+    const std::string page = boardPage(*model, 2, 1, html::Links::Site);
+    EXPECT_THAT(page, HasSubstr("<tr><td>1<td><a href=\"pair-1.html\">1</a>"
+                                "<td><a href=\"pair-3.html\">3</a>"));
+    EXPECT_THAT(page, HasSubstr("<tr><td>2<td><a href=\"pair-2.html\">2</a><td>9<td>"));
+    EXPECT_THAT(page, Not(HasSubstr("pair-9.html")));
 }
