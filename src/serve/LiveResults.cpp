@@ -2,10 +2,9 @@
 
 namespace quorvane::serve {
 
-LiveResults::LiveResults(const EventModel& model, PageRenderer renderer, RequestLimits limits,
-                         ConnectionTimes times, QObject* parent)
-    : QObject(parent), m_site(model, m_store, std::move(renderer)),
-      m_server(m_store, limits, times) {
+LiveResults::LiveResults(const EventModel& model, PageRenderer renderer, ServerLimits limits,
+                         QObject* parent)
+    : QObject(parent), m_site(model, m_store, std::move(renderer)), m_server(m_store, limits) {
     connect(&m_site, &LiveSite::siteCurrent, this, &LiveResults::siteCurrent);
 }
 

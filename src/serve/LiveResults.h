@@ -21,7 +21,7 @@ class LiveResults : public QObject {
 
 public:
     LiveResults(const EventModel& model, PageRenderer renderer = publishedPages(),
-                RequestLimits limits = {}, ConnectionTimes times = {}, QObject* parent = nullptr);
+                ServerLimits limits = {}, QObject* parent = nullptr);
     ~LiveResults() override;
 
     // Starts serving, or serves on the new address and port when already started. On failure
@@ -39,7 +39,7 @@ public:
 
 signals:
     void sharingChanged();
-    // Every page shows the event as it is now.
+    // Every page served from now on shows the event as it is now.
     void siteCurrent();
 
 private:

@@ -1,6 +1,6 @@
-// How the pages follow the event: a copy made in pieces on the event's thread, the pages made
-// from the copy elsewhere, changes coalesced, and a change during the making taken up by the
-// next pass.
+// How the pages follow the event: a copy made in pieces on the event's thread, each finished
+// copy a version of its own whose pages are made from it when first asked for, changes
+// coalesced, and never a page of an older version served after a newer one is in.
 
 #include "engine/EventFile.h"
 #include "engine/Model.h"
@@ -51,8 +51,9 @@ struct RecordingRenderer {
 };
 
 QByteArray body(const PageStore& store, PageKey key) {
-    const auto found = store.find(key);
-    return found.status == PageStore::Status::Ready ? found.page.plain.body : QByteArray("(none)");
+    const auto version = store.current();
+    const auto page = version ? version->page(key) : nullptr;
+    return page ? page->page().plain.body : QByteArray("(none)");
 }
 
 // A site over a small event of four pairs and two rounds, with its store and its renderer.
@@ -104,40 +105,62 @@ private slots:
         QCOMPARE(body(t.store, {PageKey::Kind::Round, 2}),
                  QByteArray("Merriton Swiss Pairs round 2"));
         QCOMPARE(body(t.store, {PageKey::Kind::Pair, 2}), QByteArray("Second"));
-        QCOMPARE(t.store.find({PageKey::Kind::Pair, 5}).status, PageStore::Status::NoSuchPage);
+        QCOMPARE(body(t.store, {PageKey::Kind::Pair, 5}), QByteArray("(none)"));
+        QCOMPARE(body(t.store, {PageKey::Kind::Round, 3}), QByteArray("(none)"));
         QVERIFY(!t.recorder.sawLiveModel);
     }
 
-    void changesInARowMakeOnePass() {
+    // A page is made once per version, however many ask for it.
+    void aPageIsMadeOncePerVersion() {
         SiteUnderTest t;
         t.site->activate();
         QVERIFY(t.current->wait(10'000));
+        const auto version = t.store.current();
+        QVERIFY(version);
+        const auto first = version->page(Standings);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(version->page(Standings), first);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(t.recorder.standingsSeen.size(), 1, 10'000);
+        QTest::qWait(20);
+        QCOMPARE(t.recorder.standingsSeen.size(), 1);
+    }
+
+    void changesInARowMakeOneVersion() {
+        SiteUnderTest t;
+        t.site->activate();
+        QVERIFY(t.current->wait(10'000));
+        const auto first = t.store.current();
         for (int i = 0; i < 10; ++i) {
             t.model->EventNameStr = "Change " + std::to_string(i);
             t.site->modelChanged();
         }
         QVERIFY(t.current->wait(10'000));
-        QCOMPARE(t.recorder.standingsSeen,
-                 QStringList({QStringLiteral("Merriton Swiss Pairs"), QStringLiteral("Change 9")}));
+        QTest::qWait(20);
+        QCOMPARE(t.current->size(), 2);
+        QVERIFY(t.store.current() != first);
         QCOMPARE(body(t.store, Standings), QByteArray("Change 9"));
     }
 
-    // The first pass is held inside the standings while the event changes: it finishes with the
-    // copy it started from, and the next pass brings the change.
-    void aChangeDuringAPassIsTakenUpNext() {
+    // The first version's standings are held in the making while the event changes: once the
+    // next version is in, every page comes from it, the standings included, though the old
+    // standings are still being made.
+    void aNewVersionReplacesTheOldWhole() {
         QSemaphore gate;
         SiteUnderTest t(&gate);
         t.model->EventNameStr = "Before";
+        t.model->PairList[1].Name = "Old name";
         t.site->activate();
+        QVERIFY(t.current->wait(10'000));
         QTRY_COMPARE_WITH_TIMEOUT(t.recorder.arrivals.load(), 1, 10'000);
         t.model->EventNameStr = "After";
+        t.model->PairList[1].Name = "New name";
         t.site->modelChanged();
-        gate.release(2);
         QVERIFY(t.current->wait(10'000));
-        QCOMPARE(t.recorder.standingsSeen,
-                 QStringList({QStringLiteral("Before"), QStringLiteral("After")}));
+        QCOMPARE(body(t.store, {PageKey::Kind::Pair, 1}), QByteArray("New name"));
+        QCOMPARE(body(t.store, {PageKey::Kind::Round, 1}), QByteArray("After round 1"));
+        gate.release(2);
         QCOMPARE(body(t.store, Standings), QByteArray("After"));
-        QCOMPARE(t.current->size(), 1);
     }
 
     void deactivatedSiteServesNothing() {
@@ -145,10 +168,11 @@ private slots:
         t.site->modelChanged();
         QTest::qWait(20);
         QCOMPARE(t.current->size(), 0);
+        QVERIFY(!t.store.current());
         t.site->activate();
         QVERIFY(t.current->wait(10'000));
         t.site->deactivate();
-        QCOMPARE(t.store.find(Standings).status, PageStore::Status::NoSuchPage);
+        QVERIFY(!t.store.current());
         t.site->modelChanged();
         QTest::qWait(20);
         QCOMPARE(t.current->size(), 1);
