@@ -54,6 +54,8 @@ void LiveSite::deactivate() {
     m_copy.reset();
     m_ahead.clear();
     m_ahead.waitForDone();
+    // What a worker finished meanwhile is of the event as it was.
+    m_versionPut = m_versionsMade;
     m_store.clear();
 }
 
@@ -73,22 +75,36 @@ void LiveSite::copySlice() {
         m_slice.start();
         return;
     }
-    putVersion();
+    versionMade();
 }
 
-void LiveSite::putVersion() {
+// The standings are made before the version goes in, on a worker: every phone asks for them
+// first, and until they are made the version before is served, whole.
+void LiveSite::versionMade() {
     auto version = std::make_shared<const SiteVersion>(std::move(m_copy), m_renderer);
-    m_store.put(version);
-    m_ahead.clear();
-    m_ahead.start([version = std::move(version)] {
+    const int number = ++m_versionsMade;
+    m_ahead.clear(); // a version not yet started on is overtaken by this one
+    m_ahead.start([this, version = std::move(version), number] {
         yieldToTheWindowAndTheServer();
         try {
             version->page(Standings);
         } catch (const std::exception&) {
             // Made on the first request instead.
         }
+        QMetaObject::invokeMethod(
+            this, [this, version, number] { putVersion(version, number); }, Qt::QueuedConnection);
     });
-    emit siteCurrent();
+}
+
+void LiveSite::putVersion(const std::shared_ptr<const SiteVersion>& version, int number) {
+    if (!m_active || number <= m_versionPut) {
+        return;
+    }
+    m_versionPut = number;
+    m_store.put(version);
+    if (number == m_versionsMade && !m_slice.isActive()) {
+        emit siteCurrent();
+    }
 }
 
 } // namespace quorvane::serve

@@ -2,6 +2,7 @@
 
 #include "engine/ModelSnapshot.h"
 #include "serve/PageRenderer.h"
+#include "serve/SiteVersion.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -19,10 +20,10 @@ class PageStore;
 // Keeps the page store in step with the event. Only the thread that owns the event (the
 // window's) reads it, and never for long: after a change, once control is back in its event
 // loop, the event is copied a piece at a time with the loop running between the pieces (a
-// change meanwhile starts the copy again). The finished copy becomes the new version of the
-// pages at once, whole: from then on every page served is made from it, on the server's
-// threads as the phones ask for them, the standings made ahead on a worker since every phone
-// opens them first.
+// change meanwhile starts the copy again). The finished copy is a new version of the pages; its
+// standings, which every phone opens first, are made on a worker, and it then goes in whole:
+// from then on every page served is of it, the others made on the server's threads as the
+// phones first ask for them. Until then the version before is served, whole.
 class LiveSite : public QObject {
     Q_OBJECT
 
@@ -40,12 +41,13 @@ public:
     void modelChanged();
 
 signals:
-    // The version of the event as it is now is served: no page served from now on is older.
+    // The version of the event as it is now is in: no page served from now on is older.
     void siteCurrent();
 
 private:
     void copySlice();
-    void putVersion();
+    void versionMade();
+    void putVersion(const std::shared_ptr<const SiteVersion>& version, int number);
 
     const EventModel& m_model;
     PageStore& m_store;
@@ -56,7 +58,9 @@ private:
     std::shared_ptr<EventModel> m_copy;
     ModelSnapshot m_snapshot;
     QTimer m_slice;
-    QThreadPool m_ahead; // makes the standings of a new version before anyone asks
+    QThreadPool m_ahead; // makes the standings of a new version before it goes in
+    int m_versionsMade = 0;
+    int m_versionPut = 0; // the number of the version in the store; an older one never replaces it
 };
 
 } // namespace quorvane::serve

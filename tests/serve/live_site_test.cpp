@@ -142,25 +142,30 @@ private slots:
         QCOMPARE(body(t.store, Standings), QByteArray("Change 9"));
     }
 
-    // The first version's standings are held in the making while the event changes: once the
-    // next version is in, every page comes from it, the standings included, though the old
-    // standings are still being made.
-    void aNewVersionReplacesTheOldWhole() {
+    // A version goes in whole, its standings made: while the first version's standings are
+    // held in the making nothing is served, and a change meanwhile comes in after it, every
+    // page of it of the changed event.
+    void aVersionGoesInWithItsStandingsMade() {
         QSemaphore gate;
         SiteUnderTest t(&gate);
         t.model->EventNameStr = "Before";
-        t.model->PairList[1].Name = "Old name";
         t.site->activate();
-        QVERIFY(t.current->wait(10'000));
         QTRY_COMPARE_WITH_TIMEOUT(t.recorder.arrivals.load(), 1, 10'000);
+        QTest::qWait(20);
+        QVERIFY(!t.store.current());
         t.model->EventNameStr = "After";
         t.model->PairList[1].Name = "New name";
         t.site->modelChanged();
+        QTest::qWait(20);
+        QVERIFY(!t.store.current());
+        gate.release(2);
         QVERIFY(t.current->wait(10'000));
+        QCOMPARE(t.current->size(), 1);
+        QCOMPARE(t.recorder.standingsSeen,
+                 QStringList({QStringLiteral("Before"), QStringLiteral("After")}));
+        QCOMPARE(body(t.store, Standings), QByteArray("After"));
         QCOMPARE(body(t.store, {PageKey::Kind::Pair, 1}), QByteArray("New name"));
         QCOMPARE(body(t.store, {PageKey::Kind::Round, 1}), QByteArray("After round 1"));
-        gate.release(2);
-        QCOMPARE(body(t.store, Standings), QByteArray("After"));
     }
 
     void deactivatedSiteServesNothing() {
