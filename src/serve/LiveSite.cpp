@@ -37,10 +37,12 @@ LiveSite::LiveSite(const EventModel& model, PageStore& store, PageRenderer rende
     m_slice.setInterval(0);
     m_slice.callOnTimeout(this, &LiveSite::copySlice);
     m_ahead.setMaxThreadCount(1);
+    m_chores.setMaxThreadCount(1);
 }
 
 LiveSite::~LiveSite() {
     m_ahead.waitForDone();
+    m_chores.waitForDone();
 }
 
 void LiveSite::activate() {
@@ -51,6 +53,7 @@ void LiveSite::activate() {
 void LiveSite::deactivate() {
     m_active = false;
     m_slice.stop();
+    m_copyWanted = false;
     m_copy.reset();
     m_ahead.clear();
     m_ahead.waitForDone();
@@ -63,11 +66,38 @@ void LiveSite::modelChanged() {
     if (!m_active) {
         return;
     }
+    m_copyWanted = true;
     if (!m_copy) {
-        m_copy = std::make_shared<EventModel>();
+        makeRoom();
+        return;
     }
     m_snapshot.begin(m_model, *m_copy);
     m_slice.start();
+}
+
+// The room for a copy, 40 MB at the largest event, is made on a worker: made on the window's
+// thread it would hold the window up for tens of milliseconds.
+void LiveSite::makeRoom() {
+    if (m_makingRoom) {
+        return;
+    }
+    m_makingRoom = true;
+    m_chores.start([this] {
+        auto room = std::make_shared<EventModel>();
+        QMetaObject::invokeMethod(
+            this, [this, room = std::move(room)] { roomMade(room); }, Qt::QueuedConnection);
+    });
+}
+
+void LiveSite::roomMade(const std::shared_ptr<EventModel>& room) {
+    m_makingRoom = false;
+    if (!m_copy && m_active) {
+        m_copy = room;
+    }
+    if (m_copyWanted && m_active) {
+        m_snapshot.begin(m_model, *m_copy);
+        m_slice.start();
+    }
 }
 
 void LiveSite::copySlice() {
@@ -75,7 +105,9 @@ void LiveSite::copySlice() {
         m_slice.start();
         return;
     }
+    m_copyWanted = false;
     versionMade();
+    makeRoom();
 }
 
 // The standings are made before the version goes in, on a worker: every phone asks for them
@@ -101,7 +133,9 @@ void LiveSite::putVersion(const std::shared_ptr<const SiteVersion>& version, int
         return;
     }
     m_versionPut = number;
-    m_store.put(version);
+    // The version replaced is let go on a worker, where freeing its snapshot and its pages
+    // holds up no one (or on the server's thread still answering from it).
+    m_chores.start([replaced = m_store.exchange(version)]() mutable { replaced.reset(); });
     if (number == m_versionsMade && !m_slice.isActive()) {
         emit siteCurrent();
     }

@@ -45,6 +45,8 @@ signals:
     void siteCurrent();
 
 private:
+    void makeRoom();
+    void roomMade(const std::shared_ptr<EventModel>& room);
     void copySlice();
     void versionMade();
     void putVersion(const std::shared_ptr<const SiteVersion>& version, int number);
@@ -54,11 +56,14 @@ private:
     PageRenderer m_renderer;
     bool m_active = false;
 
-    // The copy being made on the event's thread.
+    // The copy being made on the event's thread, or the room made for the next one.
     std::shared_ptr<EventModel> m_copy;
+    bool m_copyWanted = false; // a change waits for its copy
+    bool m_makingRoom = false;
     ModelSnapshot m_snapshot;
     QTimer m_slice;
-    QThreadPool m_ahead; // makes the standings of a new version before it goes in
+    QThreadPool m_ahead;  // makes the standings of a new version before it goes in
+    QThreadPool m_chores; // makes the room for a copy and lets go of a version replaced
     int m_versionsMade = 0;
     int m_versionPut = 0; // the number of the version in the store; an older one never replaces it
 };

@@ -15,7 +15,9 @@ class PageStore {
 public:
     // Null until a version is put in, and after clear.
     std::shared_ptr<const SiteVersion> current() const;
-    void put(std::shared_ptr<const SiteVersion> version);
+    void put(std::shared_ptr<const SiteVersion> version) { exchange(std::move(version)); }
+    // Puts in the version and returns the one it replaces, for the caller to let go of.
+    std::shared_ptr<const SiteVersion> exchange(std::shared_ptr<const SiteVersion> version);
     void clear() { put(nullptr); }
 
 private:
