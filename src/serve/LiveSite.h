@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/ModelSnapshot.h"
 #include "serve/PageRenderer.h"
 #include "serve/SiteVersion.h"
 
 #include <QObject>
 #include <QThreadPool>
-#include <QTimer>
 #include <memory>
 
 namespace quorvane {
@@ -15,20 +13,20 @@ struct EventModel;
 
 namespace quorvane::serve {
 
+class EventSnapshots;
 class PageStore;
 
-// Keeps the page store in step with the event. Only the thread that owns the event (the
-// window's) reads it, and never for long: after a change, once control is back in its event
-// loop, the event is copied a piece at a time with the loop running between the pieces (a
-// change meanwhile starts the copy again). The finished copy is a new version of the pages; its
-// standings, which every phone opens first, are made on a worker, and it then goes in whole:
-// from then on every page served is of it, the others made on the server's threads as the
-// phones first ask for them. Until then the version before is served, whole.
+// Keeps the page store in step with the event. After a change a copy of the event is asked
+// for (made without holding up the event's thread, see EventSnapshots); each copy taken is a
+// new version of the pages. Its standings, which every phone opens first, are made on a
+// worker, and it then goes in whole: from then on every page served is of it, the others made
+// on the server's threads as the phones first ask for them. Until then the version before is
+// served, whole.
 class LiveSite : public QObject {
     Q_OBJECT
 
 public:
-    LiveSite(const EventModel& model, PageStore& store, PageRenderer renderer,
+    LiveSite(EventSnapshots& snapshots, PageStore& store, PageRenderer renderer,
              QObject* parent = nullptr);
     ~LiveSite() override;
 
@@ -45,25 +43,15 @@ signals:
     void siteCurrent();
 
 private:
-    void makeRoom();
-    void roomMade(const std::shared_ptr<EventModel>& room);
-    void copySlice();
-    void versionMade();
+    void versionMade(const std::shared_ptr<const EventModel>& snapshot);
     void putVersion(const std::shared_ptr<const SiteVersion>& version, int number);
 
-    const EventModel& m_model;
+    EventSnapshots& m_snapshots;
     PageStore& m_store;
     PageRenderer m_renderer;
     bool m_active = false;
-
-    // The copy being made on the event's thread, or the room made for the next one.
-    std::shared_ptr<EventModel> m_copy;
-    bool m_copyWanted = false; // a change waits for its copy
-    bool m_makingRoom = false;
-    ModelSnapshot m_snapshot;
-    QTimer m_slice;
     QThreadPool m_ahead;  // makes the standings of a new version before it goes in
-    QThreadPool m_chores; // makes the room for a copy and lets go of a version replaced
+    QThreadPool m_chores; // lets go of a version replaced
     int m_versionsMade = 0;
     int m_versionPut = 0; // the number of the version in the store; an older one never replaces it
 };

@@ -164,7 +164,7 @@ QAction* TSwissPairs::addMenuAction(QMenu* menu, const QString& name, const QStr
 
 void TSwissPairs::buildMenu() {
     buildFileMenu();
-    m_liveResults = new LiveResultsControl(*m_model, *m_session, menuBar(), this);
+    m_liveResults = new LiveResultsControl(*m_session, menuBar(), this);
     connect(this, &TSwissPairs::eventChanged, m_liveResults, &LiveResultsControl::eventChanged);
     buildHelpMenu();
 }

@@ -5,6 +5,7 @@
 #include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "engine/ModelSnapshot.h"
+#include "serve/EventSnapshots.h"
 #include "serve/LiveSite.h"
 #include "serve/PageStore.h"
 #include "support/SmallEvent.h"
@@ -59,6 +60,7 @@ QByteArray body(const PageStore& store, PageKey key) {
 // A site over a small event of four pairs and two rounds, with its store and its renderer.
 struct SiteUnderTest {
     std::unique_ptr<EventModel> model = smallEvent(4, 2, 1, 2);
+    EventSnapshots snapshots{*model};
     PageStore store;
     RecordingRenderer recorder;
     std::unique_ptr<LiveSite> site;
@@ -67,7 +69,7 @@ struct SiteUnderTest {
     explicit SiteUnderTest(QSemaphore* gate = nullptr) {
         recorder.gate = gate;
         recorder.liveModel = model.get();
-        site = std::make_unique<LiveSite>(*model, store, recorder.renderer());
+        site = std::make_unique<LiveSite>(snapshots, store, recorder.renderer());
         current = std::make_unique<QSignalSpy>(site.get(), &LiveSite::siteCurrent);
     }
 };
@@ -94,6 +96,23 @@ private slots:
         QVERIFY(pieces > MaxRounds);
         QCOMPARE(eventFileText(*copy), eventFileText(*model));
         QCOMPARE(copy->RoundList[MaxRounds].FirstBoard, model->RoundList[MaxRounds].FirstBoard);
+    }
+
+    // One copy for every asker: requests before it is taken make one copy, of the event as it
+    // was at the last of them, and it is the same copy the pages are made from.
+    void oneSnapshotServesEveryAsker() {
+        SiteUnderTest t;
+        QSignalSpy taken(&t.snapshots, &EventSnapshots::taken);
+        t.site->activate();
+        t.model->EventNameStr = "Asked again";
+        t.snapshots.request();
+        QVERIFY(t.current->wait(10'000));
+        QTest::qWait(20);
+        QCOMPARE(taken.size(), 1);
+        const auto snapshot = taken.first().first().value<std::shared_ptr<const EventModel>>();
+        QCOMPARE(eventFileText(*snapshot), eventFileText(*t.model));
+        QCOMPARE(&t.store.current()->event(), snapshot.get());
+        QCOMPARE(body(t.store, Standings), QByteArray("Asked again"));
     }
 
     void pagesAreMadeFromACopy() {
@@ -153,10 +172,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(t.recorder.arrivals.load(), 1, 10'000);
         QTest::qWait(20);
         QVERIFY(!t.store.current());
+        QSignalSpy taken(&t.snapshots, &EventSnapshots::taken);
         t.model->EventNameStr = "After";
         t.model->PairList[1].Name = "New name";
         t.site->modelChanged();
-        QTest::qWait(20);
+        QVERIFY(taken.wait(10'000));
         QVERIFY(!t.store.current());
         gate.release(2);
         QVERIFY(t.current->wait(10'000));
