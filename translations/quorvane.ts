@@ -191,8 +191,16 @@
 <context>
     <name>quorvane::serve::LiveResults</name>
     <message>
-        <location filename="../src/serve/LiveResults.cpp" line="+21"/>
+        <location filename="../src/serve/LiveResults.cpp" line="+31"/>
         <source>The live results could not be shared on port %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::serve::WatchedEventFile</name>
+    <message>
+        <location filename="../src/serve/WatchedEventFile.cpp" line="+54"/>
+        <source>There was not enough memory to read %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -461,7 +469,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::LiveResultsDialog</name>
     <message>
-        <location filename="../src/ui/LiveResultsDialog.cpp" line="+33"/>
+        <location filename="../src/ui/LiveResultsDialog.cpp" line="+34"/>
         <source>This &amp;computer only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -562,7 +570,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>the list of pairs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -701,7 +709,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+82"/>
         <source>Warning: Still need score for board %1 at table %2!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -770,7 +778,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Restore the unsaved event from %1?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -845,7 +853,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
@@ -886,7 +894,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+130"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>
