@@ -33,7 +33,7 @@ using Context = ServerContext;
 // Each connection's memory for its request and the answer's header; a request whose headers
 // do not fit is refused.
 constexpr std::size_t ConnectionMemory = 16 * 1024;
-// Leaves a core to the window; more threads than this only contend for the same pages.
+// More threads than this only contend for the same pages.
 constexpr unsigned MostServerThreads = 4;
 
 QString systemError(int error) {
@@ -62,8 +62,10 @@ MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url, con
         *requestState = context;
         yieldToTheWindow();
         context->deadlines.headersArrived(connection);
-        const auto refused = refuseByHeaders(connection, method);
-        return refused ? (*refused ? MHD_YES : MHD_NO) : MHD_YES;
+        if (const auto refusal = refuseByHeaders(connection, method)) {
+            return *refusal ? MHD_YES : MHD_NO;
+        }
+        return MHD_YES;
     }
     if (*uploadSize != 0) {
         return MHD_NO;
@@ -92,8 +94,10 @@ size_t keepEncoded(void*, MHD_Connection*, char* text) {
     return std::strlen(text);
 }
 
+// A core is left to the window wherever there are several.
 unsigned serverThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1U, MostServerThreads);
+    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1U, MostServerThreads);
 }
 
 // A listening socket of this process's own, so that a failure is known by its reason.
