@@ -55,16 +55,20 @@ void LiveSite::deactivate() {
 
 void LiveSite::modelChanged() {
     if (m_active) {
+        m_wanted = true;
         m_snapshots.request();
     }
 }
 
 // The standings are made before the version goes in, on a worker: every phone asks for them
 // first, and until they are made the version before is served, whole.
+// A snapshot asked for by another (the recovery copy's) is of an event already shown, unless
+// a change came after this site's last version.
 void LiveSite::versionMade(const std::shared_ptr<const EventModel>& snapshot) {
-    if (!m_active) {
+    if (!m_active || !m_wanted) {
         return;
     }
+    m_wanted = false;
     auto version = std::make_shared<const SiteVersion>(snapshot, m_renderer);
     const int number = ++m_versionsMade;
     m_ahead.clear(); // a version not yet started on is overtaken by this one

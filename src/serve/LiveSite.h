@@ -50,8 +50,9 @@ private:
     PageStore& m_store;
     PageRenderer m_renderer;
     bool m_active = false;
-    QThreadPool m_ahead;  // makes the standings of a new version before it goes in
-    QThreadPool m_chores; // lets go of a version replaced
+    bool m_wanted = false; // a change waits for its snapshot
+    QThreadPool m_ahead;   // makes the standings of a new version before it goes in
+    QThreadPool m_chores;  // lets go of a version replaced
     int m_versionsMade = 0;
     int m_versionPut = 0; // the number of the version in the store; an older one never replaces it
 };
