@@ -44,6 +44,9 @@ class WatchedEventFileTest : public QObject {
 
 private slots:
     void aReadShortOfDescriptorsIsTriedAgain() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("The sanitizers' own checks need descriptors of their own, which this test takes.");
+#endif
         QTemporaryDir folder;
         const QString file = folder.filePath(u"Swiss001.sbk"_s);
         saveEventNamed(file, "First Swiss");
