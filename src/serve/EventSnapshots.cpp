@@ -65,8 +65,10 @@ void EventSnapshots::copySlice() {
         return;
     }
     m_wanted = false;
-    const std::shared_ptr<const EventModel> taken(std::move(m_copy));
-    emit this->taken(taken);
+    std::shared_ptr<const EventModel> snapshot(std::move(m_copy));
+    emit taken(snapshot);
+    // Freeing a copy no one kept takes tens of milliseconds at the largest event: on a worker.
+    m_rooms.start([snapshot = std::move(snapshot)]() mutable { snapshot.reset(); });
 }
 
 } // namespace quorvane::serve

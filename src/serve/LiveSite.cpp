@@ -46,11 +46,12 @@ void LiveSite::activate() {
 
 void LiveSite::deactivate() {
     m_active = false;
-    m_ahead.clear();
+    m_wanted = false;
+    m_latest = 0; // what the worker has not started on is passed over
     m_ahead.waitForDone();
     // What a worker finished meanwhile is of the event as it was.
     m_versionPut = m_versionsMade;
-    m_store.clear();
+    letGo(m_store.exchange(nullptr));
 }
 
 void LiveSite::modelChanged() {
@@ -61,9 +62,8 @@ void LiveSite::modelChanged() {
 }
 
 // The standings are made before the version goes in, on a worker: every phone asks for them
-// first, and until they are made the version before is served, whole.
-// A snapshot asked for by another (the recovery copy's) is of an event already shown, unless
-// a change came after this site's last version.
+// first, and until they are made the version before is served, whole. A version overtaken by
+// a newer one before its turn is passed over there.
 void LiveSite::versionMade(const std::shared_ptr<const EventModel>& snapshot) {
     if (!m_active || !m_wanted) {
         return;
@@ -71,8 +71,11 @@ void LiveSite::versionMade(const std::shared_ptr<const EventModel>& snapshot) {
     m_wanted = false;
     auto version = std::make_shared<const SiteVersion>(snapshot, m_renderer);
     const int number = ++m_versionsMade;
-    m_ahead.clear(); // a version not yet started on is overtaken by this one
-    m_ahead.start([this, version = std::move(version), number] {
+    m_latest = number;
+    m_ahead.start([this, version = std::move(version), number]() mutable {
+        if (number != m_latest) {
+            return;
+        }
         yieldToTheWindowAndTheServer();
         try {
             version->page(Standings);
@@ -80,21 +83,31 @@ void LiveSite::versionMade(const std::shared_ptr<const EventModel>& snapshot) {
             // Made on the first request instead.
         }
         QMetaObject::invokeMethod(
-            this, [this, version, number] { putVersion(version, number); }, Qt::QueuedConnection);
+            this,
+            [this, version = std::move(version), number]() mutable {
+                putVersion(std::move(version), number);
+            },
+            Qt::QueuedConnection);
     });
 }
 
-void LiveSite::putVersion(const std::shared_ptr<const SiteVersion>& version, int number) {
+void LiveSite::putVersion(std::shared_ptr<const SiteVersion> version, int number) {
     if (!m_active || number <= m_versionPut) {
+        letGo(std::move(version));
         return;
     }
     m_versionPut = number;
-    // The version replaced is let go on a worker, where freeing its snapshot and its pages
-    // holds up no one (or on the server's thread still answering from it).
-    m_chores.start([replaced = m_store.exchange(version)]() mutable { replaced.reset(); });
+    letGo(m_store.exchange(std::move(version)));
     if (number == m_versionsMade) {
         emit siteCurrent();
     }
+}
+
+// A version is let go on a worker, where freeing its snapshot (tens of milliseconds at the
+// largest event) and its pages holds up no one; or on the server's thread still answering
+// from it.
+void LiveSite::letGo(std::shared_ptr<const SiteVersion> version) {
+    m_chores.start([version = std::move(version)]() mutable { version.reset(); });
 }
 
 } // namespace quorvane::serve

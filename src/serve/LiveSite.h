@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QThreadPool>
+#include <atomic>
 #include <memory>
 
 namespace quorvane {
@@ -44,7 +45,8 @@ signals:
 
 private:
     void versionMade(const std::shared_ptr<const EventModel>& snapshot);
-    void putVersion(const std::shared_ptr<const SiteVersion>& version, int number);
+    void putVersion(std::shared_ptr<const SiteVersion> version, int number);
+    void letGo(std::shared_ptr<const SiteVersion> version);
 
     EventSnapshots& m_snapshots;
     PageStore& m_store;
@@ -54,6 +56,7 @@ private:
     QThreadPool m_ahead;   // makes the standings of a new version before it goes in
     QThreadPool m_chores;  // lets go of a version replaced
     int m_versionsMade = 0;
+    std::atomic<int> m_latest = 0; // read by the worker: a version older than this is passed over
     int m_versionPut = 0; // the number of the version in the store; an older one never replaces it
 };
 
