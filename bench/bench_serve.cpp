@@ -210,6 +210,8 @@ public:
         m_timer.start();
     }
     const std::vector<double>& gaps() const { return m_gaps; }
+    // Before this thread waits for another on purpose, which no key press would meet.
+    void stop() { m_timer.stop(); }
 
 private:
     QTimer m_timer;
@@ -309,6 +311,7 @@ void BM_Crowd(benchmark::State& state) {
         changes.start(ChangeEvery);
         QMetaObject::invokeMethod(&crowd, [&] { crowd.run(); });
         const bool finished = runUntil([&] { return crowd.finished(); });
+        probe.stop();
         changes.stop();
         QMetaObject::invokeMethod(
             &crowd, [&] { crowd.moveToThread(QCoreApplication::instance()->thread()); },
