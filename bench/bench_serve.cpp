@@ -1,22 +1,31 @@
 // The live results on the largest event (1000 pairs, 100 rounds of 64 boards, every round
 // scored), on the loopback only.
 //
-// BM_MakePage times what a worker pays for one page: making the HTML, tagging it and
-// compressing it. BM_WholePass times a change until every page shows it. BM_Crowd starts the
-// server on 127.0.0.1, keeps 200 clients on a thread of their own, each with one keep-alive
-// connection, and sends them at "/" all at once, burst after burst, while the event changes
-// every second; it reports the median and 99th percentile of the time from a request sent to
-// its whole answer received, and how long the window's thread went without turning its event
-// loop (what a key typed meanwhile would wait), measured by a 1 ms timer on that thread.
-// BM_Stall runs the same probe alone, which is what the machine's own scheduling costs it, and
-// with the event changing ten times a second. All are bounded in count and time.
+// BM_MakePage times what the server pays the first time a page of a version is asked for:
+// making the HTML, tagging it and compressing it. BM_NewVersion times a change until every page
+// served is from it. BM_Crowd starts the server on 127.0.0.1 and keeps 200 or 1000 phones on a
+// thread of their own, each with one keep-alive connection from one of several addresses of
+// 127.0.0.0/8 (as phones come from many addresses), each asking for "/" again a moment after
+// its answer, while the event changes every two seconds; it reports the median and 99th
+// percentile of the time from a request sent to its whole answer received, the failures, and
+// how long the window's thread went without turning its event loop (what a key typed
+// meanwhile would wait), measured by a 1 ms timer on that thread. BM_Stall runs the same probe
+// alone, which is what the machine's own scheduling costs it, and with the event changing ten
+// times a second. BM_KeptAlive, BM_Pipelined and BM_TricklingDevice time the answers of a
+// 10 KB page on a kept-alive connection, 10,000 pipelined requests on one connection with
+// another client's "/" meanwhile, and "/" while one device trickles bytes on 1100 connections.
+// All are bounded in count and time.
 
 #include "LargestEvent.h"
 #include "serve/CachedPage.h"
 #include "serve/LiveResults.h"
+#include "serve/OpenFiles.h"
+#include "support/RawConnection.h"
+#include "support/TestSite.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -26,6 +35,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace quorvane;
@@ -58,10 +68,12 @@ void BM_MakePage(benchmark::State& state) {
 }
 BENCHMARK(BM_MakePage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-constexpr int Clients = 200;
-constexpr auto CrowdTime = std::chrono::seconds(8);
-constexpr int MaxBursts = 60;
-constexpr auto Pause = std::chrono::milliseconds(100); // between one burst and the next
+constexpr auto CrowdTime = std::chrono::seconds(12);
+// A phone asks again between half a second and a second and a half after its answer.
+constexpr int LeastPauseMs = 500;
+constexpr int PauseSpreadMs = 1000;
+constexpr int PhonesPerAddress = 20;
+constexpr auto ChangeEvery = std::chrono::seconds(2);
 constexpr auto Deadline = std::chrono::seconds(120);
 
 double percentile(std::vector<double> values, double fraction) {
@@ -83,7 +95,8 @@ template <typename Condition> bool runUntil(Condition done) {
     return done();
 }
 
-// The phones: one keep-alive connection each, on the loopback, all asking for "/" at once.
+// The phones: one keep-alive connection each, on the loopback, from addresses 127.0.3.x, each
+// asking for "/" again a moment after its answer.
 class Crowd : public QObject {
 public:
     struct Client {
@@ -93,44 +106,55 @@ public:
         bool waiting = false;
     };
 
-    void open(quint16 port, bool gzip) {
+    void open(quint16 port, int clients, bool gzip) {
         m_request =
             QByteArrayLiteral("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n") +
             (gzip ? QByteArrayLiteral("Accept-Encoding: gzip, deflate\r\n") : QByteArray()) +
             "\r\n";
         m_clock.start();
-        for (int i = 0; i < Clients; ++i) {
+        m_clients.resize(static_cast<std::size_t>(clients));
+        for (int i = 0; i < clients; ++i) {
             auto* socket = new QTcpSocket(this);
+            socket->bind(QHostAddress(QStringLiteral("127.0.3.%1").arg(i / PhonesPerAddress + 1)));
             socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
-            Client client;
-            client.socket = socket;
-            m_clients.push_back(client);
+            m_clients[static_cast<std::size_t>(i)].socket = socket;
             connect(socket, &QTcpSocket::readyRead, this, [this, i] { receive(i); });
+            connect(socket, &QTcpSocket::disconnected, this, [this] { ++m_failures; });
         }
         for (Client& client : m_clients) {
             client.socket->waitForConnected(10'000);
         }
     }
 
-    // Bursts until the crowd's time is up; finished() is then true.
     void run() {
         m_started = m_clock.elapsed();
-        burst();
+        m_running = static_cast<int>(m_clients.size());
+        for (int i = 0; i < static_cast<int>(m_clients.size()); ++i) {
+            askLater(i);
+        }
     }
     bool finished() const { return m_finished; }
     const std::vector<double>& latencies() const { return m_latencies; }
     int failures() const { return m_failures; }
 
 private:
-    void burst() {
-        ++m_bursts;
-        m_answered = 0;
-        for (Client& client : m_clients) {
-            client.received.clear();
-            client.waiting = true;
-            client.sentAt = m_clock.nsecsElapsed();
-            client.socket->write(m_request);
+    void askLater(int i) {
+        if (m_clock.elapsed() - m_started >= std::chrono::milliseconds(CrowdTime).count()) {
+            if (--m_running == 0) {
+                m_finished = true;
+            }
+            return;
         }
+        const int pause = LeastPauseMs + static_cast<int>(m_random.bounded(PauseSpreadMs));
+        QTimer::singleShot(pause, this, [this, i] { ask(i); });
+    }
+
+    void ask(int i) {
+        Client& client = m_clients[static_cast<std::size_t>(i)];
+        client.received.clear();
+        client.waiting = true;
+        client.sentAt = m_clock.nsecsElapsed();
+        client.socket->write(m_request);
     }
 
     void receive(int i) {
@@ -144,15 +168,7 @@ private:
             ++m_failures;
         }
         m_latencies.push_back(static_cast<double>(m_clock.nsecsElapsed() - client.sentAt) / 1e6);
-        if (++m_answered < Clients) {
-            return;
-        }
-        if (m_bursts >= MaxBursts ||
-            m_clock.elapsed() - m_started >= std::chrono::milliseconds(CrowdTime).count()) {
-            m_finished = true;
-            return;
-        }
-        QTimer::singleShot(Pause, this, [this] { burst(); });
+        askLater(i);
     }
 
     static bool isWhole(const QByteArray& answer) {
@@ -168,12 +184,12 @@ private:
 
     QByteArray m_request;
     QElapsedTimer m_clock;
+    QRandomGenerator m_random{20261221};
     std::vector<Client> m_clients;
     std::vector<double> m_latencies;
     qint64 m_started = 0;
-    int m_bursts = 0;
-    int m_answered = 0;
     int m_failures = 0;
+    int m_running = 0;
     std::atomic<bool> m_finished = false;
 };
 
@@ -194,6 +210,8 @@ public:
         m_timer.start();
     }
     const std::vector<double>& gaps() const { return m_gaps; }
+    // Before this thread waits for another on purpose, which no key press would meet.
+    void stop() { m_timer.stop(); }
 
 private:
     QTimer m_timer;
@@ -222,8 +240,8 @@ struct Sharing {
     }
 };
 
-// From a change to the moment every page shows it, with nothing else going on.
-void BM_WholePass(benchmark::State& state) {
+// From a change to the moment every page served is from it, with nothing else going on.
+void BM_NewVersion(benchmark::State& state) {
     Sharing sharing;
     if (!sharing.start()) {
         state.SkipWithError("the site did not come up");
@@ -238,7 +256,7 @@ void BM_WholePass(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_WholePass)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NewVersion)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void reportStalls(benchmark::State& state, const StallProbe& probe) {
     state.counters["stall_p99_ms"] = percentile(probe.gaps(), 0.99);
@@ -282,16 +300,18 @@ void BM_Crowd(benchmark::State& state) {
         phones.start();
         Crowd crowd;
         crowd.moveToThread(&phones);
+        const int clients = static_cast<int>(state.range(0));
         QMetaObject::invokeMethod(
-            &crowd, [&] { crowd.open(sharing.live.port(), state.range(0) != 0); },
+            &crowd, [&] { crowd.open(sharing.live.port(), clients, state.range(1) != 0); },
             Qt::BlockingQueuedConnection);
         StallProbe probe;
         QTimer changes;
         int k = 0;
         changes.callOnTimeout([&] { sharing.change(++k); });
-        changes.start(std::chrono::seconds(1));
+        changes.start(ChangeEvery);
         QMetaObject::invokeMethod(&crowd, [&] { crowd.run(); });
         const bool finished = runUntil([&] { return crowd.finished(); });
+        probe.stop();
         changes.stop();
         QMetaObject::invokeMethod(
             &crowd, [&] { crowd.moveToThread(QCoreApplication::instance()->thread()); },
@@ -313,12 +333,128 @@ void BM_Crowd(benchmark::State& state) {
         state.counters["stall_max_ms"] = percentile(probe.gaps(), 1.0);
     }
 }
-// The argument 1 asks for gzip, as every phone's browser does; 0 takes the pages plain.
-BENCHMARK(BM_Crowd)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// The phones, then 1 for gzip, as every phone's browser asks, or 0 for the pages plain.
+BENCHMARK(BM_Crowd)
+    ->ArgsProduct({{200, 1000}, {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// The answers after the first on one kept-alive connection, a 10 KB page each.
+void BM_KeptAlive(benchmark::State& state) {
+    TestSite site;
+    if (!site.start()) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    loopback::RawConnection phone(site.port());
+    const QByteArray request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    int answers = 0;
+    phone.send(request);
+    phone.receive(++answers);
+    for (auto _ : state) {
+        phone.send(request);
+        ++answers;
+        if (loopback::completeAnswers(phone.receive(answers)) != answers) {
+            state.SkipWithError("an answer did not come");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_KeptAlive)
+    ->Iterations(200)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// A client's "/" on its own connection, from its own address, timed.
+double standingsTime(quint16 port) {
+    QElapsedTimer clock;
+    clock.start();
+    loopback::RawConnection phone(port, "127.0.4.1");
+    phone.send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const bool answered = loopback::statusOf(phone.receive(1)) == 200;
+    return answered ? static_cast<double>(clock.nsecsElapsed()) / 1e6 : 1e9;
+}
+
+void BM_Pipelined(benchmark::State& state) {
+    TestSite site;
+    if (!site.start()) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    constexpr int Requests = 10'000;
+    QByteArray requests;
+    for (int i = 0; i < Requests; ++i) {
+        requests += "HEAD / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    }
+    std::vector<double> others;
+    for (auto _ : state) {
+        loopback::RawConnection pipelining(site.port());
+        std::thread sender([&] { pipelining.send(requests); });
+        std::atomic<bool> done = false;
+        std::thread other([&] {
+            while (!done) {
+                others.push_back(standingsTime(site.port()));
+            }
+        });
+        // A HEAD answer has no body: the answers are counted by their status lines.
+        while (pipelining.received().count("HTTP/1.1 200 OK") < Requests && !pipelining.ended()) {
+            if (pipelining.receive(Requests + 1, std::chrono::milliseconds(100)).isEmpty() &&
+                pipelining.ended()) {
+                break;
+            }
+        }
+        done = true;
+        sender.join();
+        other.join();
+        if (pipelining.received().count("HTTP/1.1 200 OK") != Requests) {
+            state.SkipWithError("not every request was answered");
+            return;
+        }
+    }
+    state.counters["other_p99_ms"] = percentile(others, 0.99);
+    state.counters["other_max_ms"] = percentile(others, 1.0);
+}
+BENCHMARK(BM_Pipelined)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_TricklingDevice(benchmark::State& state) {
+    TestSite site;
+    if (!site.start()) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<loopback::RawConnection>> device;
+        for (int i = 0; i < 1'100; ++i) {
+            device.push_back(std::make_unique<loopback::RawConnection>(site.port(), "127.0.5.1"));
+            device.back()->send("GET / HTTP/1.1\r\nX: ");
+        }
+        for (int i = 0; i < 100; ++i) {
+            if (i % 20 == 0) {
+                for (auto& connection : device) {
+                    connection->send("a");
+                }
+            }
+            times.push_back(standingsTime(site.port()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    state.counters["get_p99_ms"] = percentile(times, 0.99);
+    state.counters["get_max_ms"] = percentile(times, 1.0);
+}
+BENCHMARK(BM_TricklingDevice)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // A thousand phones and the server's ends of their connections.
+    quorvane::serve::raiseOpenFilesLimit();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

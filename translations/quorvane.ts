@@ -226,8 +226,16 @@
 <context>
     <name>quorvane::serve::LiveResults</name>
     <message>
-        <location filename="../src/serve/LiveResults.cpp" line="+21"/>
+        <location filename="../src/serve/LiveResults.cpp" line="+31"/>
         <source>The live results could not be shared on port %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::serve::WatchedEventFile</name>
+    <message>
+        <location filename="../src/serve/WatchedEventFile.cpp" line="+54"/>
+        <source>There was not enough memory to read %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -552,7 +560,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::LiveResultsDialog</name>
     <message>
-        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+33"/>
+        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+34"/>
         <source>This &amp;computer only</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2,10 +2,20 @@
 
 namespace quorvane::serve {
 
-LiveResults::LiveResults(const EventModel& model, PageRenderer renderer, RequestLimits limits,
-                         ConnectionTimes times, QObject* parent)
-    : QObject(parent), m_site(model, m_store, std::move(renderer)),
-      m_server(m_store, limits, times) {
+LiveResults::LiveResults(EventSnapshots& snapshots, PageRenderer renderer, ServerLimits limits,
+                         QObject* parent)
+    : LiveResults(nullptr, &snapshots, std::move(renderer), limits, parent) {}
+
+LiveResults::LiveResults(const EventModel& model, PageRenderer renderer, ServerLimits limits,
+                         QObject* parent)
+    : LiveResults(std::make_unique<EventSnapshots>(model), nullptr, std::move(renderer), limits,
+                  parent) {}
+
+LiveResults::LiveResults(std::unique_ptr<EventSnapshots> own, EventSnapshots* shared,
+                         PageRenderer renderer, ServerLimits limits, QObject* parent)
+    : QObject(parent), m_ownSnapshots(std::move(own)),
+      m_site(shared != nullptr ? *shared : *m_ownSnapshots, m_store, std::move(renderer)),
+      m_server(m_store, limits) {
     connect(&m_site, &LiveSite::siteCurrent, this, &LiveResults::siteCurrent);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "serve/EventSnapshots.h"
 #include "serve/LiveServer.h"
 #include "serve/LiveSite.h"
 #include "serve/PageStore.h"
 #include "serve/ShareOptions.h"
 
 #include <QObject>
+#include <memory>
 #include <optional>
 
 namespace quorvane {
@@ -20,8 +22,12 @@ class LiveResults : public QObject {
     Q_OBJECT
 
 public:
-    LiveResults(const EventModel& model, PageRenderer renderer = publishedPages(),
-                RequestLimits limits = {}, ConnectionTimes times = {}, QObject* parent = nullptr);
+    // The pages made from copies of the event asked of snapshots, which others may share.
+    explicit LiveResults(EventSnapshots& snapshots, PageRenderer renderer = publishedPages(),
+                         ServerLimits limits = {}, QObject* parent = nullptr);
+    // The pages made from copies of its own of the event.
+    explicit LiveResults(const EventModel& model, PageRenderer renderer = publishedPages(),
+                         ServerLimits limits = {}, QObject* parent = nullptr);
     ~LiveResults() override;
 
     // Starts serving, or serves on the new address and port when already started. On failure
@@ -39,10 +45,14 @@ public:
 
 signals:
     void sharingChanged();
-    // Every page shows the event as it is now.
+    // Every page served from now on shows the event as it is now.
     void siteCurrent();
 
 private:
+    LiveResults(std::unique_ptr<EventSnapshots> own, EventSnapshots* shared, PageRenderer renderer,
+                ServerLimits limits, QObject* parent);
+
+    std::unique_ptr<EventSnapshots> m_ownSnapshots; // when none are shared
     PageStore m_store;
     LiveSite m_site;
     LiveServer m_server;

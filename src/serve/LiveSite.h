@@ -1,15 +1,12 @@
 #pragma once
 
-#include "engine/ModelSnapshot.h"
-#include "serve/PageKey.h"
 #include "serve/PageRenderer.h"
+#include "serve/SiteVersion.h"
 
 #include <QObject>
 #include <QThreadPool>
-#include <QTimer>
 #include <atomic>
 #include <memory>
-#include <vector>
 
 namespace quorvane {
 struct EventModel;
@@ -17,64 +14,50 @@ struct EventModel;
 
 namespace quorvane::serve {
 
+class EventSnapshots;
 class PageStore;
 
-// Keeps the page store in step with the event. Only the thread that owns the event (the
-// window's) reads it, and never for long: after a change, once control is back in its event
-// loop, the event is copied a piece at a time with the loop running between the pieces (a
-// change meanwhile starts the copy again), and the pages are then made from the finished copy
-// on worker threads, the standings first. At the largest event a page can take several
-// milliseconds to make, far more than a key press may wait. A change during the making is
-// taken up by the next pass as soon as this one ends. Until its new version is in, a page is
-// served as it was, whole.
+// Keeps the page store in step with the event. After a change a copy of the event is asked
+// for (made without holding up the event's thread, see EventSnapshots); each copy taken is a
+// new version of the pages. Its standings, which every phone opens first, are made on a
+// worker, and it then goes in whole: from then on every page served is of it, the others made
+// on the server's threads as the phones first ask for them. Until then the version before is
+// served, whole.
 class LiveSite : public QObject {
     Q_OBJECT
 
 public:
-    LiveSite(const EventModel& model, PageStore& store, PageRenderer renderer,
+    LiveSite(EventSnapshots& snapshots, PageStore& store, PageRenderer renderer,
              QObject* parent = nullptr);
     ~LiveSite() override;
 
-    // While active, every change makes the pages again; activating starts a pass.
+    // While active, every change brings a new version; activating makes the first.
     void activate();
-    // Stops making pages, waits for the workers and empties the store.
+    // Stops following the event and empties the store.
     void deactivate();
     bool isActive() const { return m_active; }
     // The event has changed; a no-op while inactive.
     void modelChanged();
 
 signals:
-    // A pass has ended with no change waiting: every page shows the event as it is now.
+    // The version of the event as it is now is in: no page served from now on is older.
     void siteCurrent();
 
 private:
-    void copySlice();
-    void startPass();
-    bool renderPages();
-    void passEnded(int pass);
-    void render(const PageKey& key);
+    void versionMade(const std::shared_ptr<const EventModel>& snapshot);
+    void putVersion(std::shared_ptr<const SiteVersion> version, int number);
+    void letGo(std::shared_ptr<const SiteVersion> version);
 
-    const EventModel& m_model;
+    EventSnapshots& m_snapshots;
     PageStore& m_store;
     PageRenderer m_renderer;
     bool m_active = false;
-
-    // The copy being made on the event's thread, or made and waiting for the workers.
-    std::unique_ptr<EventModel> m_copy;
-    ModelSnapshot m_snapshot;
-    QTimer m_slice;
-    bool m_copying = false;
-    bool m_copyWaiting = false;
-
-    // The copy the workers make the pages from; untouched by anyone else during a pass.
-    std::unique_ptr<EventModel> m_rendered;
-    QThreadPool m_workers;
-    std::vector<PageKey> m_pages;
-    std::atomic<std::size_t> m_nextPage = 0;
-    std::atomic<int> m_workersLeft = 0;
-    std::atomic<bool> m_cancelled = false;
-    bool m_rendering = false;
-    int m_pass = 0; // tells a pass that ends from one cut short before it
+    bool m_wanted = false; // a change waits for its snapshot
+    QThreadPool m_ahead;   // makes the standings of a new version before it goes in
+    QThreadPool m_chores;  // lets go of a version replaced
+    int m_versionsMade = 0;
+    std::atomic<int> m_latest = 0; // read by the worker: a version older than this is passed over
+    int m_versionPut = 0; // the number of the version in the store; an older one never replaces it
 };
 
 } // namespace quorvane::serve

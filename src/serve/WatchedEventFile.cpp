@@ -3,8 +3,10 @@
 #include "engine/EventFile.h"
 #include "engine/Model.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <new>
 
 namespace quorvane::serve {
 
@@ -13,6 +15,7 @@ namespace {
 // A save by another program may come as several changes in a row; reading once they have
 // stopped for this long reads the file whole.
 constexpr auto SettleTime = std::chrono::milliseconds(200);
+constexpr auto RetryTime = std::chrono::seconds(1);
 
 } // namespace
 
@@ -22,6 +25,9 @@ WatchedEventFile::WatchedEventFile(QString path, QObject* parent)
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleTime);
     m_settle.callOnTimeout(this, &WatchedEventFile::reload);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(RetryTime);
+    m_retry.callOnTimeout(this, &WatchedEventFile::reload);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &WatchedEventFile::fileChanged);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
             &WatchedEventFile::folderChanged);
@@ -34,17 +40,29 @@ std::pair<QDateTime, qint64> WatchedEventFile::stamp() const {
     return {file.lastModified(), file.exists() ? file.size() : -1};
 }
 
-std::optional<QString> WatchedEventFile::load() {
+std::optional<WatchedEventFile::Failure> WatchedEventFile::tryLoad() {
     m_loaded = stamp();
-    auto fresh = std::make_unique<EventModel>();
     try {
+        auto fresh = std::make_unique<EventModel>();
         LoadEvent(*fresh, QFile::encodeName(m_path).toStdString());
+        *m_model = *fresh;
     } catch (const EventFileError& error) {
-        return QString::fromStdString(error.what());
+        // A fault on a line is in the file and stays until the next save; one on no line is
+        // the system's.
+        return Failure{QString::fromStdString(error.what()), error.line() == 0};
+    } catch (const std::bad_alloc&) {
+        return Failure{QCoreApplication::translate("quorvane::serve::WatchedEventFile",
+                                                   "There was not enough memory to read %1.")
+                           .arg(m_path),
+                       true};
     }
-    *m_model = *fresh;
     watch();
     return std::nullopt;
+}
+
+std::optional<QString> WatchedEventFile::load() {
+    const auto failure = tryLoad();
+    return failure ? std::optional(failure->reason) : std::nullopt;
 }
 
 void WatchedEventFile::watch() {
@@ -76,10 +94,18 @@ void WatchedEventFile::reload() {
     if (!QFileInfo::exists(m_path)) {
         return; // gone for now; the folder's watch sees it come back
     }
-    if (const auto failure = load()) {
-        emit reloadFailed(*failure);
+    m_retry.stop();
+    if (const auto failure = tryLoad()) {
+        if (!m_retrying) {
+            emit reloadFailed(failure->reason);
+        }
+        m_retrying = failure->passing;
+        if (m_retrying) {
+            m_retry.start();
+        }
         return;
     }
+    m_retrying = false;
     emit reloaded();
 }
 

@@ -43,6 +43,12 @@ private:
     void folderChanged();
     void reload();
     void watch();
+    // The load's failure in a sentence, and whether it is worth trying again.
+    struct Failure {
+        QString reason;
+        bool passing;
+    };
+    std::optional<Failure> tryLoad();
     // When and how large the file was at the last attempt to load it.
     std::pair<QDateTime, qint64> stamp() const;
 
@@ -50,6 +56,8 @@ private:
     std::unique_ptr<EventModel> m_model;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
+    QTimer m_retry;
+    bool m_retrying = false; // the failure has been reported once already
     std::pair<QDateTime, qint64> m_loaded;
 };
 

@@ -7,6 +7,7 @@
 #include "serve/LiveServer.h"
 #include "serve/PageStore.h"
 #include "support/LoopbackHttp.h"
+#include "support/RawConnection.h"
 #include "support/SmallEvent.h"
 
 #include <QNetworkAccessManager>
@@ -63,9 +64,8 @@ private:
     quint16 port() const { return m_live->port(); }
 
     // The event's pages, all made; the server on a free port of the loopback.
-    void startSharing(serve::ConnectionTimes times = {}) {
-        m_live = std::make_unique<serve::LiveResults>(*m_model, serve::publishedPages(),
-                                                      serve::RequestLimits{}, times);
+    void startSharing(serve::ServerLimits limits = {}) {
+        m_live = std::make_unique<serve::LiveResults>(*m_model, serve::publishedPages(), limits);
         QSignalSpy current(m_live.get(), &serve::LiveResults::siteCurrent);
         QCOMPARE(m_live->start({0, true}), std::nullopt);
         QVERIFY(m_live->isSharing());
@@ -202,12 +202,13 @@ private slots:
         QTest::newRow("pair beyond the event") << request("GET", "/pair/9") << 404;
         QTest::newRow("1 MB header")
             << request("GET", "/", "X-Filler: " + QByteArray(1 << 20, 'a') + "\r\n") << 431;
+        // Refused on its headers: the body is never read.
         QTest::newRow("1 MB body")
             << request("POST", "/", "Content-Length: 1048576\r\n") + QByteArray(1 << 20, 'a')
-            << 413;
+            << 405;
         QTest::newRow("chunked body")
             << request("POST", "/", "Transfer-Encoding: chunked\r\n") + "4\r\nabcd\r\n0\r\n\r\n"
-            << 411;
+            << 405;
     }
     void refusals() {
         QFETCH(QByteArray, bytes);
@@ -230,13 +231,33 @@ private slots:
         QCOMPARE(answer.count("HTTP/1.1 200 OK\r\n"), 3);
     }
 
-    void closesASilentConnection() {
+    // A request's headers must all be in within the time allowed, however the bytes trickle in;
+    // a connection kept waiting for its next request is closed the same way.
+    void closesAConnectionWhoseRequestTrickles() {
         m_live.reset();
-        startSharing({std::chrono::milliseconds(200), std::chrono::milliseconds(200)});
-        QTcpSocket silent;
-        silent.connectToHost(QHostAddress(QHostAddress::LocalHost), port());
-        QVERIFY(silent.waitForConnected(5'000));
-        QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, 5'000);
+        serve::ServerLimits limits;
+        limits.requestTime = std::chrono::milliseconds(600);
+        startSharing(limits);
+        loopback::RawConnection trickling(port());
+        QVERIFY(trickling.isOpen());
+        const QByteArray bytes =
+            "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + QByteArray(60, 'a');
+        QElapsedTimer clock;
+        clock.start();
+        for (const char c : bytes) {
+            if (!trickling.send(QByteArrayView(&c, 1)) ||
+                trickling.endsWithin(std::chrono::milliseconds(50))) {
+                break;
+            }
+        }
+        QVERIFY(trickling.ended());
+        QVERIFY(trickling.received().isEmpty());
+        QVERIFY2(clock.elapsed() < 2'000, QByteArray::number(clock.elapsed()).constData());
+
+        loopback::RawConnection idle(port());
+        QVERIFY(idle.send(request("GET", "/round/1")));
+        QCOMPARE(statusOf(idle.receive(1)), 200);
+        QVERIFY(idle.endsWithin(std::chrono::milliseconds(5'000)));
     }
 
     void stopEndsServing() {
@@ -251,22 +272,27 @@ private slots:
         QCOMPARE(fetch(m_client, port(), QStringLiteral("/pair/3")).status, 200);
     }
 
-    // Straight after Start, or when the event has grown, a page of the event may not be made
-    // yet: the phone is asked to try again shortly rather than told there is no such page.
+    // Straight after Start no version of the pages may be in yet: the phone is asked to try
+    // again shortly rather than told there is no such page.
     void pageNotMadeYetAsksToTryAgain() {
         serve::PageStore store;
         serve::LiveServer server(store);
         QCOMPARE(server.start(QHostAddress(QHostAddress::LocalHost), 0), std::nullopt);
-        QCOMPARE(statusOf(exchangeRaw(server.port(), request("GET", "/"))), 404);
-        store.reshape(2, 4);
         const QByteArray waiting = exchangeRaw(server.port(), request("GET", "/round/2"));
         QCOMPARE(statusOf(waiting), 503);
         QVERIFY(waiting.contains("\r\nRetry-After: 2\r\n"));
-        QCOMPARE(statusOf(exchangeRaw(server.port(), request("GET", "/round/3"))), 404);
-        store.put({serve::PageKey::Kind::Round, 2}, serve::cachedPage("<p>Round two</p>"));
+        QCOMPARE(statusOf(exchangeRaw(server.port(), request("GET", "/admin"))), 404);
+        auto event = std::shared_ptr<const EventModel>(drawnEvent());
+        store.put(std::make_shared<serve::SiteVersion>(
+            event, serve::PageRenderer{[](const EventModel&) { return std::string("<p>All</p>"); },
+                                       [](const EventModel&, int r) {
+                                           return "<p>Round " + std::to_string(r) + "</p>";
+                                       },
+                                       [](const EventModel&, int) { return std::string(); }}));
         const QByteArray ready = exchangeRaw(server.port(), request("GET", "/round/2"));
         QCOMPARE(statusOf(ready), 200);
-        QVERIFY(ready.endsWith("\r\n\r\n<p>Round two</p>"));
+        QVERIFY(ready.endsWith("\r\n\r\n<p>Round 2</p>"));
+        QCOMPARE(statusOf(exchangeRaw(server.port(), request("GET", "/round/4"))), 404);
         server.stop();
         QVERIFY(!server.isRunning());
     }

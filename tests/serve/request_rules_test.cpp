@@ -1,9 +1,9 @@
-// What the server accepts before any page is looked at: the paths that name pages, the limits
-// on what a client may send, and the matching of entity tags.
+// What the server reads from a request before any page is looked at: the paths that name pages,
+// where a request ends, and the matching of entity tags.
 
 #include "serve/CachedPage.h"
 #include "serve/PageKey.h"
-#include "serve/RequestScanner.h"
+#include "serve/RequestFraming.h"
 
 #include <QTest>
 
@@ -14,11 +14,7 @@ using quorvane::serve::cachedPage;
 using quorvane::serve::matchesIfNoneMatch;
 using quorvane::serve::PageKey;
 using quorvane::serve::pageKeyForPath;
-using quorvane::serve::RequestLimits;
-using quorvane::serve::RequestScanner;
-using Verdict = RequestScanner::Verdict;
-
-Q_DECLARE_METATYPE(Verdict)
+using quorvane::serve::RequestFraming;
 
 namespace {
 
@@ -36,12 +32,6 @@ QByteArray inflated(const QByteArray& gzip) {
     out.truncate(whole ? static_cast<qsizetype>(stream.total_out) : 0);
     inflateEnd(&stream);
     return out;
-}
-
-const RequestLimits SmallLimits{64, 16};
-
-QByteArray getRequest(QByteArrayView path = "/") {
-    return "GET " + path.toByteArray() + " HTTP/1.1\r\nHost: x\r\n\r\n";
 }
 
 } // namespace
@@ -97,61 +87,32 @@ private slots:
         }
     }
 
-    void scannerJudgesRequests_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<Verdict>("verdict");
-        const QByteArray header64 = "GET / HTTP/1.1\r\nX: " + QByteArray(41, 'a') + "\r\n\r\n";
-        QCOMPARE(header64.size(), 64);
-        QTest::newRow("one request") << getRequest() << Verdict::WithinLimits;
-        QTest::newRow("header at the limit") << header64 << Verdict::WithinLimits;
-        QTest::newRow("header one over")
-            << QByteArray(header64).insert(20, 'a') << Verdict::HeaderTooLarge;
-        QTest::newRow("header that never ends")
-            << "GET / HTTP/1.1\r\nX: " + QByteArray(100, 'a') << Verdict::HeaderTooLarge;
-        QTest::newRow("many small requests on one connection")
-            << getRequest().repeated(20) << Verdict::WithinLimits;
-        QTest::newRow("bare line feeds")
-            << QByteArray("GET / HTTP/1.1\nHost: x\n\n").repeated(20) << Verdict::WithinLimits;
-        QTest::newRow("blank lines before a request")
-            << QByteArray("\r\n\r\n") + getRequest() << Verdict::WithinLimits;
-        QTest::newRow("body at the limit, then a request")
-            << "POST / HTTP/1.1\r\nContent-Length: 16\r\n\r\n" + QByteArray(16, '\n') + getRequest()
-            << Verdict::WithinLimits;
-        QTest::newRow("body over the limit")
-            << QByteArray("POST / HTTP/1.1\r\ncontent-length:  17\r\n\r\n")
-            << Verdict::BodyTooLarge;
-        QTest::newRow("a length that is no number")
-            << QByteArray("POST / HTTP/1.1\r\nContent-Length: 1e3\r\n\r\n")
-            << Verdict::BodyTooLarge;
-        QTest::newRow("a huge length")
-            << QByteArray("POST / HTTP/1.1\r\nContent-Length: 99999999999999999999\r\n\r\n")
-            << Verdict::BodyTooLarge;
-        QTest::newRow("chunked body")
-            << QByteArray("POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n")
-            << Verdict::LengthRequired;
-        // A body of body-like bytes must not be read as the next request's header.
-        QTest::newRow("a body that looks like a huge header")
-            << "POST / HTTP/1.1\r\nContent-Length: 16\r\n\r\n" + QByteArray(16, 'a') + getRequest()
-            << Verdict::WithinLimits;
+    void framingIsSound_data() {
+        QTest::addColumn<QByteArrayList>("headers"); // name, value, name, value...
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("no body") << QByteArrayList{"Host", "x"} << true;
+        QTest::newRow("a length") << QByteArrayList{"Content-Length", "12"} << true;
+        QTest::newRow("a length in lower case") << QByteArrayList{"content-length", "0"} << true;
+        QTest::newRow("chunked alone") << QByteArrayList{"Transfer-Encoding", "chunked"} << true;
+        QTest::newRow("two lengths")
+            << QByteArrayList{"Content-Length", "5", "content-length", "7"} << false;
+        QTest::newRow("the same length twice")
+            << QByteArrayList{"Content-Length", "5", "Content-Length", "5"} << false;
+        QTest::newRow("a list of lengths") << QByteArrayList{"Content-Length", "5, 5"} << false;
+        QTest::newRow("negative") << QByteArrayList{"Content-Length", "-1"} << false;
+        QTest::newRow("no number") << QByteArrayList{"Content-Length", "abc"} << false;
+        QTest::newRow("empty") << QByteArrayList{"Content-Length", ""} << false;
+        QTest::newRow("a length beside chunks")
+            << QByteArrayList{"Content-Length", "3", "Transfer-Encoding", "chunked"} << false;
     }
-    // The verdict does not depend on how the bytes arrive: all at once or one at a time.
-    void scannerJudgesRequests() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(Verdict, verdict);
-        RequestScanner whole(SmallLimits);
-        QCOMPARE(whole.feed(bytes), verdict);
-        RequestScanner byteByByte(SmallLimits);
-        Verdict last = Verdict::WithinLimits;
-        for (const char c : bytes) {
-            last = byteByByte.feed(QByteArrayView(&c, 1));
+    void framingIsSound() {
+        QFETCH(QByteArrayList, headers);
+        QFETCH(bool, sound);
+        RequestFraming framing;
+        for (qsizetype i = 0; i + 1 < headers.size(); i += 2) {
+            framing.take(headers[i].toStdString(), headers[i + 1].toStdString());
         }
-        QCOMPARE(last, verdict);
-    }
-
-    void scannerKeepsItsVerdict() {
-        RequestScanner scanner(SmallLimits);
-        QCOMPARE(scanner.feed(QByteArray(100, 'a')), Verdict::HeaderTooLarge);
-        QCOMPARE(scanner.feed(getRequest()), Verdict::HeaderTooLarge);
+        QCOMPARE(framing.isSound(), sound);
     }
 
     void entityTagsMatch_data() {

@@ -5,6 +5,7 @@
 #include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "support/LoopbackHttp.h"
+#include "support/RawConnection.h"
 #include "support/SmallEvent.h"
 
 #include <QFile>
@@ -14,6 +15,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,6 +33,42 @@ void saveEventNamed(const QString& path, const std::string& name) {
 
 QStringList serveArguments(quint16 port, const QString& file) {
     return {u"--serve"_s, u"--local"_s, u"--port"_s, QString::number(port), file};
+}
+
+// The program as a desktop session starts it, at the usual limit of 1024 open files.
+void startUnderTheDesktopLimit(QProcess& program, const QStringList& arguments) {
+    program.start(u"/bin/sh"_s, QStringList{u"-c"_s, u"ulimit -n 1024 && exec \"$0\" \"$@\""_s,
+                                            QStringLiteral(QUORVANE_PROGRAM)} +
+                                    arguments);
+}
+
+// Connections that each send the start of a request and then one byte every so often, as a
+// device that means to hold them open would, from the addresses given in turn.
+class TricklingClients {
+public:
+    TricklingClients(quint16 port, int count, const QList<QByteArray>& addresses) {
+        for (int i = 0; i < count; ++i) {
+            m_connections.push_back(std::make_unique<loopback::RawConnection>(
+                port, addresses[i % addresses.size()].constData()));
+            m_connections.back()->send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+        }
+    }
+    void trickle() {
+        for (auto& connection : m_connections) {
+            connection->send("a");
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<loopback::RawConnection>> m_connections;
+};
+
+QList<QByteArray> addressesOf127(int count) {
+    QList<QByteArray> addresses;
+    for (int i = 0; i < count; ++i) {
+        addresses.append("127.0.2." + QByteArray::number(i + 1));
+    }
+    return addresses;
 }
 
 // Waits until the program's standard output holds the text.
@@ -59,6 +99,73 @@ private:
     }
 
 private slots:
+    // The trickling clients need more descriptors than the desktop's soft limit.
+    void initTestCase() {
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &limit), 0);
+        limit.rlim_cur = limit.rlim_max;
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &limit), 0);
+        QVERIFY2(limit.rlim_cur >= 2'500, "the test needs 2500 open files");
+    }
+
+    // 1100 connections, each trickling a byte every two seconds, against the program at 1024
+    // open files: first from one device, when the phones on other addresses are served
+    // throughout, then from many addresses at once, filling every connection it allows. A save
+    // made under either is read and served, and the program still stops at once.
+    void aCrowdOfTricklingConnectionsStarvesNothing() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"Swiss001.sbk"_s);
+        saveEventNamed(file, "First Swiss");
+        const quint16 port = loopback::freeLoopbackPort();
+        QProcess program;
+        startUnderTheDesktopLimit(program, serveArguments(port, file));
+        QByteArray output;
+        QVERIFY2(waitForOutput(program, output, "Stop with Ctrl+C."), output.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(standingsShow(port, "First Swiss"), Wait);
+
+        {
+            TricklingClients device(port, 1'100, {"127.0.0.9"});
+            qint64 slowest = 0;
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; clock.elapsed() < 6'000; ++i) {
+                if (i % 20 == 0) {
+                    device.trickle();
+                }
+                if (i == 25) {
+                    saveEventNamed(file, "Second Swiss");
+                }
+                QElapsedTimer asked;
+                asked.start();
+                loopback::RawConnection phone(port, "127.0.0.1");
+                QVERIFY(phone.send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+                QCOMPARE(loopback::statusOf(phone.receive(1, std::chrono::seconds(2))), 200);
+                slowest = std::max(slowest, asked.elapsed());
+                QTest::qWait(100);
+            }
+            qInfo("Slowest GET / under one trickling device: %lld ms", slowest);
+            QVERIFY(standingsShow(port, "Second Swiss"));
+        }
+
+        {
+            TricklingClients crowd(port, 1'100, addressesOf127(50));
+            saveEventNamed(file, "Third Swiss");
+            QElapsedTimer clock;
+            clock.start();
+            while ((output += program.readAllStandardOutput()).count("again.") < 2) {
+                QVERIFY2(clock.elapsed() < Wait, output.constData());
+                crowd.trickle();
+                program.waitForReadyRead(500);
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(standingsShow(port, "Third Swiss"), Wait);
+        const QByteArray errors = program.readAllStandardError();
+        QVERIFY2(!errors.contains("still served"), errors.constData());
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(Wait));
+        QCOMPARE(program.exitCode(), 0);
+    }
+
     void servesAndFollowsTheFileUntilStopped_data() {
         QTest::addColumn<int>("stopSignal");
         QTest::newRow("SIGTERM") << int(SIGTERM);

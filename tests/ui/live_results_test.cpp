@@ -30,6 +30,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The box round the dark modules of a grabbed code.
+QRect darkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 64) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
 QString localAddress(quint16 port) {
     return u"http://127.0.0.1:%1/"_s.arg(port);
 }
@@ -147,6 +160,29 @@ private slots:
         QVERIFY2(reader.waitForFinished(30'000), "zbarimg (Debian zbar-tools) did not run");
         QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
                  localAddress(h.sharedPort()));
+    }
+
+    // The code is drawn at one size however large the dialog, and again when shared anew; the
+    // dialog gives up the code's room once stopped.
+    void codeKeepsItsSizeAndTheDialogShrinksOnStop() {
+        LiveHarness h;
+        QVERIFY(h.start());
+        auto* dialog = h.openDialog();
+        const quint16 port = loopback::freeLoopbackPort();
+        h.startLocal(port);
+        auto* code = h.inDialog<quorvane::ui::QrCodeView>("LiveQrCode");
+        const QRect drawn = darkBox(code->grab().toImage());
+        QVERIFY(!drawn.isEmpty());
+        const int shared = dialog->height();
+        dialog->resize(700, 1000);
+        QCOMPARE(darkBox(code->grab().toImage()).size(), drawn.size());
+
+        QTest::mouseClick(h.inDialog<QPushButton>("LiveStop"), Qt::LeftButton);
+        QTRY_VERIFY(dialog->height() <= shared - code->height());
+        QCOMPARE(dialog->width(), 700);
+        QTest::mouseClick(h.inDialog<QPushButton>("LiveStart"), Qt::LeftButton);
+        QVERIFY(h.live().isSharing());
+        QCOMPARE(darkBox(code->grab().toImage()).size(), drawn.size());
     }
 
     void busyPortSaysWhy() {

@@ -1,8 +1,9 @@
-// The recovery copy is made a piece at a time and written on a thread of its own; what it
+// The recovery copy is written from a snapshot of the event on a thread of its own; what it
 // writes must be the event it was asked for, whole, and nothing once it is stopped.
 
 #include "engine/EventFile.h"
 #include "engine/Model.h"
+#include "serve/EventSnapshots.h"
 #include "ui/session/EventFingerprint.h"
 #include "ui/session/RecoveryFile.h"
 #include "ui/session/RecoveryWriter.h"
@@ -37,10 +38,11 @@ std::uint64_t contentsOf(const EventModel& model) {
 
 // A small event, a recovery file of its own in the folder, and the writer between them.
 struct Writing {
-    explicit Writing(const QString& folder) : file(folder), writer(*model, file) {}
+    explicit Writing(const QString& folder) : file(folder), writer(snapshots, file) {}
     void request() { writer.write(contentsOf(*model)); }
 
     std::unique_ptr<EventModel> model = smallEvent();
+    quorvane::serve::EventSnapshots snapshots{*model};
     RecoveryFile file;
     RecoveryWriter writer;
 };

@@ -131,7 +131,7 @@ void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString
 void TSwissPairs::buildMenus() {
     QMenu* file = addMenu(*menuBar(), WindowMenus::file(*this));
     m_fileCommands->showRecentFilesIn(file->findChild<QMenu*>(QStringLiteral("OpenRecent")));
-    m_liveResults = new LiveResultsControl(*m_model, *m_session, menuBar(), this);
+    m_liveResults = new LiveResultsControl(*m_session, menuBar(), this);
     connect(this, &TSwissPairs::eventChanged, m_liveResults, &LiveResultsControl::eventChanged);
     addMenu(*menuBar(), WindowMenus::help(*this));
 }

@@ -11,9 +11,9 @@
 
 namespace quorvane::ui {
 
-LiveResultsControl::LiveResultsControl(const EventModel& model, Session& session, QMenuBar* menuBar,
-                                       QObject* parent)
-    : QObject(parent), m_session(session), m_live(std::make_unique<serve::LiveResults>(model)),
+LiveResultsControl::LiveResultsControl(Session& session, QMenuBar* menuBar, QObject* parent)
+    : QObject(parent), m_session(session),
+      m_live(std::make_unique<serve::LiveResults>(session.snapshots())),
       m_dialogParent(menuBar->window()) {
     auto* menu = menuBar->addMenu(tr("&Live Results"));
     menu->setObjectName(QStringLiteral("LiveResultsMenu"));

@@ -6,10 +6,6 @@
 
 class QMenuBar;
 
-namespace quorvane {
-struct EventModel;
-}
-
 namespace quorvane::serve {
 class LiveResults;
 }
@@ -19,14 +15,13 @@ namespace quorvane::ui {
 class LiveResultsDialog;
 class Session;
 
-// The window's live results: the "Live Results" menu, the sharing of the window's event, kept
+// The window's live results: the "Live Results" menu, the sharing of the session's event, kept
 // in step with every change the window reports, and its dialog. Sharing ends with the window.
 class LiveResultsControl : public QObject {
     Q_OBJECT
 
 public:
-    LiveResultsControl(const EventModel& model, Session& session, QMenuBar* menuBar,
-                       QObject* parent = nullptr);
+    LiveResultsControl(Session& session, QMenuBar* menuBar, QObject* parent = nullptr);
     ~LiveResultsControl() override;
 
     serve::LiveResults& live() { return *m_live; }

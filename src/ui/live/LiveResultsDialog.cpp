@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane::ui {
 
@@ -69,7 +70,7 @@ LiveResultsDialog::LiveResultsDialog(serve::LiveResults& live, Session& session,
     layout->addLayout(buttons);
     layout->addWidget(m_status);
     layout->addWidget(m_address);
-    layout->addWidget(m_code, 1);
+    layout->addWidget(m_code, 0, Qt::AlignHCenter);
     layout->addWidget(close);
 
     connect(m_start, &QPushButton::clicked, this, &LiveResultsDialog::LiveStartClick);
@@ -122,6 +123,15 @@ void LiveResultsDialog::showState() {
     m_address->setVisible(sharing);
     m_code->setVisible(sharing);
     showAddress();
+    fitHeight();
+}
+
+// Grown for the code while sharing, and back to the height of the choices alone once
+// stopped, at the width the director gave it.
+void LiveResultsDialog::fitHeight() {
+    layout()->activate();
+    const int needed = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+    resize(width(), std::max(needed, minimumSizeHint().height()));
 }
 
 void LiveResultsDialog::showAddress() {

@@ -37,6 +37,7 @@ public:
 
 private:
     void showAddress();
+    void fitHeight();
 
     serve::LiveResults& m_live;
     Session& m_session;

@@ -1,32 +1,33 @@
 #include "ui/live/QrCodeView.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace quorvane::ui {
 
 namespace {
 
 constexpr int QuietZone = 4; // modules of light round the code
-constexpr int HintedModulePixels = 6;
+// One size of module whatever room the dialog gives, so the code never jumps in size as the
+// dialog is resized or shared again; six pixels read from a phone at arm's length.
+constexpr int ModulePixels = 6;
 
 } // namespace
 
 QrCodeView::QrCodeView(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(120, 120);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void QrCodeView::setText(const QString& text) {
     m_text = text;
     m_code = text.isEmpty() ? std::nullopt : QrCode::encode(text);
     setAccessibleName(text.isEmpty() ? QString() : tr("QR code of %1").arg(text));
+    updateGeometry();
     update();
 }
 
 QSize QrCodeView::sizeHint() const {
     const int modules = (m_code ? m_code->size() : 25) + 2 * QuietZone;
-    return {modules * HintedModulePixels, modules * HintedModulePixels};
+    return {modules * ModulePixels, modules * ModulePixels};
 }
 
 void QrCodeView::paintEvent(QPaintEvent*) {
@@ -34,7 +35,7 @@ void QrCodeView::paintEvent(QPaintEvent*) {
         return;
     }
     const int modules = m_code->size() + 2 * QuietZone;
-    const int pixels = std::max(1, std::min(width(), height()) / modules);
+    const int pixels = ModulePixels;
     const int side = modules * pixels;
     const QPoint origin((width() - side) / 2, (height() - side) / 2);
     QPainter painter(this);

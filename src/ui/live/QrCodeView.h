@@ -8,7 +8,7 @@
 namespace quorvane::ui {
 
 // Shows a QR code as black squares on white, with the four-module quiet zone the readers need,
-// as large as whole pixels per module allow in the space given. Dark on light whatever the
+// always at the same number of pixels per module. Dark on light whatever the
 // desktop's colours: phone cameras read nothing else.
 class QrCodeView : public QWidget {
     Q_OBJECT

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/ModelSnapshot.h"
+#include "serve/EventSnapshots.h"
 
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
-#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,15 +19,16 @@ class RecoveryFile;
 
 // Brings the recovery copy up to date without holding up the window: at the largest event the
 // copy is a 40 MB file, a tenth of a second to write and sync, due just as a round is scored and
-// its results are about to show. The event is copied on the window's thread a piece at a time
-// with the event loop running between the pieces, and the copy is written on a thread of its
-// own. A copy that does not match the event it was asked for (the event changed while it was
-// being made) is not written; the next request writes the event as it then is.
+// its results are about to show. The copy is written from a snapshot of the event (made without
+// holding up the window, and shared with the live results) on a thread of its own. A snapshot
+// that does not match the event it was asked for (the event changed while it was being made)
+// is not written; the next request writes the event as it then is.
 class RecoveryWriter : public QObject {
     Q_OBJECT
 
 public:
-    RecoveryWriter(const EventModel& model, const RecoveryFile& file, QObject* parent = nullptr);
+    RecoveryWriter(serve::EventSnapshots& snapshots, const RecoveryFile& file,
+                   QObject* parent = nullptr);
     // Waits for a write under way: the file is then whole, old or new.
     ~RecoveryWriter() override;
 
@@ -47,24 +47,18 @@ signals:
     void notWritten(const QString& reason);
 
 private:
-    void makeRoom();
-    void roomMade(const std::shared_ptr<EventModel>& room);
-    void copySlice();
+    void snapshotTaken(const std::shared_ptr<const EventModel>& snapshot);
     void startWriting();
     void writingEnded(int generation, std::uint64_t contents, bool matched, const QString& failure);
 
-    const EventModel& m_model;
+    serve::EventSnapshots& m_snapshots;
     const RecoveryFile& m_file;
-    ModelSnapshot m_snapshot;
-    std::shared_ptr<EventModel> m_copy;    // made on the window's thread
-    std::shared_ptr<EventModel> m_writing; // the writer's alone while it writes
-    std::uint64_t m_copyContents = 0;
-    bool m_makingRoom = false;
-    bool m_copying = false;
-    bool m_copyReady = false;
+    std::uint64_t m_wantedContents = 0;
+    bool m_waiting = false;                   // a request waits for its snapshot
+    std::shared_ptr<const EventModel> m_next; // taken, waiting for the writer
+    std::uint64_t m_nextContents = 0;
     bool m_busy = false;  // a write is under way
     int m_generation = 0; // tells a write that ends from one given up
-    QTimer m_slice;
     QThreadPool m_writer;
 };
 

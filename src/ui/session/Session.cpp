@@ -11,7 +11,7 @@
 namespace quorvane::ui {
 
 Session::Session(const EventModel& model, std::unique_ptr<Settings> settings, QObject* parent)
-    : QObject(parent), m_model(model), m_settings(std::move(settings)),
+    : QObject(parent), m_model(model), m_snapshots(model), m_settings(std::move(settings)),
       m_last(fingerprintOf(model)), m_savedContents(m_last.contents),
       m_recoveryTimer(new QTimer(this)) {
     m_recoveryTimer->setObjectName(QStringLiteral("RecoveryTimer"));
@@ -114,7 +114,7 @@ std::optional<QDateTime> Session::startRecovery(const QString& folder) {
                  qUtf8Printable(folder));
         return std::nullopt;
     }
-    m_recoveryWriter = std::make_unique<RecoveryWriter>(m_model, *m_recovery);
+    m_recoveryWriter = std::make_unique<RecoveryWriter>(m_snapshots, *m_recovery);
     connect(m_recoveryWriter.get(), &RecoveryWriter::written, this,
             [this](std::uint64_t contents) { m_recoveryContents = contents; });
     connect(m_recoveryWriter.get(), &RecoveryWriter::notWritten, this,

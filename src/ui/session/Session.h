@@ -1,5 +1,6 @@
 #pragma once
 
+#include "serve/EventSnapshots.h"
 #include "ui/session/EventFingerprint.h"
 
 #include <QObject>
@@ -39,6 +40,8 @@ public:
     ~Session() override;
 
     Settings& settings() { return *m_settings; }
+    // The copies of the event made for the recovery copy and the live results alike.
+    serve::EventSnapshots& snapshots() { return m_snapshots; }
     void useSettings(std::unique_ptr<Settings> settings);
 
     // The event file the event was last opened from or saved to; empty when none.
@@ -87,6 +90,7 @@ private:
     void recoveryTimeReached();
 
     const EventModel& m_model;
+    serve::EventSnapshots m_snapshots; // outlives the recovery writer that asks for them
     std::unique_ptr<Settings> m_settings;
     QString m_currentFile;
     EventFingerprint m_last;                      // at the latest checkpoint
