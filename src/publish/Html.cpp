@@ -116,14 +116,22 @@ void appendLink(std::string& out, std::string_view href, std::string_view text) 
     out += "</a>";
 }
 
+void appendFigureText(std::string& out, int value) {
+    appendNumber(out, value);
+}
+void appendFigureText(std::string& out, VP value) {
+    appendVPs(out, value);
+}
+
 // A figure cell, red when negative; the winning side's VPs are in bold.
-void appendFigure(std::string& out, const std::optional<int>& value, bool won = false) {
+template <typename Figure>
+void appendFigure(std::string& out, const std::optional<Figure>& value, bool won = false) {
     if (!value) {
         out += "<td></td>";
         return;
     }
-    out += *value < 0 ? "<td class=\"neg\">" : (won ? "<td class=\"won\">" : "<td>");
-    appendNumber(out, *value);
+    out += *value < Figure{} ? "<td class=\"neg\">" : (won ? "<td class=\"won\">" : "<td>");
+    appendFigureText(out, *value);
     out += "</td>";
 }
 
@@ -201,6 +209,10 @@ void appendNumber(std::string& out, int value) {
     out.append(digits, error == std::errc() ? end : digits);
 }
 
+void appendVPs(std::string& out, VP vps) {
+    out += formatVPs(vps, false);
+}
+
 void beginDocument(std::string& out, const EventModel& model, const DocumentHead& head) {
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -268,11 +280,11 @@ void appendStandingsTable(std::string& out, const std::vector<Standing>& standin
         out += "</td><td class=\"pair\">";
         appendPairName(out, row.pair, row.name, true, links);
         out += "</td><td class=\"total\">";
-        appendNumber(out, row.total);
+        appendVPs(out, row.total);
         out += "</td>";
-        for (const int vps : row.roundVPs) {
+        for (const VP vps : row.roundVPs) {
             out += "<td>";
-            appendNumber(out, vps);
+            appendVPs(out, vps);
             out += "</td>";
         }
         out += "</tr>\n";

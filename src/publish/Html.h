@@ -22,6 +22,8 @@ void appendEscaped(std::string& out, std::string_view text);
 std::string escaped(std::string_view text);
 
 void appendNumber(std::string& out, int value);
+// VPs with two decimals where they have any.
+void appendVPs(std::string& out, VP vps);
 
 // A link of the bar under the masthead; both written escaped.
 struct NavItem {

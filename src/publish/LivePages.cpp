@@ -1,5 +1,6 @@
 #include "publish/LivePages.h"
 
+#include "engine/PairRulings.h"
 #include "publish/Html.h"
 #include "publish/ResultsView.h"
 
@@ -113,9 +114,10 @@ void appendRecordRow(std::string& out, const EventModel& model, int pair, int r,
     }
     out += "</td>";
     appendCell(out, seat ? seat->own.imps : std::nullopt);
-    appendCell(out, model.PairList[pair].RoundVPs[r]);
-    out += "<td class=\"total\">";
-    html::appendNumber(out, VPsToDate(model.PairList[pair], r));
+    out += "<td>";
+    html::appendVPs(out, AdjustedRoundVPs(model.PairList[pair], r));
+    out += "</td><td class=\"total\">";
+    html::appendVPs(out, VPsToDate(model.PairList[pair], r));
     out += "</td><td class=\"place\">";
     html::appendEscaped(out, placeText(place));
     out += "</td></tr>\n";

@@ -1,6 +1,7 @@
 #include "publish/ResultsView.h"
 
 #include "engine/Draw.h"
+#include "engine/PairRulings.h"
 
 #include <algorithm>
 #include <numeric>
@@ -51,7 +52,7 @@ MatchSide sideOf(const EventModel& model, int pair, int r, bool scored) {
                    std::nullopt};
     if (scored && side.inEvent) {
         side.imps = model.PairList[pair].RoundIMPs[r];
-        side.vps = model.PairList[pair].RoundVPs[r];
+        side.vps = AdjustedRoundVPs(model.PairList[pair], r);
     }
     return side;
 }
@@ -89,7 +90,9 @@ std::vector<Standing> standingsAfter(const EventModel& model, int r) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Pair& pair = model.PairList[order[i]];
         Standing row{placeText(places[i]), order[i], pair.Name, {}, VPsToDate(pair, r)};
-        row.roundVPs.assign(&pair.RoundVPs[1], &pair.RoundVPs[1] + r);
+        for (int round = 1; round <= r; ++round) {
+            row.roundVPs.push_back(AdjustedRoundVPs(pair, round));
+        }
         standings.push_back(std::move(row));
     }
     return standings;

@@ -34,8 +34,8 @@ struct Standing {
     std::string place;
     int pair = 0;
     std::string name;
-    std::vector<int> roundVPs; // rounds 1..r
-    int total = 0;
+    std::vector<VP> roundVPs; // rounds 1..r, adjustments included
+    VP total;
 };
 
 // Pairs 1..NPairs in the standing order after round r (1..MaxRounds).
@@ -48,7 +48,7 @@ struct MatchSide {
     std::string name;
     bool inEvent = false; // one of pairs 1..NPairs
     std::optional<int> imps;
-    std::optional<int> vps;
+    std::optional<VP> vps; // adjustment included
 };
 
 struct Match {
