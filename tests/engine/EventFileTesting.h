@@ -84,14 +84,13 @@ inline bool sameRound(const RoundRec& a, const RoundRec& b) {
 
 // Every field of the two models, the ones the event file does not hold included.
 inline bool sameModel(const EventModel& a, const EventModel& b) {
-    const bool settings = a.NTables == b.NTables && a.NPairs == b.NPairs &&
-                          a.NBdsPerRound == b.NBdsPerRound && a.NRoundsToPlay == b.NRoundsToPlay &&
-                          a.CurrentRound == b.CurrentRound &&
-                          a.DrawBasisRound == b.DrawBasisRound && a.MaxBoardNo == b.MaxBoardNo &&
-                          a.NameColWidth == b.NameColWidth && a.OddPairs == b.OddPairs &&
-                          a.EventStarted == b.EventStarted && a.Debugging == b.Debugging &&
-                          a.Scale == b.Scale &&
-                          a.EventNameStr == b.EventNameStr && a.EventDateStr == b.EventDateStr;
+    const bool settings =
+        a.NTables == b.NTables && a.NPairs == b.NPairs && a.NBdsPerRound == b.NBdsPerRound &&
+        a.NRoundsToPlay == b.NRoundsToPlay && a.CurrentRound == b.CurrentRound &&
+        a.DrawBasisRound == b.DrawBasisRound && a.MaxBoardNo == b.MaxBoardNo &&
+        a.NameColWidth == b.NameColWidth && a.OddPairs == b.OddPairs &&
+        a.EventStarted == b.EventStarted && a.Debugging == b.Debugging && a.Scale == b.Scale &&
+        a.EventNameStr == b.EventNameStr && a.EventDateStr == b.EventDateStr;
     if (!settings || a.SortedPairs != b.SortedPairs || a.Taken != b.Taken) {
         return false;
     }

@@ -54,9 +54,10 @@ TEST(ParseCellTest, ReadsScoresAndEveryFormOfRuling) {
 }
 
 TEST(ParseCellTest, RefusesEverythingElse) {
-    for (const char* text : {"", " ", "N P", "NPX", "A++", "AA", "B", "A+ A-", "NP/A", "A/NP",
-                             "A+/420", "-100/A", "1/2/3", "/", "420/", "/3", "3//4", "Ä+",
-                             "A+/A-/A", "twenty", "99999999999"}) {
+    for (const char* text :
+         {"",      " ",    "N P",  "NPX",    "A++",     "AA",     "B",
+          "A+ A-", "NP/A", "A/NP", "A+/420", "-100/A",  "1/2/3",  "/",
+          "420/",  "/3",   "3//4", "Ä+",     "A+/A-/A", "twenty", "99999999999"}) {
         EXPECT_FALSE(ParseCell(text)) << '"' << text << '"';
     }
 }
@@ -75,14 +76,8 @@ struct BoardCase {
 
 const std::vector<BoardCase> boardCases{
     {"400", 410, 0, 0}, // -10 against 410
-    {"NP", 420, 0, 0},
-    {"A+", 420, 3, -3},
-    {"A", 420, 0, 0},
-    {"A-", 420, -3, 3},
-    {"A+/A-", 420, 3, -3},
-    {"A-/A-", 420, -3, -3},
-    {"A/A+", 420, 0, 3},
-    {"+3/-1", 420, 3, -1},
+    {"NP", 420, 0, 0},         {"A+", 420, 3, -3},     {"A", 420, 0, 0},    {"A-", 420, -3, 3},
+    {"A+/A-", 420, 3, -3},     {"A-/A-", 420, -3, -3}, {"A/A+", 420, 0, 3}, {"+3/-1", 420, 3, -1},
     {"420/-100", 420, 0, 11},  // NS 420 - 420 = 0; EW as if -100: -520 is 11 for them
     {"-50/450", 420, -10, -1}, // NS -470 is -10; EW as if 450: +30 is 1 against them
 };

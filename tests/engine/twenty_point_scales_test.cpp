@@ -24,12 +24,9 @@ TEST(WBFContinuousTest, GivesThePublishedFiguresForTwentyBoards) {
         int margin;
         VP winner;
     };
-    const std::vector<Figure> published{{0, VP::fromHundredths(1000)},
-                                        {1, VP::fromHundredths(1028)},
-                                        {2, VP::fromHundredths(1055)},
-                                        {blitzMargin(20), 20},
-                                        {blitzMargin(20) + 1, 20},
-                                        {500, 20}};
+    const std::vector<Figure> published{
+        {0, VP::fromHundredths(1000)}, {1, VP::fromHundredths(1028)}, {2, VP::fromHundredths(1055)},
+        {blitzMargin(20), 20},         {blitzMargin(20) + 1, 20},     {500, 20}};
     for (const auto& [margin, winner] : published) {
         EXPECT_EQ(WBFContinuousVPs(margin, 20), winner) << "margin " << margin;
         EXPECT_EQ(WBFContinuousVPs(-margin, 20), VP(20) - winner) << "margin " << -margin;
@@ -56,9 +53,9 @@ TEST(WBFContinuousTest, EveryMatchLengthHoldsTheScaleRules) {
             EXPECT_LE(next, step) << n << " boards, margin " << m;
             step = next;
             EXPECT_EQ(v + WBFContinuousVPs(-m, n), 20) << n << " boards, margin " << m;
-            const double exact = std::min(
-                20.0, 10.0 + 10.0 * (1 - std::pow(tau, 3.0 * m / (15.0 * std::sqrt(n)))) /
-                                 (1 - std::pow(tau, 3.0)));
+            const double exact =
+                std::min(20.0, 10.0 + 10.0 * (1 - std::pow(tau, 3.0 * m / (15.0 * std::sqrt(n)))) /
+                                          (1 - std::pow(tau, 3.0)));
             EXPECT_NEAR(static_cast<double>(v.hundredths()) / 100.0, exact, 0.0351)
                 << n << " boards, margin " << m;
         }
