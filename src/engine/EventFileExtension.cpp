@@ -3,6 +3,7 @@
 #include "engine/EventFile.h"
 #include "engine/IntConv.h"
 #include "engine/PairRulings.h"
+#include "engine/ScoreCells.h"
 
 #include <algorithm>
 #include <array>
@@ -44,28 +45,67 @@ std::string joined(std::string_view key, std::initializer_list<std::string> fiel
     return line;
 }
 
-void addRulings(const EventModel& model, std::vector<std::string>& lines) {
-    for (int r = 1; r <= model.NRoundsToPlay; ++r) {
+// Counts beyond the model, which the writer refuses, are taken within it here.
+int pairsOf(const EventModel& model) {
+    return std::clamp(model.NPairs, 0, MaxPairs);
+}
+int roundsOf(const EventModel& model) {
+    return std::clamp(model.NRoundsToPlay, 0, MaxRounds);
+}
+
+// What a smaller setup left beyond the event's rounds, tables and boards stays in memory for
+// when it grows again, but is not saved: the reader would refuse it against the file's counts.
+// A withdrawal after a round beyond the last leaves the pair playing every round there is.
+bool adjustmentInEvent(const EventModel& model, const VPAdjustment& adjustment) {
+    return adjustment.Round >= 1 && adjustment.Round <= roundsOf(model);
+}
+bool withdrawnInEvent(const EventModel& model, const Pair& pair) {
+    return IsWithdrawn(pair) && pair.WithdrawnAfter <= roundsOf(model);
+}
+
+// Each entry of the event's rulings in the order of the section: rulings round by round, then
+// each pair's adjustments and withdrawal.
+template <typename OnRuling, typename OnAdjustment, typename OnWithdrawal>
+void forEachEntry(const EventModel& model, OnRuling onRuling, OnAdjustment onAdjustment,
+                  OnWithdrawal onWithdrawal) {
+    for (int r = 1; r <= roundsOf(model); ++r) {
         for (const BoardRuling& ruling : model.RoundList[r].Rulings) {
-            lines.push_back(joined(RulingKey, {std::to_string(r), std::to_string(ruling.Table),
-                                               std::to_string(ruling.Board), ruling.Typed}));
+            if (IsEventCell(model, ruling)) {
+                onRuling(r, ruling);
+            }
+        }
+    }
+    for (int p = 1; p <= pairsOf(model); ++p) {
+        const Pair& pair = model.PairList[p];
+        for (const VPAdjustment& adjustment : pair.Adjustments) {
+            if (adjustmentInEvent(model, adjustment)) {
+                onAdjustment(p, adjustment);
+            }
+        }
+        if (withdrawnInEvent(model, pair)) {
+            onWithdrawal(p, pair);
         }
     }
 }
 
-void addPairRulings(const EventModel& model, std::vector<std::string>& lines) {
-    for (int p = 1; p <= model.NPairs; ++p) {
-        const Pair& pair = model.PairList[p];
-        for (const VPAdjustment& adjustment : pair.Adjustments) {
-            lines.push_back(
-                joined(AdjustmentKey, {std::to_string(adjustment.Round), std::to_string(p),
-                                       formatVPs(adjustment.Amount, true), adjustment.Reason}));
-        }
-        if (IsWithdrawn(pair)) {
-            lines.push_back(
-                joined(WithdrawnKey, {std::to_string(p), std::to_string(pair.WithdrawnAfter)}));
+bool allVPsWhole(const EventModel& model) {
+    const auto whole = [](VP vps) { return vps.isWhole(); };
+    for (int p = 1; p <= pairsOf(model); ++p) {
+        const auto first = model.PairList[p].RoundVPs.begin() + 1;
+        if (!std::all_of(first, first + roundsOf(model), whole)) {
+            return false;
         }
     }
+    const int tables = std::clamp(model.NTables, 0, MaxTables);
+    for (int r = 1; r <= roundsOf(model); ++r) {
+        const RoundRec& round = model.RoundList[r];
+        const auto ns = round.NSVPs.begin() + 1;
+        const auto ew = round.EWVPs.begin() + 1;
+        if (!std::all_of(ns, ns + tables, whole) || !std::all_of(ew, ew + tables, whole)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The fields of an entry, blank-separated, with the rest of the line after the last number kept
@@ -88,11 +128,31 @@ private:
 
 } // namespace
 
+bool NeedsExtension(const EventModel& model) {
+    bool entries = false;
+    const auto found = [&entries](auto&&...) { entries = true; };
+    forEachEntry(model, found, found, found);
+    return entries || model.Scale != VPScale::TwentyFive || !allVPsWhole(model);
+}
+
 std::vector<std::string> extensionLines(const EventModel& model) {
     std::vector<std::string> lines{std::string(ExtensionStart),
                                    joined(ScaleKey, {std::string(nameOf(model.Scale))})};
-    addRulings(model, lines);
-    addPairRulings(model, lines);
+    forEachEntry(
+        model,
+        [&lines](int r, const BoardRuling& ruling) {
+            lines.push_back(joined(RulingKey, {std::to_string(r), std::to_string(ruling.Table),
+                                               std::to_string(ruling.Board), ruling.Typed}));
+        },
+        [&lines](int p, const VPAdjustment& adjustment) {
+            lines.push_back(
+                joined(AdjustmentKey, {std::to_string(adjustment.Round), std::to_string(p),
+                                       formatVPs(adjustment.Amount, true), adjustment.Reason}));
+        },
+        [&lines](int p, const Pair& pair) {
+            lines.push_back(
+                joined(WithdrawnKey, {std::to_string(p), std::to_string(pair.WithdrawnAfter)}));
+        });
     lines.emplace_back(ExtensionEnd);
     return lines;
 }

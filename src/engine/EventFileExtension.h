@@ -32,6 +32,11 @@ struct FileExtension {
     std::vector<std::pair<int, int>> Withdrawals;          // pair, last round played
 };
 
+// Whether the event uses anything the fixed layout cannot hold: a scale other than the 25-point
+// ones, a ruling on one of its cells, an adjustment in one of its rounds, a pair withdrawn before
+// its last round, or VPs that are not whole.
+bool NeedsExtension(const EventModel& model);
+
 // The section's lines for the model, from ExtensionStart to ExtensionEnd.
 std::vector<std::string> extensionLines(const EventModel& model);
 

@@ -3,7 +3,6 @@
 #include "engine/EventFileExtension.h"
 #include "engine/EventFileLayout.h"
 #include "engine/LargePages.h"
-#include "engine/PairRulings.h"
 #include "engine/TextEncoding.h"
 
 #include <algorithm>
@@ -239,9 +238,9 @@ private:
 } // namespace
 
 void writeEventText(const EventModel& model, const EventTextSink& sink) {
-    const FileHeader header{model.EventNameStr, model.EventDateStr, countsOf(model),
-                            model.OddPairs,     model.EventStarted, model.Debugging,
-                            UsesRulings(model)};
+    const FileHeader header{model.EventNameStr,   model.EventDateStr, countsOf(model),
+                            model.OddPairs,       model.EventStarted, model.Debugging,
+                            NeedsExtension(model)};
     LineWriter lines(sink, header.Extended);
     walkHeader(lines, header);
     for (int p = 1; p <= model.NPairs; ++p) {

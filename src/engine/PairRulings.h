@@ -31,8 +31,4 @@ bool IsWithdrawn(const Pair& pair);
 // Whether the draw of round r may seat the pair.
 bool PlaysIn(const Pair& pair, int r);
 
-// Whether the event uses anything the fixed layout of the event file cannot hold: a scale other
-// than the 25-point ones, a ruling, an adjustment, a withdrawal, or VPs that are not whole.
-bool UsesRulings(const EventModel& model);
-
 } // namespace quorvane

@@ -40,6 +40,11 @@ bool EnterCell(RoundRec& round, int t, int b, std::string_view typed) {
     return true;
 }
 
+bool IsEventCell(const EventModel& model, const BoardRuling& ruling) {
+    return ruling.Table >= 1 && ruling.Table <= model.NTables && ruling.Board >= 1 &&
+           ruling.Board <= model.NBdsPerRound;
+}
+
 std::string CellText(const RoundRec& round, int t, int b) {
     if (const BoardRuling* ruling = RulingAt(round.Rulings, t, b)) {
         return ruling->Typed;

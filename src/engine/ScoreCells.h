@@ -16,6 +16,11 @@ namespace quorvane {
 // Returns false, changing nothing, for a text ParseCell refuses.
 bool EnterCell(RoundRec& round, int t, int b, std::string_view typed);
 
+// Whether the ruling's cell is one of the event's tables and boards. A round keeps the rulings
+// of cells that a smaller setup left out, for when it grows again, but only those within the
+// event are scored and saved.
+bool IsEventCell(const EventModel& model, const BoardRuling& ruling);
+
 // What the cell shows: the text of its ruling as typed, its score, or nothing when it is missing.
 std::string CellText(const RoundRec& round, int t, int b);
 

@@ -1,5 +1,7 @@
 #include "engine/Scoring.h"
 
+#include "engine/ScoreCells.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -51,18 +53,12 @@ std::uint64_t boardBit(int b) {
     return std::uint64_t{1} << (b - 1);
 }
 
-// Only ruled cells of the round's tables and boards count: an event file may hold others.
-bool withinRound(const EventModel& model, const BoardRuling& ruling) {
-    return ruling.Table >= 1 && ruling.Table <= model.NTables && ruling.Board >= 1 &&
-           ruling.Board <= model.NBdsPerRound;
-}
-
 void markRuled(const EventModel& model, const RoundRec& round, RuledBoards& ruled) {
     for (int t = 1; t <= model.NTables; ++t) {
         ruled[t] = 0;
     }
     for (const BoardRuling& ruling : round.Rulings) {
-        if (withinRound(model, ruling)) {
+        if (IsEventCell(model, ruling)) {
             ruled[ruling.Table] |= boardBit(ruling.Board);
         }
     }
@@ -158,7 +154,7 @@ void ScoreRound(const EventModel& model, RoundRec& round) {
         }
     }
     for (const BoardRuling& cell : round.Rulings) {
-        if (withinRound(model, cell) && !IsByeTable(round, cell.Table)) {
+        if (IsEventCell(model, cell) && !IsByeTable(round, cell.Table)) {
             scoreRuledCell(round, cell);
         }
     }

@@ -195,3 +195,60 @@ TEST(ExtensionTest, ASectionThatLineThreeDoesNotAnnounceIsRefused) {
                   "the file has an extension section that line 3 does not announce");
     }
 }
+
+TEST(NeedsExtensionTest, OnlyAnEventUsingRulingsWithinItsCountsHasTheSection) {
+    auto model = std::make_unique<EventModel>();
+    buildKnownEvent(*model);
+    EXPECT_FALSE(NeedsExtension(*model));
+    const auto needs = [&](auto change, auto undo) {
+        change();
+        const bool needed = NeedsExtension(*model);
+        undo();
+        return needed && !NeedsExtension(*model);
+    };
+    EXPECT_TRUE(needs([&] { model->Scale = VPScale::WBF20Discrete; },
+                      [&] { model->Scale = VPScale::TwentyFive; }));
+    EXPECT_TRUE(needs([&] { EnterCell(model->RoundList[8], 12, 8, "NP"); },
+                      [&] { EnterCell(model->RoundList[8], 12, 8, ""); }));
+    EXPECT_TRUE(needs([&] { SetAdjustment(model->PairList[24], 8, 1, "late entry"); },
+                      [&] { SetAdjustment(model->PairList[24], 8, 0, ""); }));
+    EXPECT_TRUE(needs([&] { WithdrawPair(model->PairList[2], 8); },
+                      [&] { ReturnToField(model->PairList[2]); }));
+    EXPECT_TRUE(needs([&] { model->RoundList[8].EWVPs[12] = VP::fromHundredths(1525); },
+                      [&] { model->RoundList[8].EWVPs[12] = 0; }));
+    EXPECT_TRUE(needs([&] { model->PairList[24].RoundVPs[8] = VP::fromHundredths(1); },
+                      [&] { model->PairList[24].RoundVPs[8] = 0; }));
+}
+
+// Made smaller after rulings were typed, the event keeps them for when it grows again, but its
+// file holds only those within its rounds, tables and boards, and so loads.
+TEST(NeedsExtensionTest, AnEventMadeSmallerSavesAFileThatLoads) {
+    auto model = ruledEvent();
+    EnterCell(model->RoundList[2], 12, 8, "A-");
+    SetAdjustment(model->PairList[7], 8, 2, "late entry");
+    WithdrawPair(model->PairList[9], 7);
+    model->NBdsPerRound = 7;
+    model->NRoundsToPlay = 6;
+    auto read = std::make_unique<EventModel>();
+    buildKnownEvent(*read);
+    readEvent(eventFileText(*model), *read);
+    EXPECT_EQ(CellText(read->RoundList[2], 3, 5), "a+/A-");
+    EXPECT_EQ(RulingAt(read->RoundList[2].Rulings, 1, 8), nullptr);
+    EXPECT_EQ(RulingAt(read->RoundList[2].Rulings, 12, 8), nullptr);
+    EXPECT_EQ(AdjustmentIn(read->PairList[7], 8), nullptr);
+    EXPECT_NE(AdjustmentIn(read->PairList[7], 3), nullptr);
+    EXPECT_FALSE(IsWithdrawn(read->PairList[9]));
+    EXPECT_NE(RulingAt(model->RoundList[2].Rulings, 12, 8), nullptr);
+
+    // Without any ruling left within it, the event is saved without the section.
+    model = ruledEvent();
+    model->Scale = VPScale::TwentyFive;
+    model->RoundList[1].NSVPs[1] = model->RoundList[1].EWVPs[1] = 10;
+    model->PairList[1].RoundVPs[1] = 10;
+    model->PairList[7].Adjustments.clear();
+    model->PairList[24].Adjustments.clear();
+    ReturnToField(model->PairList[9]);
+    model->NRoundsToPlay = 1;
+    EXPECT_FALSE(NeedsExtension(*model));
+    EXPECT_EQ(eventFileText(*model).find("needs-a-newer"), std::string::npos);
+}

@@ -194,27 +194,3 @@ TEST(WithdrawalTest, ATableLeftOverStaysEmptyAndGivesNoBye) {
     ASSERT_TRUE((bye.NS == 0) != (bye.EW == 0));
     EXPECT_EQ(model->PairList[bye.NS + bye.EW].RoundVPs[2], ByeVPsOnTwentyPointScales);
 }
-
-TEST(UsesRulingsTest, OnlyAnEventUsingThemNeedsTheExtension) {
-    auto model = fourPairsAfterRoundOne();
-    EXPECT_FALSE(UsesRulings(*model));
-    const auto uses = [&](auto change, auto undo) {
-        change();
-        const bool used = UsesRulings(*model);
-        undo();
-        return used && !UsesRulings(*model);
-    };
-    EXPECT_TRUE(uses([&] { model->Scale = VPScale::WBF20Discrete; },
-                     [&] { model->Scale = VPScale::TwentyFive; }));
-    EXPECT_TRUE(uses([&] { SetRuling(model->RoundList[2].Rulings, 1, 1, {}, "NP"); },
-                     [&] { model->RoundList[2].Rulings.clear(); }));
-    EXPECT_TRUE(uses([&] { SetAdjustment(model->PairList[4], 3, 1, "late entry"); },
-                     [&] { model->PairList[4].Adjustments.clear(); }));
-    EXPECT_TRUE(uses([&] { WithdrawPair(model->PairList[2], 1); },
-                     [&] { ReturnToField(model->PairList[2]); }));
-    EXPECT_TRUE(uses([&] { model->RoundList[1].EWVPs[2] = VP::fromHundredths(1525); },
-                     [&] { model->RoundList[1].EWVPs[2] = 15; }));
-    // Beyond the event's rounds nothing is written, so nothing there counts.
-    SetRuling(model->RoundList[4].Rulings, 1, 1, {}, "NP");
-    EXPECT_FALSE(UsesRulings(*model));
-}
