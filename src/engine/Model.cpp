@@ -48,8 +48,8 @@ VP VPsToDate(const Pair& pair, int r) {
     if (r <= 0) {
         return 0;
     }
-    // The hundredths of a round fit 32 bits whatever an event file holds, so a sum of them
-    // cannot overflow 64.
+    // A round's VPs come from one int of an event file, in hundredths at most a hundred times
+    // that, so a sum of a hundred rounds cannot overflow 64 bits, whatever the file holds.
     auto sum = std::accumulate(pair.RoundVPs.begin() + 1, pair.RoundVPs.begin() + r + 1, VP{});
     for (const VPAdjustment& adjustment : pair.Adjustments) {
         if (adjustment.Round >= 1 && adjustment.Round <= r) {
