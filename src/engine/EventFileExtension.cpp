@@ -4,6 +4,7 @@
 #include "engine/IntConv.h"
 #include "engine/PairRulings.h"
 #include "engine/ScoreCells.h"
+#include "engine/TextEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -108,24 +109,6 @@ bool allVPsWhole(const EventModel& model) {
     return true;
 }
 
-// The fields of an entry, blank-separated, with the rest of the line after the last number kept
-// whole as its text.
-class Fields {
-public:
-    explicit Fields(std::string_view text) : m_rest(text) {}
-
-    std::string_view word() {
-        const std::size_t end = std::min(m_rest.find(' '), m_rest.size());
-        const std::string_view word = m_rest.substr(0, end);
-        m_rest.remove_prefix(std::min(end + 1, m_rest.size()));
-        return word;
-    }
-    std::string_view rest() const { return m_rest; }
-
-private:
-    std::string_view m_rest;
-};
-
 } // namespace
 
 bool NeedsExtension(const EventModel& model) {
@@ -176,18 +159,36 @@ bool ExtensionReader::line(std::string_view text, int number) {
     return true;
 }
 
+// The fields of an entry, blank-separated, with the rest of the line after the last number kept
+// whole as its text.
+class ExtensionFields {
+public:
+    explicit ExtensionFields(std::string_view text) : m_rest(text) {}
+
+    std::string_view word() {
+        const std::size_t end = std::min(m_rest.find(' '), m_rest.size());
+        const std::string_view word = m_rest.substr(0, end);
+        m_rest.remove_prefix(std::min(end + 1, m_rest.size()));
+        return word;
+    }
+    std::string_view rest() const { return m_rest; }
+
+private:
+    std::string_view m_rest;
+};
+
 namespace {
 
 [[noreturn]] void refuseEntry(int line, std::string problem) {
     throw EventFileError(EventFileOperation::Load, "", line, std::move(problem));
 }
 
-int numberIn(Fields& fields, std::string_view what, int low, int high, int line) {
+int numberIn(ExtensionFields& fields, std::string_view what, int low, int high, int line) {
     const std::string_view word = fields.word();
     const auto value = StrToInt(word);
     if (!value) {
-        refuseEntry(line, "the extension section gives \"" + std::string(word.substr(0, 24)) +
-                              "\" where " + std::string(what) + " belongs");
+        refuseEntry(line, "the extension section gives " + quotedExcerpt(word) + " where " +
+                              std::string(what) + " belongs");
     }
     if (*value < low || *value > high) {
         refuseEntry(line, outsideRange(what, *value, low, high));
@@ -198,61 +199,79 @@ int numberIn(Fields& fields, std::string_view what, int low, int high, int line)
 } // namespace
 
 void ExtensionReader::entry(std::string_view text) {
-    Fields fields(text);
+    ExtensionFields fields(text);
     const std::string_view key = fields.word();
-    const int line = m_line;
-    const auto roundNumber = [&] {
-        return numberIn(fields, "the round", 1, m_counts.NRoundsToPlay, line);
-    };
-    const auto pairNumber = [&] { return numberIn(fields, "the pair", 1, m_counts.NPairs, line); };
     if (key == ScaleKey) {
-        const std::string_view name = fields.rest();
-        const auto known = std::find_if(scaleNames.begin(), scaleNames.end(),
-                                        [name](const ScaleName& s) { return s.name == name; });
-        if (known == scaleNames.end() || m_scaleRead) {
-            refuseEntry(line, m_scaleRead ? "the VP scale is given twice"
-                                          : "the VP scale \"" + std::string(name.substr(0, 24)) +
-                                                "\" is not known");
-        }
-        m_read.Scale = known->scale;
-        m_scaleRead = true;
+        readScale(fields.rest());
     } else if (key == RulingKey) {
-        const int r = roundNumber();
-        const int t = numberIn(fields, "the table", 1, m_counts.NTables, line);
-        const int b = numberIn(fields, "the board", 1, m_counts.NBdsPerRound, line);
-        const auto cell = ParseCell(fields.rest());
-        if (!cell || !cell->ruling) {
-            refuseEntry(line,
-                        "\"" + std::string(fields.rest().substr(0, 24)) + "\" is not a ruling");
-        }
-        if (!m_entries.insert({RulingKey, r, t * (MaxBoardsPerRound + 1) + b}).second) {
-            refuseEntry(line, "the ruling of a board is given twice");
-        }
-        m_read.Rulings.push_back({r, {t, b, *cell->ruling, std::string(fields.rest())}});
+        readRuling(fields);
     } else if (key == AdjustmentKey) {
-        const int r = roundNumber();
-        const int p = pairNumber();
-        const std::string_view amount = fields.word();
-        const auto vps = parseVPs(amount);
-        if (!vps || *vps == VP{} || *vps > VP(MostAdjustmentVPs) || *vps < VP(-MostAdjustmentVPs)) {
-            refuseEntry(line, "the adjustment \"" + std::string(amount.substr(0, 24)) +
-                                  "\" is not a number of VPs from -100 to 100 other than 0");
-        }
-        if (!m_entries.insert({AdjustmentKey, r, p}).second) {
-            refuseEntry(line, "a pair's adjustment in a round is given twice");
-        }
-        m_read.Adjustments.push_back({p, {r, *vps, std::string(fields.rest())}});
+        readAdjustment(fields);
     } else if (key == WithdrawnKey) {
-        const int p = pairNumber();
-        const int r = roundNumber();
-        if (!m_entries.insert({WithdrawnKey, 0, p}).second) {
-            refuseEntry(line, "the withdrawal of a pair is given twice");
-        }
-        m_read.Withdrawals.emplace_back(p, r);
+        readWithdrawal(fields);
     } else {
-        refuseEntry(line, "the extension section holds the unknown entry \"" +
-                              std::string(key.substr(0, 24)) + "\"");
+        refuseEntry(m_line, "the extension section holds the unknown entry " + quotedExcerpt(key));
     }
+}
+
+// Each entry is taken once: by its key and the round and the cell or pair it is about.
+void ExtensionReader::takeOnce(std::string_view key, int r, int which, const char* twice) {
+    if (!m_entries.insert({key, r, which}).second) {
+        refuseEntry(m_line, twice);
+    }
+}
+
+int ExtensionReader::roundIn(ExtensionFields& fields) const {
+    return numberIn(fields, "the round", 1, m_counts.NRoundsToPlay, m_line);
+}
+
+int ExtensionReader::pairIn(ExtensionFields& fields) const {
+    return numberIn(fields, "the pair", 1, m_counts.NPairs, m_line);
+}
+
+void ExtensionReader::readScale(std::string_view name) {
+    const auto known = std::find_if(scaleNames.begin(), scaleNames.end(),
+                                    [name](const ScaleName& s) { return s.name == name; });
+    if (known == scaleNames.end()) {
+        refuseEntry(m_line, "the VP scale " + quotedExcerpt(name) + " is not known");
+    }
+    takeOnce(ScaleKey, 0, 0, "the VP scale is given twice");
+    m_read.Scale = known->scale;
+}
+
+void ExtensionReader::readRuling(ExtensionFields& fields) {
+    const int r = roundIn(fields);
+    const int t = numberIn(fields, "the table", 1, m_counts.NTables, m_line);
+    const int b = numberIn(fields, "the board", 1, m_counts.NBdsPerRound, m_line);
+    const std::string_view typed = fields.rest();
+    const auto cell = ParseCell(typed);
+    if (!cell || !cell->ruling) {
+        refuseEntry(m_line, quotedExcerpt(typed) + " is not a ruling");
+    }
+    takeOnce(RulingKey, r, t * (MaxBoardsPerRound + 1) + b, "the ruling of a board is given twice");
+    m_read.Rulings.push_back({r, {t, b, *cell->ruling, std::string(typed)}});
+}
+
+void ExtensionReader::readAdjustment(ExtensionFields& fields) {
+    const int r = roundIn(fields);
+    const int p = pairIn(fields);
+    const std::string_view amount = fields.word();
+    const auto vps = parseVPs(amount);
+    if (!vps || *vps == VP{} || *vps > VP(MostAdjustmentVPs) || *vps < VP(-MostAdjustmentVPs)) {
+        refuseEntry(m_line, "the adjustment " + quotedExcerpt(amount) +
+                                " is not a number of VPs from " +
+                                std::to_string(-MostAdjustmentVPs) + " to " +
+                                std::to_string(MostAdjustmentVPs) + " other than 0");
+    }
+    takeOnce(AdjustmentKey, r, p, "a pair's adjustment in a round is given twice");
+    m_read.Adjustments.push_back({p, {r, *vps, std::string(fields.rest())}});
+}
+
+void ExtensionReader::readWithdrawal(ExtensionFields& fields) {
+    const int p = pairIn(fields);
+    const int r = roundIn(fields);
+    takeOnce(WithdrawnKey, 0, p, "the withdrawal of a pair is given twice");
+    m_read.Withdrawals.emplace_back(p, r);
 }
 
 void commitExtension(FileExtension extension, EventModel& model) {

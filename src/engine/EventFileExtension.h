@@ -40,6 +40,9 @@ bool NeedsExtension(const EventModel& model);
 // The section's lines for the model, from ExtensionStart to ExtensionEnd.
 std::vector<std::string> extensionLines(const EventModel& model);
 
+// The fields of one entry of the section as they are taken from its line.
+class ExtensionFields;
+
 // Reads the section line by line, each checked against the counts of the file. line() takes
 // the line's text and number and throws EventFileError naming the line for anything it cannot
 // take: an unknown key, a missing or wrong field, a round, table, board or pair beyond the
@@ -55,6 +58,13 @@ public:
 
 private:
     void entry(std::string_view text);
+    void readScale(std::string_view name);
+    void readRuling(ExtensionFields& fields);
+    void readAdjustment(ExtensionFields& fields);
+    void readWithdrawal(ExtensionFields& fields);
+    int roundIn(ExtensionFields& fields) const;
+    int pairIn(ExtensionFields& fields) const;
+    void takeOnce(std::string_view key, int r, int which, const char* twice);
 
     EventCounts m_counts;
     FileExtension m_read;
@@ -62,7 +72,6 @@ private:
     std::set<std::tuple<std::string_view, int, int>> m_entries;
     int m_line = 0;
     bool m_started = false;
-    bool m_scaleRead = false;
 };
 
 // Puts what the section held (or, for a file without one, its absence) into the model's pairs
