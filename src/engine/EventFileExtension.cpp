@@ -245,11 +245,11 @@ void ExtensionReader::readRuling(ExtensionFields& fields) {
     const int b = numberIn(fields, "the board", 1, m_counts.NBdsPerRound, m_line);
     const std::string_view typed = fields.rest();
     const auto cell = ParseCell(typed);
-    if (!cell || !cell->ruling) {
+    if (!cell || !cell->Decision) {
         refuseEntry(m_line, quotedExcerpt(typed) + " is not a ruling");
     }
     takeOnce(RulingKey, r, t * (MaxBoardsPerRound + 1) + b, "the ruling of a board is given twice");
-    m_read.Rulings.push_back({r, {t, b, *cell->ruling, std::string(typed)}});
+    m_read.Rulings.push_back({r, {t, b, *cell->Decision, std::string(typed)}});
 }
 
 void ExtensionReader::readAdjustment(ExtensionFields& fields) {

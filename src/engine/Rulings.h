@@ -33,7 +33,7 @@ inline constexpr int MostRuledIMPs = 24;
 // What a Raw Scores cell was typed as: a score, or a ruling.
 struct CellEntry {
     std::optional<int> Score;
-    std::optional<Ruling> ruling;
+    std::optional<Ruling> Decision;
 };
 
 // Reads a cell's text, blanks around it and around a "/" ignored and letters in either case:
@@ -51,7 +51,7 @@ std::optional<CellEntry> ParseCell(std::string_view text);
 struct BoardRuling {
     int Table = 0;
     int Board = 0;
-    Ruling ruling;
+    Ruling Decision;
     std::string Typed;
     friend bool operator==(const BoardRuling&, const BoardRuling&) = default;
 };

@@ -34,7 +34,7 @@ bool EnterCell(RoundRec& round, int t, int b, std::string_view typed) {
         round.RawScore[t][b] = *entry->Score;
         return true;
     }
-    const Ruling& ruling = *entry->ruling;
+    const Ruling& ruling = *entry->Decision;
     round.RawScore[t][b] = ruling.Kind == RulingKind::SplitScore ? ruling.NS : 0;
     SetRuling(round.Rulings, t, b, ruling, withoutOuterBlanks(typed));
     return true;

@@ -93,7 +93,7 @@ int datumOf(const EventModel& model, const RoundRec& round, int b, const RuledBo
 }
 
 void scoreRuledCell(RoundRec& round, const BoardRuling& cell) {
-    const Ruling& ruling = cell.ruling;
+    const Ruling& ruling = cell.Decision;
     int& ns = round.NSImps[cell.Table][cell.Board];
     int& ew = round.EWImps[cell.Table][cell.Board];
     switch (ruling.Kind) {

@@ -41,15 +41,15 @@ TEST(ParseCellTest, ReadsScoresAndEveryFormOfRuling) {
         const auto cell = ParseCell(c.text);
         ASSERT_TRUE(cell) << c.text;
         EXPECT_FALSE(cell->Score) << c.text;
-        ASSERT_TRUE(cell->ruling) << c.text;
-        EXPECT_EQ(*cell->ruling, c.ruling) << c.text;
+        ASSERT_TRUE(cell->Decision) << c.text;
+        EXPECT_EQ(*cell->Decision, c.ruling) << c.text;
     }
     for (const auto& [text, score] : std::vector<std::pair<const char*, int>>{
              {"420", 420}, {"-100", -100}, {" +50 ", 50}, {"0", 0}}) {
         const auto cell = ParseCell(text);
         ASSERT_TRUE(cell && cell->Score) << text;
         EXPECT_EQ(*cell->Score, score);
-        EXPECT_FALSE(cell->ruling);
+        EXPECT_FALSE(cell->Decision);
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(RuledBoardTest, ACellTakesAScoreARulingOrNothingAndRefusesTheRest) {
     EXPECT_EQ(CellText(round(), 2, 1), "a+/A-");
     EXPECT_EQ(round().RawScore[2][1], 0); // typed, so no check finds it missing
     ASSERT_NE(RulingAt(round().Rulings, 2, 1), nullptr);
-    EXPECT_EQ(RulingAt(round().Rulings, 2, 1)->ruling, artificial(3, -3));
+    EXPECT_EQ(RulingAt(round().Rulings, 2, 1)->Decision, artificial(3, -3));
 
     ASSERT_TRUE(EnterCell(round(), 1, 1, "420/-100"));
     EXPECT_EQ(round().RawScore[1][1], 420);
