@@ -145,11 +145,12 @@ void ScoreRound(const EventModel& model, RoundRec& round) {
         round.Datum[b] = datumOf(model, round, b, ruled);
     }
     round.DatumsDone = true;
-    for (int b = 1; b <= model.NBdsPerRound; ++b) {
-        for (int t = 1; t <= model.NTables; ++t) {
-            round.NSImps[t][b] = IsByeTable(round, t)
-                                     ? 0
-                                     : IMPsFor(std::int64_t{round.RawScore[t][b]} - round.Datum[b]);
+    // Table by table, as a table's boards lie side by side in memory.
+    for (int t = 1; t <= model.NTables; ++t) {
+        const bool bye = IsByeTable(round, t);
+        for (int b = 1; b <= model.NBdsPerRound; ++b) {
+            round.NSImps[t][b] =
+                bye ? 0 : IMPsFor(std::int64_t{round.RawScore[t][b]} - round.Datum[b]);
             round.EWImps[t][b] = -round.NSImps[t][b];
         }
     }
