@@ -91,7 +91,7 @@ void writeWithIostream(const EventModel& m, const std::string& path) {
         out << pair.Name << "\r\n" << pair.Number << "\r\n";
         for (int r = 1; r <= m.NRoundsToPlay; ++r) {
             out << ' ' << std::setw(10) << pair.Place[r] << ' ' << pair.Opponent[r] << ' '
-                << pair.RoundIMPs[r] << ' ' << pair.RoundVPs[r] << "\r\n";
+                << pair.RoundIMPs[r] << ' ' << pair.RoundVPs[r].whole() << "\r\n";
         }
     }
     for (int r = 1; r <= m.NRoundsToPlay; ++r) {
@@ -110,7 +110,7 @@ void writeWithIostream(const EventModel& m, const std::string& path) {
         }
         for (int t = 1; t <= m.NTables; ++t) {
             out << ' ' << round.NSTotalImps[t] << ' ' << round.EWTotalImps[t] << ' '
-                << round.NSVPs[t] << ' ' << round.EWVPs[t] << "\r\n";
+                << round.NSVPs[t].whole() << ' ' << round.EWVPs[t].whole() << "\r\n";
         }
         for (int b = 1; b <= m.NBdsPerRound; ++b) {
             out << ' ' << round.Datum[b] << "\r\n";
@@ -131,7 +131,7 @@ public:
         return line;
     }
     template <typename... Items> void line(Items&... items) {
-        (m_in >> ... >> items);
+        (read(items), ...);
         m_in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
     template <typename... Flags> void flags(Flags&... flags) {
@@ -140,6 +140,9 @@ public:
     }
 
 private:
+    template <typename Item> void read(Item& item) { m_in >> item; }
+    void read(VP& item) { item = number(); }
+
     int number() {
         int value = 0;
         m_in >> value;

@@ -80,7 +80,7 @@ std::vector<std::vector<std::string>> largestImpCells() {
             row[static_cast<std::size_t>(b)] = std::to_string((p * 7 + b) % 49 - 24);
         }
         row[static_cast<std::size_t>(boards + 1)] = std::to_string(pair.RoundIMPs[MaxRounds]);
-        row[static_cast<std::size_t>(boards + 2)] = std::to_string(pair.RoundVPs[MaxRounds]);
+        row[static_cast<std::size_t>(boards + 2)] = formatVPs(pair.RoundVPs[MaxRounds], false);
     }
     return rows;
 }

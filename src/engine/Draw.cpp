@@ -1,5 +1,6 @@
 #include "engine/Draw.h"
 
+#include "engine/PairRulings.h"
 #include "engine/Seating.h"
 
 #include <algorithm>
@@ -55,15 +56,29 @@ bool settingsWithinLimits(const EventModel& model) {
            model.DrawBasisRound <= MaxRounds;
 }
 
-void storeSeating(EventModel& model, const std::vector<TableAssignment>& tables) {
+// Pairs withdrawn before the round go to the end of the draw order, the others keeping theirs;
+// the number of those left is the field the round seats.
+int fieldOfRound(EventModel& model) {
+    auto* const first = &model.SortedPairs[1];
+    const int round = model.CurrentRound;
+    const auto* const end = std::stable_partition(
+        first, first + model.NPairs, [&](int p) { return PlaysIn(model.PairList[p], round); });
+    return static_cast<int>(end - first);
+}
+
+void storeSeating(EventModel& model, const std::vector<TableAssignment>& tables, int field) {
     int table = 1;
     for (const TableAssignment& seated : tables) {
         model.Assignments[table++] = seated;
     }
     // The search seats no one at the last table of an odd field; the pair it leaves over is the
     // last in draw order, and sitting against the phantom is what gives it its bye.
-    if (model.NPairs % 2 != 0) {
-        model.Assignments[model.NTables] = {model.SortedPairs[model.NPairs], 0};
+    if (field % 2 != 0) {
+        model.Assignments[table++] = {model.SortedPairs[field], 0};
+    }
+    // Tables a smaller field leaves over stay empty.
+    for (; table <= model.NTables; ++table) {
+        model.Assignments[table] = {0, 0};
     }
 }
 
@@ -133,6 +148,7 @@ bool MakeDraw(EventModel& model, RandomSource& random,
     }
     SortByPlace(model, model.DrawBasisRound);
     ShuffleTies(model, model.DrawBasisRound, random);
+    const int field = fieldOfRound(model);
     clearTaken(model);
     std::vector<TableExplanation> reasons;
     if (explanation != nullptr) {
@@ -140,7 +156,7 @@ bool MakeDraw(EventModel& model, RandomSource& random,
     }
     std::optional<std::vector<TableAssignment>> seating;
     try {
-        seating = firstCompleteSeating(model, explanation != nullptr ? &reasons : nullptr);
+        seating = firstCompleteSeating(model, field, explanation != nullptr ? &reasons : nullptr);
     } catch (const DrawInternalError& fault) {
         clearTaken(model);
         showMessage(DrawInternalErrorMessage + std::string(fault.what()) + ".");
@@ -150,7 +166,7 @@ bool MakeDraw(EventModel& model, RandomSource& random,
         showMessage(NoDrawMessage);
         return false;
     }
-    storeSeating(model, *seating);
+    storeSeating(model, *seating, field);
     chooseSides(model, random);
     if (explanation != nullptr) {
         *explanation = explanationOf(model, std::move(reasons));

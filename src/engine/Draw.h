@@ -32,8 +32,10 @@ void ShuffleTies(EventModel& model, int r, RandomSource& random);
 // Makes the draw of CurrentRound on the standings after DrawBasisRound (0 = at random): sorts
 // and shuffles SortedPairs, seats the first complete seating of the depth-first order that
 // avoids every opponent recorded in rounds 1..CurrentRound, and then turns each table round on a
-// random number below 1000 above 500. With an odd number of pairs the pair left over, the last
-// in draw order, sits against the phantom (pair 0) at table NTables.
+// random number below 1000 above 500. Pairs withdrawn before CurrentRound are left out of the
+// seating and go to the end of SortedPairs. With an odd number of pairs to seat the pair left
+// over, the last in draw order, sits against the phantom (pair 0) at the table after the others;
+// tables beyond it, which withdrawals leave over, stay empty (pair 0 against pair 0).
 //
 // Returns true with Assignments[1..NTables] filled and Taken set for the seated pairs. When no
 // complete seating exists, or the settings lie outside the model's limits, calls

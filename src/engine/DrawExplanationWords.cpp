@@ -1,5 +1,7 @@
 #include "engine/DrawExplanationWords.h"
 
+#include "engine/VPScales.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -43,7 +45,7 @@ std::string fill(std::string_view text, std::initializer_list<std::string_view> 
 struct Standing {
     int position = 0; // one more than the number of pairs of the draw placed above it
     bool shared = false;
-    int vps = 0;
+    VP vps;
 };
 
 bool holdsRound(int round) {
@@ -156,8 +158,10 @@ private:
                                : m_words.alonePlace(standing.position);
     }
 
-    std::string vps(int count) const {
-        return count == 1 ? m_words.oneVP : fill(m_words.vps, {std::to_string(count)});
+    // Shown as the event's pages show VPs, with its two decimals on a 20-VP scale.
+    std::string vps(VP count) const {
+        return count == VP(1) ? m_words.oneVP
+                              : fill(m_words.vps, {formatVPs(count, m_model.Scale)});
     }
 
     // A pair of the table with its place and VPs; a random draw stood on neither.

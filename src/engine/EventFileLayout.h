@@ -3,10 +3,11 @@
 // The order of an event file's lines, walked by the writer and by the reader alike so that the
 // two cannot drift apart. A walker offers
 //   text(s)              a text that fills its line;
-//   line(items...)       a line of numbers, each an int, a bool (a flag), a double (a place), an
-//                        Index or a Place;
+//   line(items...)       a line of numbers, each an int, a bool (a flag), a double (a place), a
+//                        VP, an Index or a Place;
 //   bareLine(place)      the line of a pair's number, which has no leading blank;
-//   checkCounts(counts)  refuses counts beyond the model before any block uses them as bounds.
+//   checkCounts(counts)  refuses counts beyond the model before any block uses them as bounds;
+//   extensionMark(flag)  the line that announces the extension section, in a file that has one.
 // The walks take the model's fields by reference: const for the writer, to be filled for the
 // reader.
 
@@ -17,7 +18,7 @@
 
 namespace quorvane {
 
-// Lines 1 to 4.
+// Lines 1 to 4, and the line before the counts that announces the extension section.
 struct FileHeader {
     std::string EventNameStr;
     std::string EventDateStr;
@@ -25,6 +26,7 @@ struct FileHeader {
     bool OddPairs = false;
     bool EventStarted = false;
     bool Debugging = false;
+    bool Extended = false;
 };
 
 // A pair or round number, which the pages and the engine use as an index, so the reader refuses
@@ -62,6 +64,7 @@ template <typename Walker, typename Header> void walkHeader(Walker& lines, Heade
     auto& counts = header.counts;
     lines.text(header.EventNameStr);
     lines.text(header.EventDateStr);
+    lines.extensionMark(header.Extended);
     lines.line(counts.NTables, counts.NPairs, counts.NBdsPerRound, counts.NRoundsToPlay,
                counts.CurrentRound);
     lines.checkCounts(counts);

@@ -1,5 +1,6 @@
 #include "engine/EventFile.h"
 
+#include "engine/EventFileExtension.h"
 #include "engine/EventFileLayout.h"
 #include "engine/EventFileScanner.h"
 #include "engine/LargePages.h"
@@ -28,7 +29,13 @@ struct ReadItems {
     std::unique_ptr<Number[]> numbers;
     std::vector<int> wide;
     std::vector<double> reals;
+    bool extended = false; // every VP then counts hundredths
+    FileExtension extension;
 };
+
+// The items a line of numbers only may hold, which the quickest reading takes.
+template <typename Item>
+constexpr bool isPlainNumber = std::is_same_v<Item, int> || std::is_same_v<Item, VP>;
 
 // Gives a field read its value; the first walk is handed the pairs and rounds as const, since
 // it only keeps their items.
@@ -68,7 +75,7 @@ public:
         if (m_nextNumber > m_lastLineRoom) [[unlikely]] {
             growNumbers(2 * m_numbersRoom);
         }
-        if constexpr ((std::is_same_v<std::remove_cvref_t<Items>, int> && ...)) {
+        if constexpr ((isPlainNumber<std::remove_cvref_t<Items>> && ...)) {
             if (plainLine(items...)) {
                 return;
             }
@@ -94,6 +101,50 @@ public:
         if (auto problem = countsProblem(counts)) {
             refuse(std::move(*problem));
         }
+    }
+
+    void extensionMark(bool& extended) {
+        const char* after = m_scanner.afterWord(m_scanner.position(), ExtensionMark);
+        if (after == nullptr) {
+            return;
+        }
+        int version = 0;
+        const char* next = present(m_scanner.nextIntAt(after, version));
+        if (version != ExtensionVersion) {
+            refuse("the extension section is of version " + std::to_string(version) +
+                   ", but this program reads version " + std::to_string(ExtensionVersion));
+        }
+        m_scanner.moveTo(m_scanner.afterLine(next));
+        extended = true;
+        m_kept.extended = true;
+    }
+
+    // After the last round: the extension section the file announced, or none. A section the
+    // file did not announce is refused rather than passed over with what else may follow.
+    void extension(bool extended, const EventCounts& counts) {
+        if (!extended) {
+            const char* next = m_scanner.skipSeparators(m_scanner.position());
+            if (m_scanner.afterWord(next, ExtensionStart)) {
+                throw EventFileError(EventFileOperation::Load, "", m_scanner.lineOf(next),
+                                     "the file has an extension section that line 3 does not "
+                                     "announce");
+            }
+            return;
+        }
+        ExtensionReader section(counts);
+        // Each text is one line, so the lines are counted on from the first.
+        int line = m_scanner.lineOf(m_scanner.position());
+        for (;; ++line) {
+            const auto text = m_scanner.nextText();
+            if (!text) {
+                refuseWithoutLine("it ends at line " + std::to_string(m_scanner.lineCount()) +
+                                  ", before the end of its extension section");
+            }
+            if (!section.line(*text, line)) {
+                break;
+            }
+        }
+        m_kept.extension = section.take();
     }
 
     // The record read from here on, such as round 4, named when the file ends in it.
@@ -157,6 +208,8 @@ private:
 
     void read(Cursor& at, int& item) { item = readInt(at); }
     void read(Cursor& at, const int&) { readInt(at); }
+    // VPs are read only into the spare pair and round, and so only kept.
+    void read(Cursor& at, const VP&) { readInt(at); }
     template <typename Flag> void readFlag(Cursor& at, Flag& item) {
         store(item, IntToBool(readInt(at)));
     }
@@ -249,6 +302,7 @@ public:
     void bareLine(const Place<int>& place) { line(place); }
     void checkCounts(const EventCounts&) const {}
     void startRecord(const char*, int) const {}
+    void extensionMark(bool& extended) const { extended = m_items.extended; }
 
 private:
     using Next = const ReadItems::Number*;
@@ -258,6 +312,10 @@ private:
         return value != ReadItems::Wide ? value : m_items.wide[m_wide++];
     }
     void fill(Next& next, int& item) { item = number(next); }
+    void fill(Next& next, VP& item) {
+        const int value = number(next);
+        item = m_items.extended ? VP::fromHundredths(value) : VP(value);
+    }
     void fill(Next& next, bool& item) { item = IntToBool(number(next)); }
     void fill(Next&, double& item) { item = m_items.reals[m_real++]; }
     template <typename Describe> void fill(Next& next, const Index<int, Describe>& index) {
@@ -320,6 +378,7 @@ void readEvent(std::string_view text, EventModel& model) {
             lines, header, [&pair](int) -> const Pair& { return *pair; },
             [&round](int) -> const RoundRec& { return *round; });
         lines.refuseUnendedLastLine();
+        lines.extension(header.Extended, header.counts);
     }
     FileHeader header;
     ItemFiller filler(items);
@@ -327,6 +386,7 @@ void readEvent(std::string_view text, EventModel& model) {
         filler, header, [&model](int p) -> Pair& { return model.PairList[p]; },
         [&model](int r) -> RoundRec& { return model.RoundList[r]; });
     commitHeader(header, model);
+    commitExtension(std::move(items.extension), model);
 }
 
 void readEvent(std::istream& in, EventModel& model) {

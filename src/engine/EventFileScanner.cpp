@@ -22,20 +22,6 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-// Enough of a wrong item to recognise it in a message, cut at a character boundary.
-std::string quoted(std::string_view token) {
-    constexpr std::size_t Longest = 24;
-    std::string text = textFromFile(token);
-    if (text.size() > Longest) {
-        std::size_t cut = Longest;
-        while ((static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
-            --cut;
-        }
-        text = text.substr(0, cut) + "...";
-    }
-    return "\"" + text + "\"";
-}
-
 // A place as the writer writes it, such as 12.500: the thousandths as a whole number divided by
 // 1000, which gives the double nearest the decimal number, as from_chars does, in a fraction of
 // its time.
@@ -108,7 +94,7 @@ std::string_view EventFileScanner::tokenAt(const char* p) const {
 
 void EventFileScanner::notANumber(std::string_view token) const {
     throw EventFileError(EventFileOperation::Load, "", itemLine(),
-                         quoted(token) + " stands where a number belongs");
+                         quotedExcerpt(textFromFile(token)) + " stands where a number belongs");
 }
 
 // StrToInt reads what else the file may hold (the sign "+", hexadecimal, nine or ten digits) and

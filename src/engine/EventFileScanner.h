@@ -91,6 +91,21 @@ public:
     // True when nothing but separators stands before the end of the file.
     bool onlySeparatorsLeft() const;
 
+    // Past word when the text at p is word followed by a separator or the end of the text; null
+    // otherwise.
+    const char* afterWord(const char* p, std::string_view word) const {
+        if (static_cast<std::size_t>(m_end - p) < word.size() ||
+            std::string_view(p, word.size()) != word) {
+            return nullptr;
+        }
+        const char* after = p + word.size();
+        return after == m_end || static_cast<unsigned char>(*after) <= ' ' ? after : nullptr;
+    }
+    // The first character from p on that is no separator, or the end of the file.
+    const char* skipSeparators(const char* p) const { return afterSeparators(p); }
+    // The line, counted from 1, on which position stands; it counts every line before it.
+    int lineOf(const char* position) const { return lineAt(position); }
+
     // The line, counted from 1, on which the last item read stood.
     int itemLine() const { return lineAt(m_item); }
     // The number of lines the file has: the last one counts even without a line end.

@@ -1,5 +1,6 @@
 #include "engine/EventFile.h"
 
+#include "engine/EventFileExtension.h"
 #include "engine/EventFileLayout.h"
 #include "engine/LargePages.h"
 #include "engine/TextEncoding.h"
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -149,7 +151,9 @@ std::string textLine(std::string_view value) {
 // keeps it.
 class LineWriter {
 public:
-    explicit LineWriter(const EventTextSink& sink) : m_sink(sink), m_buffer(BufferSize) {
+    // With the extension section, VPs are written in hundredths.
+    LineWriter(const EventTextSink& sink, bool extended)
+        : m_sink(sink), m_buffer(BufferSize), m_hundredths(extended) {
         m_cursor = m_buffer.data();
     }
 
@@ -166,9 +170,15 @@ public:
     }
 
     template <typename... Items> void line(const Items&... items) {
-        char* out = room((widthOf(items) + ...) + 2);
-        ((out = put(out, items)), ...);
+        char* out = room((widthOf(fileItem(items)) + ...) + 2);
+        ((out = put(out, fileItem(items))), ...);
         endLine(out);
+    }
+
+    void extensionMark(bool extended) {
+        if (extended) {
+            text(std::string(ExtensionMark) + " " + std::to_string(ExtensionVersion));
+        }
     }
 
     void bareLine(const Place<const int>& place) {
@@ -186,6 +196,14 @@ public:
     void finish() { flush(); }
 
 private:
+    template <typename Item> static const Item& fileItem(const Item& item) { return item; }
+    // A file's numbers are ints; VPs beyond them, which no scale gives, are pinned to them.
+    int fileItem(VP vps) const {
+        const std::int64_t value = m_hundredths ? vps.hundredths() : vps.whole();
+        return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    }
+
     // 256 KiB stays in the processor's cache while it is filled and handed on.
     static constexpr std::size_t BufferSize = std::size_t{1} << 18;
 
@@ -214,20 +232,27 @@ private:
     const EventTextSink& m_sink;
     std::vector<char> m_buffer;
     char* m_cursor;
+    bool m_hundredths;
 };
 
 } // namespace
 
 void writeEventText(const EventModel& model, const EventTextSink& sink) {
-    const FileHeader header{model.EventNameStr, model.EventDateStr, countsOf(model),
-                            model.OddPairs,     model.EventStarted, model.Debugging};
-    LineWriter lines(sink);
+    const FileHeader header{model.EventNameStr,   model.EventDateStr, countsOf(model),
+                            model.OddPairs,       model.EventStarted, model.Debugging,
+                            NeedsExtension(model)};
+    LineWriter lines(sink, header.Extended);
     walkHeader(lines, header);
     for (int p = 1; p <= model.NPairs; ++p) {
         walkPair(lines, model.PairList[p], p, model.NRoundsToPlay);
     }
     for (int r = 1; r <= model.NRoundsToPlay; ++r) {
         walkRound(lines, model.RoundList[r], r, header.counts);
+    }
+    if (header.Extended) {
+        for (const std::string& line : extensionLines(model)) {
+            lines.text(line);
+        }
     }
     lines.finish();
 }

@@ -1,8 +1,6 @@
 #include "engine/Model.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <numeric>
 
 namespace quorvane {
@@ -14,6 +12,8 @@ void InitPair(Pair& pair, int number) {
     pair.Opponent.fill(0);
     pair.RoundIMPs.fill(0);
     pair.RoundVPs.fill(0);
+    pair.Adjustments.clear();
+    pair.WithdrawnAfter = 0;
 }
 
 // Boards are numbered straight on from round 1 and wrap round when the set is used up, so the
@@ -40,18 +40,23 @@ void InitRound(const EventModel& model, RoundRec& round, int number) {
             round.RawScore[t][b] = MissingScore;
         }
     }
+    round.Rulings.clear();
 }
 
-int VPsToDate(const Pair& pair, int r) {
+VP VPsToDate(const Pair& pair, int r) {
+    r = std::min(r, MaxRounds);
     if (r <= 0) {
         return 0;
     }
-    // VPs are 0..25 a round, but an event file may hold anything; a sum beyond the int range
-    // is pinned to it rather than wrapped round to a misleading standing.
-    const auto sum =
-        std::accumulate(pair.RoundVPs.begin() + 1, pair.RoundVPs.begin() + r + 1, std::int64_t{0});
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    // A round's VPs come from one int of an event file, in hundredths at most a hundred times
+    // that, so a sum of a hundred rounds cannot overflow 64 bits, whatever the file holds.
+    auto sum = std::accumulate(pair.RoundVPs.begin() + 1, pair.RoundVPs.begin() + r + 1, VP{});
+    for (const VPAdjustment& adjustment : pair.Adjustments) {
+        if (adjustment.Round >= 1 && adjustment.Round <= r) {
+            sum += adjustment.Amount;
+        }
+    }
+    return sum;
 }
 
 } // namespace quorvane

@@ -19,8 +19,12 @@
 // 40 MB) and lives on the heap.
 
 #include "engine/Array.h"
+#include "engine/Rulings.h"
+#include "engine/VPScales.h"
+#include "engine/VictoryPoints.h"
 
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -40,13 +44,24 @@ template <typename T> using PerBoard = Array<T, MaxBoardsPerRound + 1>;
 // Table-by-board arrays of a round, indexed [table][board].
 using TableBoard = PerTable<PerBoard<int>>;
 
+// The director's VPs for a pair in one round, added to those its match earned: a penalty (slow
+// play, a late arrival) below zero, a compensation (a late entry's missed round) above.
+struct VPAdjustment {
+    int Round = 0;
+    VP Amount;
+    std::string Reason;
+    friend bool operator==(const VPAdjustment&, const VPAdjustment&) = default;
+};
+
 struct Pair {
     std::string Name;
     int Number = 0;
     PerRound<double> Place{};  // standing after round r; lower is better, multiples of 0.5
     PerRound<int> Opponent{};  // 0 is the phantom, or no opponent stored
     PerRound<int> RoundIMPs{}; // the IMP total of the pair's side at its table
-    PerRound<int> RoundVPs{};
+    PerRound<VP> RoundVPs{};   // as the match earned them, before any adjustment
+    std::vector<VPAdjustment> Adjustments; // in round order, at most one a round
+    int WithdrawnAfter = 0; // the last round the pair plays when it withdrew; 0 while it plays on
 };
 
 struct RoundRec {
@@ -62,9 +77,10 @@ struct RoundRec {
     TableBoard EWImps{};
     PerTable<int> NSTotalImps{};
     PerTable<int> EWTotalImps{};
-    PerTable<int> NSVPs{};
-    PerTable<int> EWVPs{};
+    PerTable<VP> NSVPs{};
+    PerTable<VP> EWVPs{};
     PerBoard<int> Datum{};
+    RoundRulings Rulings; // the ruled cells; their RawScore is not a score
 };
 
 struct TableAssignment {
@@ -84,6 +100,7 @@ struct EventModel {
     bool OddPairs = false;
     bool EventStarted = false;
     bool Debugging = false;
+    VPScale Scale = VPScale::TwentyFive;
     std::string EventNameStr;
     std::string EventDateStr;
 
@@ -104,16 +121,17 @@ struct EventModel {
 };
 
 // Resets a pair: its number, its default name ("Phantom" for pair 0, otherwise "Pair " and the
-// number) and every per-round entry to zero.
+// number), every per-round entry to zero, and takes away its adjustments and withdrawal.
 void InitPair(Pair& pair, int number);
 
 // Resets a round for the model's NTables, NBdsPerRound and MaxBoardNo: clears its flags, sets
-// its first board and marks every score of the event's tables and boards missing. The draw,
+// its first board and marks every score of the event's tables and boards missing, its rulings
+// taken away. The draw,
 // IMPs, totals, VPs and datums keep what they held; the cleared flags say they are not in force.
 // Needs NBdsPerRound >= 1 and MaxBoardNo >= NBdsPerRound, which event setup guarantees.
 void InitRound(const EventModel& model, RoundRec& round, int number);
 
-// The pair's VPs over rounds 1..r; 0 when r is 0 or less.
-int VPsToDate(const Pair& pair, int r);
+// The pair's VPs over rounds 1..r, adjustments included; 0 when r is 0 or less.
+VP VPsToDate(const Pair& pair, int r);
 
 } // namespace quorvane

@@ -2,8 +2,6 @@
 
 #include "engine/Model.h"
 
-#include <type_traits>
-
 namespace quorvane {
 
 namespace {
@@ -22,6 +20,7 @@ void copyAllButRounds(const EventModel& from, EventModel& to) {
     to.OddPairs = from.OddPairs;
     to.EventStarted = from.EventStarted;
     to.Debugging = from.Debugging;
+    to.Scale = from.Scale;
     to.EventNameStr = from.EventNameStr;
     to.EventDateStr = from.EventDateStr;
     to.PairList = from.PairList;
@@ -29,9 +28,6 @@ void copyAllButRounds(const EventModel& from, EventModel& to) {
     to.Assignments = from.Assignments;
     to.Taken = from.Taken;
 }
-
-// A round is plain numbers, so its copy is one block move.
-static_assert(std::is_trivially_copyable_v<RoundRec>);
 
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "engine/Scoring.h"
 
+#include "engine/ScoreCells.h"
+
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 
 namespace quorvane {
@@ -13,29 +15,6 @@ namespace {
 constexpr std::array<std::int64_t, 24> impBandStarts{
     20,  50,  90,   130,  170,  220,  270,  320,  370,  430,  500,  600,
     750, 900, 1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
-
-// Each VP scale as the lowest margin of its rows from 25-0 up to 16-14: a margin that reaches
-// bound i leaves the loser i VPs, one that reaches none is a level 15-15.
-using VPScale = std::array<int, 15>;
-constexpr std::array<VPScale, 8> vpScales{{
-    {51, 46, 42, 38, 34, 30, 27, 24, 21, 18, 15, 12, 9, 6, 2},
-    {62, 56, 51, 46, 41, 37, 33, 29, 25, 21, 17, 13, 10, 7, 2},
-    {67, 61, 55, 49, 44, 39, 35, 31, 27, 23, 19, 15, 11, 8, 3},
-    {72, 65, 59, 53, 47, 42, 37, 32, 28, 24, 20, 16, 12, 8, 3},
-    {80, 73, 66, 60, 54, 48, 42, 37, 32, 27, 22, 17, 13, 9, 3},
-    {88, 80, 72, 65, 58, 52, 46, 40, 35, 30, 25, 20, 15, 10, 4},
-    {95, 86, 77, 69, 62, 56, 50, 44, 38, 32, 26, 21, 16, 11, 4},
-    {101, 92, 83, 74, 66, 59, 53, 47, 41, 35, 29, 23, 17, 11, 4},
-}};
-
-// The most boards per round each scale but the last serves; longer matches need wider margins.
-constexpr std::array<int, 7> vpScaleMaxBoards{9, 13, 15, 18, 22, 26, 30};
-
-const VPScale& vpScaleFor(int boardsPerRound) {
-    const auto it =
-        std::lower_bound(vpScaleMaxBoards.begin(), vpScaleMaxBoards.end(), boardsPerRound);
-    return vpScales[static_cast<std::size_t>(it - vpScaleMaxBoards.begin())];
-}
 
 // numerator / divisor to the nearest integer, a quotient halfway between two going to the even
 // one, in integers alone: floating point would round as the processor's rounding mode says.
@@ -60,27 +39,41 @@ int IMPsFor(std::int64_t difference) {
     return difference < 0 ? -imps : imps;
 }
 
-int VPsFor(int margin, int boardsPerRound) {
-    const VPScale& scale = vpScaleFor(boardsPerRound);
-    const int m = std::abs(margin);
-    const auto loser = static_cast<int>(
-        std::find_if(scale.begin(), scale.end(), [m](int bound) { return m >= bound; }) -
-        scale.begin());
-    return margin <= 0 ? loser : std::min(30 - loser, 25);
-}
-
 bool IsByeTable(const RoundRec& round, int t) {
     return round.DrawDone && (round.NSPair[t] == 0 || round.EWPair[t] == 0);
 }
 
-int BoardDatum(const EventModel& model, const RoundRec& round, int b) {
+namespace {
+
+// Bit b - 1 of a table's mask is set when its board b is ruled; a round has at most 64 boards.
+using RuledBoards = PerTable<std::uint64_t>;
+static_assert(MaxBoardsPerRound <= 64);
+
+std::uint64_t boardBit(int b) {
+    return std::uint64_t{1} << (b - 1);
+}
+
+void markRuled(const EventModel& model, const RoundRec& round, RuledBoards& ruled) {
+    for (int t = 1; t <= model.NTables; ++t) {
+        ruled[t] = 0;
+    }
+    for (const BoardRuling& ruling : round.Rulings) {
+        if (IsEventCell(model, ruling)) {
+            ruled[ruling.Table] |= boardBit(ruling.Board);
+        }
+    }
+}
+
+// A table takes part in a board's datum when two pairs played the board there and its score
+// was not ruled.
+int datumOf(const EventModel& model, const RoundRec& round, int b, const RuledBoards& ruled) {
     // 64-bit, so that scores typed anywhere in the int range cannot overflow the sum.
     std::int64_t sum = 0;
     std::int64_t highest = std::numeric_limits<std::int64_t>::min();
     std::int64_t lowest = std::numeric_limits<std::int64_t>::max();
     std::int64_t played = 0;
     for (int t = 1; t <= model.NTables; ++t) {
-        if (IsByeTable(round, t)) {
+        if (IsByeTable(round, t) || (ruled[t] & boardBit(b)) != 0) {
             continue;
         }
         const std::int64_t score = round.RawScore[t][b];
@@ -99,29 +92,74 @@ int BoardDatum(const EventModel& model, const RoundRec& round, int b) {
     return roundHalfToEven(sum - highest - lowest, played - 2);
 }
 
+void scoreRuledCell(RoundRec& round, const BoardRuling& cell) {
+    const Ruling& ruling = cell.Decision;
+    int& ns = round.NSImps[cell.Table][cell.Board];
+    int& ew = round.EWImps[cell.Table][cell.Board];
+    switch (ruling.Kind) {
+    case RulingKind::NotPlayed:
+        ns = ew = 0;
+        return;
+    case RulingKind::Artificial:
+        ns = ruling.NS;
+        ew = ruling.EW;
+        return;
+    case RulingKind::SplitScore: {
+        const int datum = round.Datum[cell.Board];
+        ns = IMPsFor(std::int64_t{ruling.NS} - datum);
+        ew = -IMPsFor(std::int64_t{ruling.EW} - datum);
+        return;
+    }
+    }
+}
+
+void totalTables(const EventModel& model, RoundRec& round) {
+    for (int t = 1; t <= model.NTables; ++t) {
+        int ns = 0;
+        int ew = 0;
+        for (int b = 1; b <= model.NBdsPerRound; ++b) {
+            ns += round.NSImps[t][b];
+            ew += round.EWImps[t][b];
+        }
+        round.NSTotalImps[t] = ns;
+        round.EWTotalImps[t] = ew;
+        // Each side's VPs follow its own total, which a split ruling can make other than the
+        // negative of its opponents'.
+        round.NSVPs[t] = VPsFor(model.Scale, ns, model.NBdsPerRound);
+        round.EWVPs[t] = VPsFor(model.Scale, ew, model.NBdsPerRound);
+    }
+}
+
+} // namespace
+
+int BoardDatum(const EventModel& model, const RoundRec& round, int b) {
+    RuledBoards ruled;
+    markRuled(model, round, ruled);
+    return datumOf(model, round, b, ruled);
+}
+
 void ScoreRound(const EventModel& model, RoundRec& round) {
+    RuledBoards ruled;
+    markRuled(model, round, ruled);
     for (int b = 1; b <= model.NBdsPerRound; ++b) {
-        round.Datum[b] = BoardDatum(model, round, b);
+        round.Datum[b] = datumOf(model, round, b, ruled);
     }
     round.DatumsDone = true;
-    for (int b = 1; b <= model.NBdsPerRound; ++b) {
-        for (int t = 1; t <= model.NTables; ++t) {
-            round.NSImps[t][b] = IsByeTable(round, t)
-                                     ? 0
-                                     : IMPsFor(std::int64_t{round.RawScore[t][b]} - round.Datum[b]);
+    // Table by table, as a table's boards lie side by side in memory.
+    for (int t = 1; t <= model.NTables; ++t) {
+        const bool bye = IsByeTable(round, t);
+        for (int b = 1; b <= model.NBdsPerRound; ++b) {
+            round.NSImps[t][b] =
+                bye ? 0 : IMPsFor(std::int64_t{round.RawScore[t][b]} - round.Datum[b]);
             round.EWImps[t][b] = -round.NSImps[t][b];
         }
     }
-    for (int t = 1; t <= model.NTables; ++t) {
-        int total = 0;
-        for (int b = 1; b <= model.NBdsPerRound; ++b) {
-            total += round.NSImps[t][b];
+    for (const BoardRuling& cell : round.Rulings) {
+        if (IsEventCell(model, cell) && !IsByeTable(round, cell.Table)) {
+            scoreRuledCell(round, cell);
         }
-        round.NSTotalImps[t] = total;
-        round.EWTotalImps[t] = -total;
-        round.NSVPs[t] = VPsFor(total, model.NBdsPerRound);
-        round.EWVPs[t] = VPsFor(-total, model.NBdsPerRound);
     }
+    totalTables(model, round);
 }
 
 void FillRandomScores(const EventModel& model, RoundRec& round, RandomSource& random) {
@@ -152,23 +190,24 @@ void postTableResults(EventModel& model, int r) {
 void giveByes(EventModel& model, int r) {
     const RoundRec& round = model.RoundList[r];
     for (int t = 1; t <= model.NTables; ++t) {
-        if (IsByeTable(round, t)) {
+        // A table left empty, when withdrawals made the field smaller, seats no one.
+        if (IsByeTable(round, t) && round.NSPair[t] + round.EWPair[t] != 0) {
             model.PairList[round.NSPair[t] == 0 ? round.EWPair[t] : round.NSPair[t]].RoundVPs[r] =
-                ByeVPs;
+                ByeVPsOn(model.Scale);
         }
     }
 }
 
 // Every other pair with more VPs to date counts 1 against a pair, every other pair level with it
-// one half. Counting through a sorted copy of the totals gives exactly the places of comparing
-// every pair with every other, in P log P rather than P squared.
+// to the hundredth one half. Counting through a sorted copy of the totals gives exactly the places
+// of comparing every pair with every other, in P log P rather than P squared.
 void placePairs(EventModel& model, int r) {
-    Array<int, MaxPairs + 1> totals;
+    Array<VP, MaxPairs + 1> totals;
     const int n = model.NPairs;
     for (int p = 1; p <= n; ++p) {
         totals[p] = VPsToDate(model.PairList[p], r);
     }
-    Array<int, MaxPairs + 1> sorted = totals;
+    Array<VP, MaxPairs + 1> sorted = totals;
     const auto first = sorted.begin() + 1;
     const auto last = first + n;
     std::sort(first, last);

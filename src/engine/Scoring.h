@@ -2,6 +2,7 @@
 
 #include "engine/Model.h"
 #include "engine/Random.h"
+#include "engine/VPScales.h"
 
 #include <cstdint>
 
@@ -12,37 +13,34 @@ namespace quorvane {
 // difference.
 int IMPsFor(std::int64_t difference);
 
-// One side's VPs, 0..25, for its IMP margin in a match (positive when it won), on the 25-point
-// scale that the number of boards per round chooses.
-int VPsFor(int margin, int boardsPerRound);
-
-// The VPs of a pair that sits out a round against the phantom: a drawn match.
-inline constexpr int ByeVPs = 15;
-
 // The table of round's stored draw at which the phantom (pair 0) sits: with an odd field the
 // last, where the pair left over sits out. Nothing is played there, so its scores need not be
 // typed, take no part in any datum and earn no IMPs. A round without a stored draw has none.
 bool IsByeTable(const RoundRec& round, int t);
 
 // The datum of board position b: the mean of the North-South scores at the tables 1..NTables
-// where two pairs played (every table but the bye table), with the single highest and the single
+// where two pairs played (every table but the bye table) and the board was not ruled, with the
+// single highest and the single
 // lowest left out, rounded half to even in integer arithmetic. With fewer than three such tables
 // nothing can be left out and the datum is their plain mean; with none it is 0.
 int BoardDatum(const EventModel& model, const RoundRec& round, int b);
 
 // Fills the round's datums, both sides' IMPs on every board, the IMP totals and the VPs of every
-// table from its raw scores, and sets DatumsDone. Every RawScore of the event's tables and boards
-// must hold a score, but for the bye table, whose IMPs and totals are all 0 whatever it holds;
-// ScoresDone is the caller's to set.
+// table on the event's scale from its raw scores and rulings, and sets DatumsDone. Every RawScore
+// of the event's tables and boards must hold a score or be ruled, but for the bye table, whose
+// IMPs and totals are all 0 whatever it holds; ScoresDone is the caller's to set. A ruled cell
+// scores as its ruling says: NP 0 IMPs to both sides, an artificial score each side's figure,
+// and a split score each side's own score against the board's datum. Each side's VPs come from
+// its own IMP total.
 void ScoreRound(const EventModel& model, RoundRec& round);
 
 // Debugging aid: every score of the round becomes a random multiple of 10 from -500 to 490,
 // drawn board by board, and ScoresDone is set. Nothing is scored.
 void FillRandomScores(const EventModel& model, RoundRec& round, RandomSource& random);
 
-// Hands the tables' totals and VPs of round r to the pairs seated there, gives ByeVPs to the pair
-// seated against the phantom, and works out every pair's Place after round r and again after
-// every later round that IsScored, in round order, since their VPs to date count round r's.
+// Hands the tables' totals and VPs of round r to the pairs seated there, gives the scale's bye VPs
+// to the pair seated against the phantom, and works out every pair's Place after round r and again
+// after every later round that IsScored, in round order, since their VPs to date count round r's.
 // A pair seated at no table of the round gets nothing for it. Round r (1..NRoundsToPlay) must
 // have been scored and drawn.
 void PostRoundResults(EventModel& model, int r);

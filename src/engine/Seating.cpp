@@ -45,10 +45,10 @@ int SeatingRules::metIn(int first, int second) const {
 
 namespace {
 
-// The matching's vertex v is position v + 1 of SortedPairs. With an odd number of pairs the last
-// position stays out: a complete seating never seats it.
-int seatablePositions(const EventModel& model) {
-    return model.NPairs - model.NPairs % 2;
+// The matching's vertex v is position v + 1 of SortedPairs. With an odd field the last position
+// stays out: a complete seating never seats it.
+int seatablePositions(int field) {
+    return field - field % 2;
 }
 
 int pairAt(const EventModel& model, int vertex) {
@@ -217,8 +217,8 @@ private:
 } // namespace
 
 std::optional<std::vector<TableAssignment>>
-firstCompleteSeating(EventModel& model, std::vector<TableExplanation>* reasons) {
-    const int positions = seatablePositions(model);
+firstCompleteSeating(EventModel& model, int field, std::vector<TableExplanation>* reasons) {
+    const int positions = seatablePositions(std::clamp(field, 0, model.NPairs));
     if (positions == 0) {
         return std::nullopt; // fewer than two pairs: not even a first table
     }

@@ -44,13 +44,14 @@ private:
     int m_mostRefusals = 0;
 };
 
-// The first complete seating in the draw's depth-first order over SortedPairs[1..NPairs]:
+// The first complete seating in the draw's depth-first order over SortedPairs[1..field], the
+// pairs the round seats (NPairs when none has withdrawn):
 // table by table, the first pair not yet seated sits against the first pair after it that the
 // rules allow and for which the pairs still unseated can all be seated among themselves. With an
-// odd number of pairs, a seating is complete only when the one pair left without a table is the
-// last in draw order, SortedPairs[NPairs].
+// odd field, a seating is complete only when the one pair left without a table is the last in
+// draw order, SortedPairs[field].
 //
-// Returns the tables 1..NPairs div 2 in order and sets Taken for every pair seated; Taken must
+// Returns the tables 1..field div 2 in order and sets Taken for every pair seated; Taken must
 // be clear for pairs 1..NPairs. When no complete seating exists, returns nothing and Taken stays
 // clear. Throws DrawInternalError, with Taken in any state, on a state the reasoning below rules
 // out, such as Taken set on entry. Polynomial: while many pairs are left, each refused by few,
@@ -62,6 +63,7 @@ private:
 // candidates passed over on the way and why. Recording reads what the search has already worked
 // out and changes none of its steps, so the seating is the same with it or without it.
 std::optional<std::vector<TableAssignment>>
-firstCompleteSeating(EventModel& model, std::vector<TableExplanation>* reasons = nullptr);
+firstCompleteSeating(EventModel& model, int field,
+                     std::vector<TableExplanation>* reasons = nullptr);
 
 } // namespace quorvane

@@ -169,4 +169,17 @@ std::string textFromFile(std::string_view bytes) {
     return isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
 }
 
+std::string quotedExcerpt(std::string_view utf8) {
+    constexpr std::size_t Longest = 24;
+    std::string text(utf8);
+    if (text.size() > Longest) {
+        std::size_t cut = Longest;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+            --cut;
+        }
+        text = text.substr(0, cut) + "...";
+    }
+    return "\"" + text + "\"";
+}
+
 } // namespace quorvane

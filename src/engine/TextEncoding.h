@@ -25,4 +25,8 @@ std::string textForFile(std::string_view utf8);
 // or symbol followed by one or more of the bytes 0x80..0xBF), so the two read apart reliably.
 std::string textFromFile(std::string_view bytes);
 
+// Enough of a UTF-8 text to recognise it in a message, in double quotes: its first 24 bytes,
+// cut at a character boundary and followed by "..." when there is more.
+std::string quotedExcerpt(std::string_view utf8);
+
 } // namespace quorvane

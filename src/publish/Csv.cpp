@@ -1,5 +1,6 @@
 #include "publish/Csv.h"
 
+#include "engine/PairRulings.h"
 #include "engine/Scoring.h"
 #include "publish/Figures.h"
 #include "publish/ResultsView.h"
@@ -121,7 +122,7 @@ std::vector<std::string> impRow(const EventModel& model, const RoundRec& round, 
         row.push_back(played ? numberText(imps[b]) : std::string());
     }
     row.push_back(played ? numberText(pair.RoundIMPs[r]) : std::string());
-    row.push_back(seat.table != 0 ? vpsText(pair.RoundVPs[r]) : std::string());
+    row.push_back(seat.table != 0 ? vpsText(AdjustedRoundVPs(pair, r)) : std::string());
     return row;
 }
 
@@ -154,7 +155,7 @@ std::string standingsCsv(const EventModel& model, int r) {
     rows[0].push_back("Total");
     for (const Standing& standing : standingsAfter(model, rounds)) {
         std::vector<std::string> row{standing.place, numberText(standing.pair), standing.name};
-        for (const int vps : standing.roundVPs) {
+        for (const VP vps : standing.roundVPs) {
             row.push_back(vpsText(vps));
         }
         row.push_back(vpsText(standing.total));

@@ -16,11 +16,11 @@ std::string numberText(int value) {
     return out;
 }
 
-void appendVPs(std::string& out, int vps) {
-    appendNumber(out, vps);
+void appendVPs(std::string& out, VP vps) {
+    out += formatVPs(vps, false);
 }
 
-std::string vpsText(int vps) {
+std::string vpsText(VP vps) {
     std::string out;
     appendVPs(out, vps);
     return out;

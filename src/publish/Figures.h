@@ -3,6 +3,8 @@
 // How the figures of the results are written in every page and export. VPs are written in one
 // place so that every page, sheet and CSV shows them alike.
 
+#include "engine/VictoryPoints.h"
+
 #include <string>
 
 namespace quorvane::publish {
@@ -10,7 +12,8 @@ namespace quorvane::publish {
 void appendNumber(std::string& out, int value);
 std::string numberText(int value);
 
-void appendVPs(std::string& out, int vps);
-std::string vpsText(int vps);
+// VPs with two decimals where they have any.
+void appendVPs(std::string& out, VP vps);
+std::string vpsText(VP vps);
 
 } // namespace quorvane::publish

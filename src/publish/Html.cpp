@@ -121,14 +121,19 @@ void appendLink(std::string& out, std::string_view href, std::string_view text) 
     out += "</a>";
 }
 
+void appendFigureText(std::string& out, int value) {
+    appendNumber(out, value);
+}
+
 // A figure cell, red when negative; the winning side's VPs are in bold.
-void appendFigure(std::string& out, const std::optional<int>& value, bool won = false) {
+template <typename Figure>
+void appendFigure(std::string& out, const std::optional<Figure>& value, bool won = false) {
     if (!value) {
         out += "<td></td>";
         return;
     }
-    out += *value < 0 ? "<td class=\"neg\">" : (won ? "<td class=\"won\">" : "<td>");
-    appendNumber(out, *value);
+    out += *value < Figure{} ? "<td class=\"neg\">" : (won ? "<td class=\"won\">" : "<td>");
+    appendFigureText(out, *value);
     out += "</td>";
 }
 
@@ -374,7 +379,7 @@ void appendNumberLink(std::string& out, std::string_view href, int number) {
     out += "</a>";
 }
 
-void appendVPsCell(std::string& out, int vps, bool bye) {
+void appendVPsCell(std::string& out, VP vps, bool bye) {
     out += "<td>";
     appendVPs(out, vps);
     if (bye) {

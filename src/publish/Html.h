@@ -74,7 +74,7 @@ void appendSidePair(std::string& out, const MatchSide& side, Links links);
 void appendNumberLink(std::string& out, std::string_view href, int number);
 
 // A pair's VPs, marked "bye" when it sat out against the bye.
-void appendVPsCell(std::string& out, int vps, bool bye);
+void appendVPsCell(std::string& out, VP vps, bool bye);
 
 // A paragraph in the muted colour of notes.
 void appendNote(std::string& out, std::string_view text);

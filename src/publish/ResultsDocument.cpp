@@ -41,7 +41,7 @@ SheetSection standingsSection(const EventModel& model, int last) {
     table.columns.push_back({"Total"});
     for (const Standing& standing : standingsAfter(model, last)) {
         Row row{standing.place, numberText(standing.pair), standing.name};
-        for (const int vps : standing.roundVPs) {
+        for (const VP vps : standing.roundVPs) {
             row.push_back(vpsText(vps));
         }
         row.push_back(vpsText(standing.total));

@@ -1,6 +1,7 @@
 #include "publish/ResultsView.h"
 
 #include "engine/Draw.h"
+#include "engine/PairRulings.h"
 #include "engine/Scoring.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ MatchSide sideOf(const EventModel& model, int pair, int opponent, int r, bool sc
         if (!side.sitsOut) {
             side.imps = model.PairList[pair].RoundIMPs[r];
         }
-        side.vps = model.PairList[pair].RoundVPs[r];
+        side.vps = AdjustedRoundVPs(model.PairList[pair], r);
     }
     return side;
 }
@@ -125,7 +126,9 @@ std::vector<Standing> standingsAfter(const EventModel& model, int r) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Pair& pair = model.PairList[order[i]];
         Standing row{placeText(places[i]), order[i], pair.Name, {}, VPsToDate(pair, r)};
-        row.roundVPs.assign(&pair.RoundVPs[1], &pair.RoundVPs[1] + r);
+        for (int round = 1; round <= r; ++round) {
+            row.roundVPs.push_back(AdjustedRoundVPs(pair, round));
+        }
         standings.push_back(std::move(row));
     }
     return standings;
@@ -175,7 +178,7 @@ ScoreCard scoreCardOf(const EventModel& model, int pair, int last, const PlacesB
         const RoundRec& round = model.RoundList[r];
         CardRound line;
         line.round = r;
-        line.vps = model.PairList[p].RoundVPs[r];
+        line.vps = AdjustedRoundVPs(model.PairList[p], r);
         line.total = VPsToDate(model.PairList[p], r);
         const auto& after = places[static_cast<std::size_t>(r)];
         if (static_cast<std::size_t>(p) < after.size()) {

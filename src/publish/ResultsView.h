@@ -34,8 +34,8 @@ struct Standing {
     std::string place;
     int pair = 0;
     std::string name;
-    std::vector<int> roundVPs; // rounds 1..r
-    int total = 0;
+    std::vector<VP> roundVPs; // rounds 1..r, adjustments included
+    VP total;
 };
 
 // Pairs 1..NPairs in the standing order after round r (1..MaxRounds).
@@ -51,7 +51,7 @@ struct MatchSide {
     bool isBye = false;   // pair 0: nobody sits there
     bool sitsOut = false; // seated against the bye
     std::optional<int> imps;
-    std::optional<int> vps;
+    std::optional<VP> vps; // adjustment included
 };
 
 struct Match {
@@ -103,8 +103,8 @@ struct CardRound {
     bool sitsOut = false; // against the bye: no boards, the bye's VPs
     std::vector<CardBoard> boards;
     std::optional<int> imps;
-    int vps = 0;
-    int total = 0; // VPs to date
+    VP vps;
+    VP total; // VPs to date
     StandingPlace place;
 };
 

@@ -280,7 +280,7 @@ private slots:
             QCOMPARE(row[0].toString(), QString::fromStdString(s.place));
             QCOMPARE(row[1].toString(), QString::number(s.pair));
             QCOMPARE(row[2].toString(), QString::fromStdString(s.name));
-            QCOMPARE(row[3].toString(), QString::number(s.total));
+            QCOMPARE(row[3].toString(), QString::fromStdString(formatVPs(s.total, false)));
         }
         const QJsonArray traveller = rows[u"round-2-board-3.html"_s].toArray();
         QCOMPARE(traveller.size(), 3); // the heading and the two tables that played

@@ -69,7 +69,8 @@ inline void buildKnownEvent(EventModel& m) {
 
 inline bool samePair(const Pair& a, const Pair& b) {
     return a.Name == b.Name && a.Number == b.Number && a.Place == b.Place &&
-           a.Opponent == b.Opponent && a.RoundIMPs == b.RoundIMPs && a.RoundVPs == b.RoundVPs;
+           a.Opponent == b.Opponent && a.RoundIMPs == b.RoundIMPs && a.RoundVPs == b.RoundVPs &&
+           a.Adjustments == b.Adjustments && a.WithdrawnAfter == b.WithdrawnAfter;
 }
 
 inline bool sameRound(const RoundRec& a, const RoundRec& b) {
@@ -78,18 +79,18 @@ inline bool sameRound(const RoundRec& a, const RoundRec& b) {
            a.EWPair == b.EWPair && a.RawScore == b.RawScore && a.NSImps == b.NSImps &&
            a.EWImps == b.EWImps && a.NSTotalImps == b.NSTotalImps &&
            a.EWTotalImps == b.EWTotalImps && a.NSVPs == b.NSVPs && a.EWVPs == b.EWVPs &&
-           a.Datum == b.Datum;
+           a.Datum == b.Datum && a.Rulings == b.Rulings;
 }
 
 // Every field of the two models, the ones the event file does not hold included.
 inline bool sameModel(const EventModel& a, const EventModel& b) {
-    const bool settings = a.NTables == b.NTables && a.NPairs == b.NPairs &&
-                          a.NBdsPerRound == b.NBdsPerRound && a.NRoundsToPlay == b.NRoundsToPlay &&
-                          a.CurrentRound == b.CurrentRound &&
-                          a.DrawBasisRound == b.DrawBasisRound && a.MaxBoardNo == b.MaxBoardNo &&
-                          a.NameColWidth == b.NameColWidth && a.OddPairs == b.OddPairs &&
-                          a.EventStarted == b.EventStarted && a.Debugging == b.Debugging &&
-                          a.EventNameStr == b.EventNameStr && a.EventDateStr == b.EventDateStr;
+    const bool settings =
+        a.NTables == b.NTables && a.NPairs == b.NPairs && a.NBdsPerRound == b.NBdsPerRound &&
+        a.NRoundsToPlay == b.NRoundsToPlay && a.CurrentRound == b.CurrentRound &&
+        a.DrawBasisRound == b.DrawBasisRound && a.MaxBoardNo == b.MaxBoardNo &&
+        a.NameColWidth == b.NameColWidth && a.OddPairs == b.OddPairs &&
+        a.EventStarted == b.EventStarted && a.Debugging == b.Debugging && a.Scale == b.Scale &&
+        a.EventNameStr == b.EventNameStr && a.EventDateStr == b.EventDateStr;
     if (!settings || a.SortedPairs != b.SortedPairs || a.Taken != b.Taken) {
         return false;
     }

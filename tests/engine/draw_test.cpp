@@ -356,7 +356,7 @@ TEST_P(SeatingGuardTest, ABrokenStartIsAnInternalErrorNotAnOverrun) {
     for (const int p : c.takenOnEntry) {
         model->Taken[p] = true;
     }
-    EXPECT_THROW(firstCompleteSeating(*model), DrawInternalError);
+    EXPECT_THROW(firstCompleteSeating(*model, model->NPairs), DrawInternalError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SeatingGuardTest,

@@ -206,7 +206,7 @@ TEST(ScoreCard, EveryBoardFromThePairsOwnSideAddsUpToTheMatchAndTheStandings) {
     for (int p = 1; p <= 5; ++p) {
         const ScoreCard card = scoreCardOf(*model, p, 2, places);
         ASSERT_EQ(card.rounds.size(), 2u);
-        int total = 0;
+        VP total;
         for (const CardRound& line : card.rounds) {
             const RoundRec& round = model->RoundList[line.round];
             ASSERT_NE(line.table, 0);
@@ -218,7 +218,7 @@ TEST(ScoreCard, EveryBoardFromThePairsOwnSideAddsUpToTheMatchAndTheStandings) {
                 EXPECT_TRUE(line.opponent.isBye);
                 EXPECT_TRUE(line.boards.empty());
                 EXPECT_FALSE(line.imps.has_value());
-                EXPECT_EQ(line.vps, ByeVPs);
+                EXPECT_EQ(line.vps, VP(ByeVPs));
                 continue;
             }
             EXPECT_EQ(line.opponent.pair, model->PairList[p].Opponent[line.round]);

@@ -1,4 +1,5 @@
 #include "engine/Model.h"
+#include "engine/PairRulings.h"
 #include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
 #include "ui/grid/StringGrid.h"
@@ -329,6 +330,33 @@ private slots:
 
     // Five pairs in the order the shuffle leaves them (1 to 5): 1-2 and 3-4 are seated and pair
     // 5, last in draw order, has no table; it sits at the last table against the phantom.
+    // Pairs 3 and 6 withdrew after round 1: the four left fill two tables and the third stays
+    // empty; with pair 6 back, five play and one sits out. A pair still playing must be seated.
+    void aFieldMadeSmallerByWithdrawalsLeavesItsPairsOut() {
+        auto model = smallEvent(6, 3, 2, 6);
+        seat(*model, 1, {{1, 2}, {3, 4}, {5, 6}});
+        model->CurrentRound = 2;
+        WithdrawPair(model->PairList[3], 1);
+        WithdrawPair(model->PairList[6], 1);
+        open(std::move(model));
+        type({QStringLiteral("1,4"), QStringLiteral("2,5"), QStringLiteral("0,0")});
+        m->page->DrawExit();
+        QCOMPARE(m->prompts.messages(), QStringList());
+        QCOMPARE(stored(2), QStringList({QStringLiteral("1,4"), QStringLiteral("2,5"),
+                                         QStringLiteral("0,0")}));
+
+        ReturnToField(m->model->PairList[6]);
+        m->page->DrawEnter();
+        type({QStringLiteral("1,6"), QStringLiteral("2,5"), QStringLiteral("0,0")});
+        m->page->DrawExit();
+        QCOMPARE(m->prompts.messages(),
+                 QStringList({QStringLiteral("Pair 4 is not in the draw.")}));
+        type({QStringLiteral("1,6"), QStringLiteral("2,5"), QStringLiteral("4,0")});
+        m->page->DrawExit();
+        QCOMPARE(m->prompts.messages().size(), 1);
+        QCOMPARE(stored(2).last(), QStringLiteral("4,0"));
+    }
+
     void anOddFieldSeatsTheLeftoverPairAgainstThePhantom() {
         open(smallEvent(5, 2, 4, 12));
         m->prompts.answerDrawBasis(0);

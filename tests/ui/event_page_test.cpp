@@ -280,7 +280,7 @@ private slots:
         seat(m, 8, {{23, 1}});
         QCOMPARE(h.pageShown(), u"Pair Names"_s);
         h.grid("PairNameGrid")->setCell(1, 23, u"Smith - Jones"_s);
-        const int vps = m.PairList[23].RoundVPs[1];
+        const quorvane::VP vps = m.PairList[23].RoundVPs[1];
         QCOMPARE(vps, 18);
 
         h.prompts.answerYesNo(false);

@@ -2,6 +2,7 @@
 
 #include "engine/Draw.h"
 #include "engine/Model.h"
+#include "engine/PairRulings.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
@@ -10,6 +11,7 @@
 #include "ui/prompts/Prompts.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 namespace quorvane::ui {
@@ -99,6 +101,21 @@ std::optional<int> DrawPage::pairNumberIn(int column, int table) const {
     return value;
 }
 
+namespace {
+
+// A table that pairs withdrawn from the field left over: nobody sits there. The pairs still
+// playing must all be seated elsewhere, so it hides no one. A full field has no such table.
+bool isLeftEmpty(const EventModel& model, const TableAssignment& table) {
+    if (table.NS != 0 || table.EW != 0) {
+        return false;
+    }
+    const auto* first = &model.PairList[1];
+    return std::any_of(first, first + model.NPairs,
+                       [&](const Pair& pair) { return !PlaysIn(pair, model.CurrentRound); });
+}
+
+} // namespace
+
 bool DrawPage::DrawIsOK() {
     if (DrawShowsNames) {
         DrawEnter();
@@ -127,7 +144,8 @@ bool DrawPage::DrawIsOK() {
 // odd field; the first found is reported.
 bool DrawPage::drawSeatsEveryPairOnce() {
     for (int t = 1; t <= m_model.NTables; ++t) {
-        if (!tableHoldsTwoPairsSeatedNowhereElse(t)) {
+        if (!isLeftEmpty(m_model, m_model.Assignments[t]) &&
+            !tableHoldsTwoPairsSeatedNowhereElse(t)) {
             return false;
         }
     }
@@ -142,6 +160,9 @@ bool DrawPage::tableHoldsTwoPairsSeatedNowhereElse(int t) {
         return false;
     }
     for (int u = t + 1; u <= m_model.NTables; ++u) {
+        if (isLeftEmpty(m_model, tables[u])) {
+            continue;
+        }
         for (const int pair : {tables[t].NS, tables[t].EW}) {
             if (pair == tables[u].NS || pair == tables[u].EW) {
                 m_prompts.showMessage(tr("Error: Pair %1 is playing at tables %2 & %3 !")
@@ -160,7 +181,8 @@ bool DrawPage::everyPairIsSeated() {
         seated[static_cast<std::size_t>(m_model.Assignments[t].EW)] = 1;
     }
     for (int p = 1; p <= m_model.NPairs; ++p) {
-        if (!seated[static_cast<std::size_t>(p)]) {
+        if (!seated[static_cast<std::size_t>(p)] &&
+            PlaysIn(m_model.PairList[p], m_model.CurrentRound)) {
             m_prompts.showMessage(tr("Pair %1 is not in the draw.").arg(number(p)));
             return false;
         }

@@ -1,6 +1,7 @@
 #include "ui/pages/IMPResultsPage.h"
 
 #include "engine/Model.h"
+#include "engine/PairRulings.h"
 #include "engine/Scoring.h"
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
@@ -68,7 +69,7 @@ void IMPResultsPage::IMPEnter() {
     for (int p = 1; p <= m_model.NPairs; ++p) {
         const Pair& pair = m_model.PairList[p];
         grid()->setCell(boards + 1, p + 1, number(pair.RoundIMPs[round]));
-        grid()->setCell(boards + 2, p + 1, number(pair.RoundVPs[round]));
+        grid()->setCell(boards + 2, p + 1, number(AdjustedRoundVPs(pair, round), m_model.Scale));
     }
 }
 

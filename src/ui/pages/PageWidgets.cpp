@@ -21,6 +21,11 @@ constexpr qsizetype ShortText = 32;
 
 } // namespace
 
+QString number(VP vps, VPScale scale) {
+    return vps.isWhole() && !HasDecimals(scale) ? number(static_cast<int>(vps.whole()))
+                                                : QString::fromStdString(formatVPs(vps, scale));
+}
+
 // Each of the common numbers' texts is made once and then shared: a page filling its grid
 // with 64,000 numbers then allocates nothing per cell, and clearing the grid frees nothing.
 QString number(int value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/VPScales.h"
+
 #include <QString>
 #include <optional>
 #include <string>
@@ -13,6 +15,8 @@ void setFittedText(QLabel* label, const QString& text);
 
 // How every page shows an integer: plain decimal with a leading minus sign when negative.
 QString number(int value);
+// How every page shows VPs: whole, or with two decimals on a scale that has them.
+QString number(VP vps, VPScale scale);
 
 // How every page reads a number typed into an edit or a cell: no value when the text is not an
 // integer, which each page reports in its own words.

@@ -2,6 +2,7 @@
 
 #include "engine/Draw.h"
 #include "engine/Model.h"
+#include "engine/PairRulings.h"
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/PageWidgets.h"
@@ -47,9 +48,9 @@ void StandingsPage::StandingsEnter() {
     for (int i = 1; i <= m_model.NPairs; ++i) {
         const Pair& pair = m_model.PairList[m_model.SortedPairs[i]];
         grid()->setCell(0, i, text(pair.Name));
-        grid()->setCell(1, i, number(VPsToDate(pair, round)));
+        grid()->setCell(1, i, number(VPsToDate(pair, round), m_model.Scale));
         for (int r = 1; r <= round; ++r) {
-            grid()->setCell(r + 1, i, number(pair.RoundVPs[r]));
+            grid()->setCell(r + 1, i, number(AdjustedRoundVPs(pair, r), m_model.Scale));
         }
     }
 }

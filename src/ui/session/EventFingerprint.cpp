@@ -78,6 +78,13 @@ void addPair(Digest& digest, const Pair& pair, int rounds) {
     digest.addRange(pair.Opponent, 1, rounds);
     digest.addRange(pair.RoundIMPs, 1, rounds);
     digest.addRange(pair.RoundVPs, 1, rounds);
+    digest.add(pair.WithdrawnAfter);
+    digest.add(pair.Adjustments.size());
+    for (const VPAdjustment& adjustment : pair.Adjustments) {
+        digest.add(adjustment.Round);
+        digest.add(adjustment.Amount);
+        digest.add(adjustment.Reason);
+    }
 }
 
 // The tables' rows whole, beyond the event's boards too: one run of memory is several times
@@ -104,6 +111,12 @@ void addRound(Digest& digest, const RoundRec& round, int tables, int boards) {
     digest.addRange(round.NSVPs, 1, tables);
     digest.addRange(round.EWVPs, 1, tables);
     digest.addRange(round.Datum, 1, boards);
+    digest.add(round.Rulings.size());
+    for (const BoardRuling& ruling : round.Rulings) {
+        digest.add(ruling.Table);
+        digest.add(ruling.Board);
+        digest.add(ruling.Typed);
+    }
 }
 
 // The counts bound the blocks as they bound the file's; counts beyond the model's storage are
@@ -124,6 +137,7 @@ EventFingerprint fingerprintOf(const EventModel& model) {
     for (const bool flag : {model.OddPairs, model.EventStarted, model.Debugging}) {
         digest.add(flag);
     }
+    digest.add(model.Scale);
     const int pairs = within(model.NPairs, MaxPairs);
     const int rounds = within(model.NRoundsToPlay, MaxRounds);
     const int tables = within(model.NTables, MaxTables);
