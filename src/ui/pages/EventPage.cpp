@@ -111,6 +111,9 @@ EventPage::EventPage(EventModel& model, Prompts& prompts, QWidget* parent)
     m_debugBox->hide();
 
     makeDisclaimer(this);
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        m_newEventSetup.emplace_back(field, field->text());
+    }
 }
 
 void EventPage::EventEnter() {
@@ -240,6 +243,12 @@ void EventPage::EventReadBack() {
     if (m_model.EventStarted) {
         m_model.EventNameStr = keptOrTyped(m_eventName, m_model.EventNameStr);
         m_model.EventDateStr = keptOrTyped(m_eventDate, m_model.EventDateStr);
+    }
+}
+
+void EventPage::showNewEventSetup() {
+    for (const auto& [field, starting] : m_newEventSetup) {
+        field->setText(starting);
     }
 }
 
