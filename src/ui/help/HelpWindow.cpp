@@ -15,7 +15,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("Quorvane Help"));
-    resize(820, 640);
+    resize(860, 680);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setOpenExternalLinks(true);
 
