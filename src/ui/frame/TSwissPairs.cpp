@@ -405,6 +405,9 @@ void TSwissPairs::closeEvent(QCloseEvent* event) {
     }
     m_session->settings().setWindowGeometry(saveGeometry());
     m_session->settings().sync();
+    if (m_help != nullptr) {
+        m_help->close();
+    }
     QMainWindow::closeEvent(event);
 }
 
