@@ -19,6 +19,15 @@
 
 namespace quorvane::ui {
 
+namespace {
+
+// The model is too large for the stack: the empty event is made on the heap.
+void clearEvent(EventModel& model) {
+    model = *std::make_unique<EventModel>();
+}
+
+} // namespace
+
 QString DefaultFileName(const EventModel& model) {
     QString round = QString::number(model.CurrentRound);
     while (round.size() < 3) {
@@ -141,15 +150,6 @@ bool FileCommands::loadEventFile(const QString& path) {
     m_pages.ShowCurrentPage();
     return true;
 }
-
-namespace {
-
-// The model is too large for the stack: the empty event is made on the heap.
-void clearEvent(EventModel& model) {
-    model = *std::make_unique<EventModel>();
-}
-
-} // namespace
 
 bool FileCommands::startAfresh() {
     if (!settleUnsavedChanges()) {

@@ -449,17 +449,12 @@ void TSwissPairs::CloseClick() {
     NewEventClick();
 }
 
-// The page left belonged to the event now gone, so its exit routine is not run; Event Setup
-// shows the fields a new event starts with, ready for its name.
+// The page left belonged to the event now gone, so its exit routine is not run.
 void TSwissPairs::showNewEvent() {
     m_lastPageCaption.clear();
     m_pageControl->setCurrentIndex(m_pageControl->indexOf(m_event));
     m_event->showNewEventSetup();
     m_lastPageCaption = caption(m_pageControl->currentIndex());
-    if (auto* name = m_event->findChild<QLineEdit*>(QStringLiteral("EventName"))) {
-        name->setFocus();
-        name->selectAll();
-    }
 }
 
 void TSwissPairs::OpenSampleEventClick() {

@@ -250,6 +250,8 @@ void EventPage::showNewEventSetup() {
     for (const auto& [field, starting] : m_newEventSetup) {
         field->setText(starting);
     }
+    m_eventName->setFocus();
+    m_eventName->selectAll();
 }
 
 bool EventReady(const EventModel& model, Prompts& prompts) {

@@ -35,7 +35,8 @@ public:
     // has been set up, where the director changed them. The numbers wait for the exit routine,
     // which checks them and may ask to restart the event.
     void EventReadBack();
-    // Shows the fields as a new event starts with them, those the page was made with.
+    // Shows the fields as a new event starts with them, those the page was made with, and
+    // puts the focus in the event's name, ready to type over.
     void showNewEventSetup();
 
 private:
