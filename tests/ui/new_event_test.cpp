@@ -29,12 +29,17 @@ std::unique_ptr<EventModel> loaded(const QString& path) {
     return model;
 }
 
+// A pair's names as a club types them.
+QString typedName() {
+    return u"Zoë Lindqvist-Håkansson & Étienne <Tiny> Dufresne"_s;
+}
+
 // Four pairs set up, the event named, and a name typed on Pair Names, not yet read back:
 // changes not saved.
 void typeUnsavedEvent(WindowHarness& h) {
     h.setText("EventName", u"Club Night"_s);
     h.setUpEvent(u"4"_s, u"2"_s, u"2"_s, u"4"_s);
-    h.grid("PairNameGrid")->setCell(1, 1, u"Zoë Lindqvist & Ömer Şahin"_s);
+    h.grid("PairNameGrid")->setCell(1, 1, typedName());
     h.window.session().markTyped();
 }
 
@@ -94,7 +99,8 @@ private slots:
         if (choice == SaveChoice::Cancel) {
             QCOMPARE(h.model().NPairs, 4);
             QCOMPARE(h.pageShown(), u"Pair Names"_s);
-            QCOMPARE(h.grid("PairNameGrid")->cell(1, 1), u"Zoë Lindqvist & Ömer Şahin"_s);
+            QCOMPARE(h.grid("PairNameGrid")->cell(1, 1),
+                     u"Zoë Lindqvist-Håkansson & Étienne <Tiny> Dufresne"_s);
             QVERIFY(h.window.session().isModified());
             return;
         }
@@ -104,7 +110,8 @@ private slots:
             const auto saved = loaded(file);
             QCOMPARE(saved->NPairs, 4);
             QCOMPARE(saved->EventNameStr, std::string("Club Night"));
-            QCOMPARE(saved->PairList[1].Name, std::string("Zoë Lindqvist & Ömer Şahin"));
+            QCOMPARE(saved->PairList[1].Name,
+                     std::string("Zoë Lindqvist-Håkansson & Étienne <Tiny> Dufresne"));
         }
     }
 
