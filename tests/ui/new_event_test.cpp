@@ -99,8 +99,7 @@ private slots:
         if (choice == SaveChoice::Cancel) {
             QCOMPARE(h.model().NPairs, 4);
             QCOMPARE(h.pageShown(), u"Pair Names"_s);
-            QCOMPARE(h.grid("PairNameGrid")->cell(1, 1),
-                     u"Zoë Lindqvist-Håkansson & Étienne <Tiny> Dufresne"_s);
+            QCOMPARE(h.grid("PairNameGrid")->cell(1, 1), typedName());
             QVERIFY(h.window.session().isModified());
             return;
         }
@@ -110,8 +109,7 @@ private slots:
             const auto saved = loaded(file);
             QCOMPARE(saved->NPairs, 4);
             QCOMPARE(saved->EventNameStr, std::string("Club Night"));
-            QCOMPARE(saved->PairList[1].Name,
-                     std::string("Zoë Lindqvist-Håkansson & Étienne <Tiny> Dufresne"));
+            QCOMPARE(saved->PairList[1].Name, typedName().toStdString());
         }
     }
 
