@@ -85,6 +85,7 @@ private slots:
     }
 
     // One window serves every F1: asked again from another page, it moves to that section.
+    // Its links are followed by the keyboard, and Escape closes it.
     void theManualFollowsThePageShown() {
         WindowHarness h;
         QVERIFY(h.start());
@@ -96,6 +97,16 @@ private slots:
         QCOMPARE(h.window.findChildren<HelpWindow*>().size(), 1);
         QCOMPARE(help->browser()->source().fragment(), u"standings"_s);
         QTRY_COMPARE(QApplication::activeWindow(), help);
+
+        // A link is followed by the keyboard alone, and Back returns.
+        QTest::mouseClick(help->findChild<QPushButton*>(u"HelpContents"_s), Qt::LeftButton);
+        QCOMPARE(help->browser()->source().fileName(), u"index.html"_s);
+        help->browser()->setFocus();
+        QTest::keyClick(help->browser(), Qt::Key_Tab);
+        QTest::keyClick(help->browser(), Qt::Key_Return);
+        QCOMPARE(help->browser()->source().fileName(), u"setting-up.html"_s);
+        QTest::mouseClick(help->findChild<QPushButton*>(u"HelpBack"_s), Qt::LeftButton);
+        QCOMPARE(help->browser()->source().fileName(), u"index.html"_s);
         QTest::keyClick(help->browser(), Qt::Key_Escape);
         QTRY_VERIFY(!help->isVisible());
     }
