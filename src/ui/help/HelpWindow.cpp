@@ -17,7 +17,6 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(tr("Quorvane Help"));
     resize(860, 680);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
-    m_browser->setOpenExternalLinks(true);
 
     QPushButton* contents =
         makeButton("HelpContents", tr("&Contents"), tr("Shows the list of the manual's sections."));
