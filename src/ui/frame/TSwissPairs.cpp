@@ -83,7 +83,6 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     paintInBands(m_pageControl);
     buildPages();
     PageHints::explainPages(*m_pageControl);
-    new StatusHints(*this);
     m_printCommands = new PrintCommands(
         *m_model, prompts, *this,
         {*m_pairNames, *m_draw, *m_rawScores, *m_impResults, *m_standings}, *this);
@@ -95,6 +94,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     buildPageKeys();
     watchForChanges();
     updateTitle();
+    new StatusHints(*this); // its status bar comes after the round buttons in the focus chain
 
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
     // Focus arriving from a message box is no arrival from outside: the box is another window.
