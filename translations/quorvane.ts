@@ -386,7 +386,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Please start the event first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -425,7 +425,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::FileCommands</name>
     <message>
-        <location filename="../src/ui/commands/FileCommands.cpp" line="+37"/>
+        <location filename="../src/ui/commands/FileCommands.cpp" line="+46"/>
         <source>Restore the unsaved event from %1?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -455,7 +455,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+18"/>
         <source>The sample event is not installed: it belongs at %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -481,7 +481,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Contents</source>
         <translation type="unfinished"></translation>
     </message>
