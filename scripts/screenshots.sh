@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes the README's pictures, docs/raw-scores.png, docs/standings.png and
-# docs/imp-results-dark.png: a sample event run through the real window, offscreen, and the
-# window grabbed on those pages, the last under a dark theme; then the same event's web page
+# Makes the README's and the manual's pictures, docs/event-setup.png, docs/pair-names.png,
+# docs/draw.png, docs/raw-scores.png, docs/standings.png and docs/imp-results-dark.png: a sample
+# event run through the real window, offscreen, and the window grabbed on those pages, the last
+# under a dark theme; then the same event's web page
 # (docs/web-page.png) and its live standings page at a phone's size (docs/live-standings.png),
 # drawn by headless Chromium.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -25,5 +26,5 @@ shot() {
 }
 shot "$work/event.html" 1100,1400 "$repo/docs/web-page.png"
 shot "$work/live.html" 390,844 "$repo/docs/live-standings.png"
-echo "Wrote the pictures raw-scores.png, standings.png, imp-results-dark.png, web-page.png and"
-echo "live-standings.png in $repo/docs"
+echo "Wrote the pictures event-setup.png, pair-names.png, draw.png, raw-scores.png, standings.png,"
+echo "imp-results-dark.png, web-page.png and live-standings.png in $repo/docs"

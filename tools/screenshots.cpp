@@ -1,6 +1,6 @@
-// Makes the README's pictures: a sample event of 12 pairs run through the real window, as a
-// director would, up to the scores of round 3; then the window is grabbed showing its Raw Scores
-// page and its Standings page, and once more under a dark theme showing its IMP Results page.
+// Makes the README's and the manual's pictures: a sample event of 12 pairs run through the real
+// window, as a director would, up to the scores of round 3; then the window is grabbed showing
+// each page with a light theme but IMP Results, which is grabbed once more under a dark theme.
 // The pictures go to the directory named by the first argument; a second argument names a file
 // to save the sample event to, for the pictures of its web pages.
 
@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <array>
+#include <utility>
 
 using namespace quorvane;
 using namespace quorvane::ui;
@@ -155,11 +156,20 @@ int main(int argc, char** argv) {
     if (argc == 3) {
         sample.save(argv[2]);
     }
-    bool saved =
-        sample.grab(QStringLiteral("Raw Scores"), out.filePath(QStringLiteral("raw-scores.png"))) &&
-        sample.grab(QStringLiteral("Standings"), out.filePath(QStringLiteral("standings.png")));
+    // Event Setup comes last: leaving it takes the event back to round 1.
+    const QPalette light = QApplication::palette();
+    bool saved = true;
+    for (const auto& [caption, picture] :
+         {std::pair{"Pair Names", "pair-names.png"}, std::pair{"Draw", "draw.png"},
+          std::pair{"Raw Scores", "raw-scores.png"}, std::pair{"Standings", "standings.png"}}) {
+        saved = saved && sample.grab(QString::fromLatin1(caption),
+                                     out.filePath(QString::fromLatin1(picture)));
+    }
     QApplication::setPalette(quorvane::test::darkPalette());
     saved = saved && sample.grab(QStringLiteral("IMP Results"),
                                  out.filePath(QStringLiteral("imp-results-dark.png")));
+    QApplication::setPalette(light);
+    saved = saved && sample.grab(QStringLiteral("Event Setup"),
+                                 out.filePath(QStringLiteral("event-setup.png")));
     return saved ? 0 : 1;
 }

@@ -399,7 +399,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Please re-enter the number of pairs.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -429,7 +429,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>Please start the event first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -468,7 +468,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::FileCommands</name>
     <message>
-        <location filename="../src/ui/commands/FileCommands.cpp" line="+34"/>
+        <location filename="../src/ui/commands/FileCommands.cpp" line="+46"/>
         <source>Restore the unsaved event from %1?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -498,7 +498,12 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
+        <source>The sample event is not installed: it belongs at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The file %1 no longer exists; it has been taken off the list of recent files.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -508,6 +513,54 @@ for damage arising from its use. </source>
     <message>
         <location filename="../src/ui/pages/GridPage.cpp" line="+46"/>
         <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::HelpWindow</name>
+    <message>
+        <location filename="../src/ui/help/HelpWindow.cpp" line="+17"/>
+        <source>Quorvane Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shows the list of the manual&apos;s sections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Goes back to the section read before this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Goes forward again to the section left with Back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Closes the manual (Escape); F1 opens it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -595,7 +648,32 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+8"/>
+        <source>Closes this window; the results stay shared until Stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Starts sharing the live results at the port chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stops sharing: the players&apos; pages no longer load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port the phones connect to: %1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shares with this computer alone, to look at the pages first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The live results are not shared.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -607,6 +685,94 @@ for damage arising from its use. </source>
     <message>
         <location line="+2"/>
         <source>Shared on this computer&apos;s networks, at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::PageHints</name>
+    <message>
+        <location filename="../src/ui/pages/PageHints.cpp" line="+22"/>
+        <source>The event&apos;s name, as the pages, printouts and web pages head it: up to %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The event&apos;s date, in any words: it is shown under the name as typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How many pairs play: %1 to %2 pairs, an even number (an odd number gives a phantom pair and is not recommended).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How many rounds are played: %1 to one fewer than the number of pairs, and at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How many boards each match of a round has: %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The highest board number of the set of boards in play: at least the number of boards per round. The rounds take the boards in turn and start again at 1 when the set is used up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Prints the list of pairs and their names on the default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Draws the current round: asks whether to pair at random or by the standings after an earlier round, then seats the pairs so that none meets an opponent again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Checks the draw as typed: every pair seated once, no pair playing itself, the phantom at the last table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shows the draw as pair numbers, which can be typed over to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows the draw with the pairs&apos; names, to read or print; it cannot be typed into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prints the draw of the current round on the default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scores the round once every score is typed: works out each board&apos;s datum, the IMPs and the VPs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fills the round with random scores, for trying the program out only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prints the raw scores and datums of the current round on the default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prints the IMPs and VPs of the current round on the default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prints the standings after the current round on the default printer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -850,7 +1016,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TRoundSelect</name>
     <message>
-        <location filename="../src/ui/prompts/TRoundSelect.cpp" line="+20"/>
+        <location filename="../src/ui/prompts/TRoundSelect.cpp" line="+21"/>
         <source>Use standings after round %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -865,7 +1031,12 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+3"/>
+        <source>Draws the round on the basis chosen above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Select randomly</source>
         <translation type="unfinished"></translation>
     </message>
@@ -873,12 +1044,12 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+58"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+63"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+133"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
@@ -891,6 +1062,16 @@ Qt %4</source>
     <message>
         <location line="+3"/>
         <source>Next Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the round before the current one on every page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the next round on every page, up to the last round of the event.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -932,12 +1113,17 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::WindowMenus</name>
     <message>
-        <location filename="../src/ui/frame/WindowMenus.cpp" line="+23"/>
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+24"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;New Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -993,6 +1179,11 @@ Qt %4</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1003,7 +1194,17 @@ Qt %4</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Quorvane &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open the &amp;Sample Event</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -57,6 +57,9 @@ private slots:
         QTest::newRow("Save") << u"Save"_s << QKeySequence(u"Ctrl+S"_s);
         QTest::newRow("Save As") << u"SaveAs"_s << QKeySequence(u"Ctrl+Shift+S"_s);
         QTest::newRow("Quit") << u"Quit"_s << QKeySequence(u"Ctrl+Q"_s);
+        QTest::newRow("New Event") << u"NewEvent"_s << QKeySequence(u"Ctrl+N"_s);
+        QTest::newRow("Close") << u"Close"_s << QKeySequence(u"Ctrl+W"_s);
+        QTest::newRow("Keyboard Shortcuts") << u"KeyboardShortcuts"_s << QKeySequence(u"Ctrl+F1"_s);
     }
     void shortcutsReachTheFileCommands() {
         QFETCH(QString, action);
@@ -99,9 +102,9 @@ private slots:
                 names << items->child(i)->text(QAccessible::Name);
             }
         }
-        QCOMPARE(names, (QStringList{u"Open"_s, u"Open Recent"_s, u"Save"_s, u"Save As"_s,
-                                     u"Export"_s, u"Print This Page"_s, u"Print Preview..."_s,
-                                     u"Print..."_s, u"Quit"_s}));
+        QCOMPARE(names, (QStringList{u"New Event"_s, u"Open"_s, u"Open Recent"_s, u"Save"_s,
+                                     u"Save As"_s, u"Export"_s, u"Print This Page"_s,
+                                     u"Print Preview..."_s, u"Print..."_s, u"Close"_s, u"Quit"_s}));
     }
 
     // Ctrl+Tab and Ctrl+PgDn step the pages from inside a score cell, as from anywhere; Return

@@ -66,9 +66,10 @@ private slots:
             }
         }
         QCOMPARE(menu,
-                 (QStringList{u"Open=&Open"_s, u"Save=&Save"_s, u"SaveAs=Save &As"_s,
-                              u"PrintPage=Print &This Page"_s, u"PrintPreview=Print Pre&view..."_s,
-                              u"PrintWithDialog=&Print..."_s, u"Quit=&Quit"_s}));
+                 (QStringList{u"NewEvent=&New Event"_s, u"Open=&Open"_s, u"Save=&Save"_s,
+                              u"SaveAs=Save &As"_s, u"PrintPage=Print &This Page"_s,
+                              u"PrintPreview=Print Pre&view..."_s, u"PrintWithDialog=&Print..."_s,
+                              u"Close=&Close"_s, u"Quit=&Quit"_s}));
     }
 
     // The round buttons stand over the row of tabs: every caption must have its whole room

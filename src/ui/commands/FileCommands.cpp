@@ -3,18 +3,30 @@
 #include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "ui/commands/PageHost.h"
+#include "ui/common/SampleEvent.h"
 #include "ui/common/SystemPath.h"
 #include "ui/prompts/Prompts.h"
 #include "ui/session/Session.h"
 #include "ui/session/Settings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
+#include <memory>
 
 namespace quorvane::ui {
+
+namespace {
+
+// The model is too large for the stack: the empty event is made on the heap.
+void clearEvent(EventModel& model) {
+    model = *std::make_unique<EventModel>();
+}
+
+} // namespace
 
 QString DefaultFileName(const EventModel& model) {
     QString round = QString::number(model.CurrentRound);
@@ -135,6 +147,35 @@ bool FileCommands::loadEventFile(const QString& path) {
     }
     m_session.loadedFrom(path);
     m_prompts.showMessage(tr("OK, all information has been reloaded from %1").arg(path));
+    m_pages.ShowCurrentPage();
+    return true;
+}
+
+bool FileCommands::startAfresh() {
+    if (!settleUnsavedChanges()) {
+        return false;
+    }
+    clearEvent(m_model);
+    m_session.beganUntitled();
+    return true;
+}
+
+void FileCommands::openSampleEvent() {
+    const QString sample = sampleEventFile(QCoreApplication::applicationDirPath());
+    if (sample.isEmpty()) {
+        m_prompts.reportError(
+            tr("The sample event is not installed: it belongs at %1.")
+                .arg(sampleEventPlaces(QCoreApplication::applicationDirPath()).constFirst()));
+        return;
+    }
+    openUntitledCopy(sample);
+}
+
+bool FileCommands::openUntitledCopy(const QString& path) {
+    if (!settleUnsavedChanges() || reportsFailure([&] { LoadEvent(m_model, systemPath(path)); })) {
+        return false;
+    }
+    m_session.beganUntitled();
     m_pages.ShowCurrentPage();
     return true;
 }

@@ -41,6 +41,15 @@ public:
     void openRecent(const QString& path);
     // Asks about unsaved changes when there are some; false when the director cancelled.
     bool settleUnsavedChanges();
+    // File, New Event and File, Close: asks about unsaved changes, then puts an empty event in
+    // place of the one open, belonging to no file. False when the director cancelled.
+    bool startAfresh();
+    // Help, Open the Sample Event: the sample installed with the program, opened as a copy that
+    // belongs to no file, so that saving asks for a name and the sample stays as installed.
+    void openSampleEvent();
+    // Asks about unsaved changes, then opens the file as a copy belonging to no file; false
+    // when the director cancelled or the file could not be loaded, which was then reported.
+    bool openUntitledCopy(const QString& path);
     // Offers to restore the copy a run that ended without saving left at that time.
     void offerRecovery(const QDateTime& left);
 

@@ -7,18 +7,23 @@
 #include "ui/commands/PrintCommands.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Hints.h"
 #include "ui/common/ProgramInfo.h"
 #include "ui/frame/CompactTabs.h"
 #include "ui/frame/MenuTable.h"
 #include "ui/frame/PaintThreads.h"
+#include "ui/frame/StatusHints.h"
 #include "ui/frame/WindowMenus.h"
 #include "ui/grid/GridKeys.h"
 #include "ui/grid/StringGrid.h"
+#include "ui/help/HelpTopics.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/live/LiveResultsControl.h"
 #include "ui/pages/DrawPage.h"
 #include "ui/pages/EventPage.h"
 #include "ui/pages/GridPage.h"
 #include "ui/pages/IMPResultsPage.h"
+#include "ui/pages/PageHints.h"
 #include "ui/pages/PagePrompts.h"
 #include "ui/pages/PairNamesPage.h"
 #include "ui/pages/RawScoresPage.h"
@@ -77,6 +82,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     makeTabsCompact(m_pageControl);
     paintInBands(m_pageControl);
     buildPages();
+    PageHints::explainPages(*m_pageControl);
     m_printCommands = new PrintCommands(
         *m_model, prompts, *this,
         {*m_pairNames, *m_draw, *m_rawScores, *m_impResults, *m_standings}, *this);
@@ -88,6 +94,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     buildPageKeys();
     watchForChanges();
     updateTitle();
+    new StatusHints(*this); // its status bar comes after the round buttons in the focus chain
 
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
     // Focus arriving from a message box is no arrival from outside: the box is another window.
@@ -197,6 +204,8 @@ void TSwissPairs::buildRoundButtons(QWidget* central) {
                                 QRect(424, 8, 89, 25));
     auto* next =
         makeButton(central, QStringLiteral("NextRound"), tr("Next Round"), QRect(520, 8, 89, 25));
+    setHint(*previous, tr("Shows the round before the current one on every page."));
+    setHint(*next, tr("Shows the next round on every page, up to the last round of the event."));
     setTabOrder(m_pageControl, next);
     setTabOrder(next, previous);
     connect(previous, &QPushButton::clicked, this, &TSwissPairs::PreviousRoundClick);
@@ -396,6 +405,9 @@ void TSwissPairs::closeEvent(QCloseEvent* event) {
     }
     m_session->settings().setWindowGeometry(saveGeometry());
     m_session->settings().sync();
+    if (m_help != nullptr) {
+        m_help->close();
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -425,6 +437,35 @@ void TSwissPairs::KeyboardShortcutsClick() {
 
 void TSwissPairs::AboutClick() {
     m_prompts.showMessage(aboutText());
+}
+
+void TSwissPairs::NewEventClick() {
+    if (m_fileCommands->startAfresh()) {
+        showNewEvent();
+    }
+}
+
+void TSwissPairs::CloseClick() {
+    NewEventClick();
+}
+
+// The page left belonged to the event now gone, so its exit routine is not run.
+void TSwissPairs::showNewEvent() {
+    m_lastPageCaption.clear();
+    m_pageControl->setCurrentIndex(m_pageControl->indexOf(m_event));
+    m_event->showNewEventSetup();
+    m_lastPageCaption = caption(m_pageControl->currentIndex());
+}
+
+void TSwissPairs::OpenSampleEventClick() {
+    m_fileCommands->openSampleEvent();
+}
+
+void TSwissPairs::HelpClick() {
+    if (m_help == nullptr) {
+        m_help = new HelpWindow(this);
+    }
+    m_help->showTopic(helpTopicFor(shownPage()->objectName()));
 }
 
 void TSwissPairs::setPrinterSource(PrinterSource printer) {

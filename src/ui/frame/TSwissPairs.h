@@ -24,6 +24,7 @@ class DrawPage;
 class EventPage;
 class ExportCommands;
 class FileCommands;
+class HelpWindow;
 class IMPResultsPage;
 class LiveResultsControl;
 class PairNamesPage;
@@ -91,6 +92,13 @@ public:
     void openRecentFile(const QString& path);
     void KeyboardShortcutsClick();
     void AboutClick();
+    // File, New Event and File, Close: an empty event on the Event Setup page, once unsaved
+    // changes are settled.
+    void NewEventClick();
+    void CloseClick();
+    // Help, Quorvane Help (F1): the manual at the section on the page shown.
+    void HelpClick();
+    void OpenSampleEventClick();
 
     // The Print buttons and File's print commands, as PrintCommands carries them out.
     void NameListPrintClick();
@@ -139,6 +147,7 @@ private:
     bool hasExitRoutine(const QString& pageCaption) const;
     void checkpointAfter(const QString& pageCaption);
     void buildRoundButtons(QWidget* central);
+    void showNewEvent();
     void buildPages();
     void connectPrintButtons();
     void addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
@@ -166,6 +175,7 @@ private:
     FileCommands* m_fileCommands = nullptr;
     PrintCommands* m_printCommands = nullptr;
     ExportCommands* m_exportCommands = nullptr;
+    HelpWindow* m_help = nullptr; // made when first asked for
 };
 
 } // namespace quorvane::ui

@@ -1,6 +1,7 @@
 #include "ui/live/LiveResultsDialog.h"
 
 #include "serve/LiveResults.h"
+#include "ui/common/Hints.h"
 #include "ui/live/QrCodeView.h"
 #include "ui/session/Session.h"
 #include "ui/session/Settings.h"
@@ -63,6 +64,8 @@ LiveResultsDialog::LiveResultsDialog(serve::LiveResults& live, Session& session,
     buttons->addWidget(m_stop);
     buttons->addStretch();
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    setHint(*close->button(QDialogButtonBox::Close),
+            tr("Closes this window; the results stay shared until Stop."));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -73,6 +76,10 @@ LiveResultsDialog::LiveResultsDialog(serve::LiveResults& live, Session& session,
     layout->addWidget(m_code, 0, Qt::AlignHCenter);
     layout->addWidget(close);
 
+    setHint(*m_start, tr("Starts sharing the live results at the port chosen."));
+    setHint(*m_stop, tr("Stops sharing: the players' pages no longer load."));
+    setHint(*m_port, tr("The port the phones connect to: %1 to 65535.").arg(serve::LowestPort));
+    setHint(*m_localOnly, tr("Shares with this computer alone, to look at the pages first."));
     connect(m_start, &QPushButton::clicked, this, &LiveResultsDialog::LiveStartClick);
     connect(m_stop, &QPushButton::clicked, this, &LiveResultsDialog::LiveStopClick);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::close);

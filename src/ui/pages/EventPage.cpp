@@ -111,6 +111,9 @@ EventPage::EventPage(EventModel& model, Prompts& prompts, QWidget* parent)
     m_debugBox->hide();
 
     makeDisclaimer(this);
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        m_newEventSetup.emplace_back(field, field->text());
+    }
 }
 
 void EventPage::EventEnter() {
@@ -241,6 +244,14 @@ void EventPage::EventReadBack() {
         m_model.EventNameStr = keptOrTyped(m_eventName, m_model.EventNameStr);
         m_model.EventDateStr = keptOrTyped(m_eventDate, m_model.EventDateStr);
     }
+}
+
+void EventPage::showNewEventSetup() {
+    for (const auto& [field, starting] : m_newEventSetup) {
+        field->setText(starting);
+    }
+    m_eventName->setFocus();
+    m_eventName->selectAll();
 }
 
 bool EventReady(const EventModel& model, Prompts& prompts) {

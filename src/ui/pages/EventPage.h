@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -32,6 +35,9 @@ public:
     // has been set up, where the director changed them. The numbers wait for the exit routine,
     // which checks them and may ask to restart the event.
     void EventReadBack();
+    // Shows the fields as a new event starts with them, those the page was made with, and
+    // puts the focus in the event's name, ready to type over.
+    void showNewEventSetup();
 
 private:
     void applySetup(int pairs, int rounds, int boards, int setSize);
@@ -47,6 +53,7 @@ private:
     QLineEdit* m_numberOfBoards;
     QLineEdit* m_highNumberEdit;
     QCheckBox* m_debugBox;
+    std::vector<std::pair<QLineEdit*, QString>> m_newEventSetup;
 };
 
 // True when an event has been set up and the current round is one of its rounds; otherwise

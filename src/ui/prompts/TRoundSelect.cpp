@@ -3,6 +3,7 @@
 #include "engine/Model.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Hints.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -37,6 +38,7 @@ TRoundSelect::TRoundSelect(QWidget* parent) : QDialog(parent) {
     m_ok = makeButton(this, QStringLiteral("RndSelOK"), tr("OK"), QRect(24, 136, 75, 25));
     m_ok->setFont(sansFontPoints(12));
     m_ok->setDefault(true);
+    setHint(*m_ok, tr("Draws the round on the basis chosen above."));
     connect(m_ok, &QPushButton::clicked, this, &TRoundSelect::RndSelOKClick);
     setItems(0);
 }

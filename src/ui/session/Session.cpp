@@ -73,12 +73,23 @@ void Session::setClean(const QString& path) {
     m_currentFile = path;
     m_settings->addRecentFile(path);
     m_settings->setLastFolder(QFileInfo(path).absolutePath());
+    markNothingToSave();
+    emit stateChanged();
+}
+
+void Session::markNothingToSave() {
     m_last = fingerprintOf(m_model);
     m_savedContents = m_last.contents;
     m_typed = false;
     m_modified = false;
     discard();
+}
+
+void Session::beganUntitled() {
+    m_currentFile.clear();
+    markNothingToSave();
     emit stateChanged();
+    emit eventChanged();
 }
 
 void Session::savedTo(const QString& path) {

@@ -61,6 +61,9 @@ public:
     // The event now in the model is the one in that file.
     void savedTo(const QString& path);
     void loadedFrom(const QString& path);
+    // The event now in the model belongs to no file and has nothing to save: a new event, or a
+    // copy of one that must never be written over.
+    void beganUntitled();
     // The unsaved changes are given up, or the left-over copy is not wanted: the recovery copy
     // goes.
     void discard();
@@ -83,6 +86,7 @@ signals:
 
 private:
     void setClean(const QString& path);
+    void markNothingToSave();
     void updateModified();
     void writeRecoveryIfBehind();
     void removeRecovery();
@@ -94,7 +98,7 @@ private:
     std::unique_ptr<Settings> m_settings;
     QString m_currentFile;
     EventFingerprint m_last;                      // at the latest checkpoint
-    std::optional<std::uint64_t> m_savedContents; // none: the event is in no file
+    std::optional<std::uint64_t> m_savedContents; // none: it always needs saving
     bool m_typed = false;
     bool m_modified = false;
     std::unique_ptr<RecoveryFile> m_recovery;
