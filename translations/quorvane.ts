@@ -165,7 +165,7 @@
     <name>quorvane::print::PrintGrid</name>
     <message>
         <location filename="../src/print/PrintGrid.cpp" line="+285"/>
-        <location filename="../src/print/ResultsSheets.cpp" line="+290"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+291"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -179,7 +179,7 @@
     <name>quorvane::print::PrintPage</name>
     <message>
         <location filename="../src/print/PrintPage.cpp" line="+50"/>
-        <location filename="../src/print/ResultsSheets.cpp" line="+33"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+34"/>
         <source>The printer could not begin the document, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -200,18 +200,175 @@
 <context>
     <name>quorvane::print::ResultsSheets</name>
     <message>
-        <location filename="../src/print/ResultsSheets.cpp" line="-116"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="-117"/>
         <source>%1 (continued)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+132"/>
         <source>The results could not be written to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The printer %1 takes no printout now, so nothing has been printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::print::SheetWords</name>
+    <message>
+        <location filename="../src/print/SheetWordsInLanguage.cpp" line="+9"/>
+        <source>Results after round %1</source>
+        <comment>the last round scored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Standings after round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1 datums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>North-South</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>East-West</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IMPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bye</source>
+        <comment>the VPs of a pair that sat out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pair %1: %2</source>
+        <comment>number, names</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1, board %2: datum %3</source>
+        <comment>round, board, datum</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>NS Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EW Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NS IMPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EW IMPs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -242,7 +399,7 @@
 <context>
     <name>quorvane::ui::DrawPage</name>
     <message>
-        <location filename="../src/ui/pages/DrawPage.cpp" line="+30"/>
+        <location filename="../src/ui/pages/DrawPage.cpp" line="+32"/>
         <source>Error in pair numbers for Table %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -292,17 +449,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+77"/>
         <source>Error: Pair %1 is playing itself at Table %2 !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Error: Pair %1 is playing at tables %2 &amp; %3 !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Pair %1 is not in the draw.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -567,7 +724,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::IMPResultsPage</name>
     <message>
-        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+22"/>
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+23"/>
         <source>IMP Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -613,7 +770,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::LiveResultsDialog</name>
     <message>
-        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+34"/>
+        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+35"/>
         <source>This &amp;computer only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -988,7 +1145,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::StandingsPage</name>
     <message>
-        <location filename="../src/ui/pages/StandingsPage.cpp" line="+12"/>
+        <location filename="../src/ui/pages/StandingsPage.cpp" line="+13"/>
         <source>Standings</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,27 +4,27 @@
 <context>
     <name>quorvane::app::CommandLine</name>
     <message>
-        <location filename="../src/app/CommandLine.cpp" line="+68" />
+        <location filename="../src/app/CommandLine.cpp" line="+68"/>
         <source>Scores a duplicate-bridge Swiss pairs event in IMPs and Victory Points.</source>
         <translation>Wertet ein Bridge-Paarturnier nach Schweizer System in IMPs und Siegpunkten (VPs) aus.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Shows these options and ends.</source>
         <translation>Zeigt diese Optionen und endet.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>Shows the program's version and ends.</source>
+        <location line="+4"/>
+        <source>Shows the program&apos;s version and ends.</source>
         <translation>Zeigt die Version des Programms und endet.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>An event file to open at start, as File, Open does.</source>
         <translation>Eine Turnierdatei, die beim Start geöffnet wird, wie mit Datei, Öffnen.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>[FILE.sbk]</source>
         <translation>[DATEI.sbk]</translation>
     </message>
@@ -32,73 +32,73 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+119" />
+        <location filename="../src/app/ExportCommand.cpp" line="+119"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation>Runde %1 ist keine Runde dieses Turniers, das eine Runde hat.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Round %1 is not a round of this event, which has %2 rounds.</source>
         <translation>Runde %1 ist keine Runde dieses Turniers, das %2 Runden hat.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location line="+5" />
+        <location line="+7"/>
+        <location line="+5"/>
         <source>Round %1 has not been scored.</source>
         <translation>Runde %1 ist noch nicht ausgewertet.</translation>
     </message>
     <message>
-        <location line="+115" />
+        <location line="+115"/>
         <source>Writes the event file as pdf, html, csv, results-pdf (the results sheets) or site (a folder of web pages) to --output, without a window.</source>
         <translation>Schreibt die Turnierdatei als pdf, html, csv, results-pdf (die Ergebnisblätter) oder site (ein Ordner mit Webseiten) nach --output, ohne Fenster.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The page to export as pdf or csv: names, draw, raw, imps or standings (the default).</source>
         <translation>Die Seite, die als pdf oder csv exportiert wird: names, draw, raw, imps oder standings (die Vorgabe).</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>page</source>
         <translation>Seite</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The round to export (the default: the last round scored).</source>
         <translation>Die zu exportierende Runde (Vorgabe: die zuletzt ausgewertete Runde).</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The paper of the results sheets: a4 (the default) or letter.</source>
         <translation>Das Papier der Ergebnisblätter: a4 (die Vorgabe) oder letter.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>paper</source>
         <translation>Papier</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The results sheets end with a traveller of every board.</source>
         <translation>Die Ergebnisblätter enden mit einem Laufzettel jedes Boards.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The file the export writes.</source>
         <translation>Die Datei, die der Export schreibt.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PATH</source>
         <translation>PFAD</translation>
     </message>
@@ -106,57 +106,57 @@
 <context>
     <name>quorvane::app::ServeCommand</name>
     <message>
-        <location filename="../src/app/ServeCommand.cpp" line="+45" />
-        <source>Serve the event file's live results to the network, without a window, until stopped.</source>
+        <location filename="../src/app/ServeCommand.cpp" line="+45"/>
+        <source>Serve the event file&apos;s live results to the network, without a window, until stopped.</source>
         <translation>Stellt die Live-Ergebnisse der Turnierdatei ohne Fenster im Netzwerk bereit, bis zum Anhalten.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The port to serve on with --serve (default %1).</source>
         <translation>Der Port für --serve (Vorgabe %1).</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>With --serve, serve to this computer only (127.0.0.1).</source>
         <translation>Mit --serve nur für diesen Computer bereitstellen (127.0.0.1).</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>--serve needs one event file, as in: quorvane --serve Swiss003.sbk</source>
         <translation>--serve braucht eine Turnierdatei, zum Beispiel: quorvane --serve Swiss003.sbk</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>The port must be a whole number from %1 to 65535, not "%2".</source>
+        <location line="+9"/>
+        <source>The port must be a whole number from %1 to 65535, not &quot;%2&quot;.</source>
         <translation>Der Port muss eine ganze Zahl von %1 bis 65535 sein, nicht „%2“.</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>Read %1 again.</source>
         <translation>%1 erneut gelesen.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 The event as last read is still served.</source>
         <translation>%1 Das Turnier wird weiter so bereitgestellt, wie es zuletzt gelesen wurde.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Serving the live results of %1, read-only, at:</source>
         <translation>Die Live-Ergebnisse von %1 werden schreibgeschützt bereitgestellt unter:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Stop with Ctrl+C.</source>
         <translation>Anhalten mit Strg+C.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Stopped.</source>
         <translation>Angehalten.</translation>
     </message>
@@ -164,13 +164,13 @@
 <context>
     <name>quorvane::print::PrintGrid</name>
     <message>
-        <location filename="../src/print/PrintGrid.cpp" line="+285" />
-        <location filename="../src/print/ResultsSheets.cpp" line="+290" />
+        <location filename="../src/print/PrintGrid.cpp" line="+285"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+291"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>, panel %1 of %2</source>
         <translation>, Teil %1 von %2</translation>
     </message>
@@ -178,8 +178,8 @@
 <context>
     <name>quorvane::print::PrintPage</name>
     <message>
-        <location filename="../src/print/PrintPage.cpp" line="+50" />
-        <location filename="../src/print/ResultsSheets.cpp" line="+33" />
+        <location filename="../src/print/PrintPage.cpp" line="+50"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+34"/>
         <source>The printer could not begin the document, so nothing has been printed.</source>
         <translation>Der Drucker konnte das Dokument nicht beginnen, daher wurde nichts gedruckt.</translation>
     </message>
@@ -187,12 +187,12 @@
 <context>
     <name>quorvane::print::QtPrintSurface</name>
     <message>
-        <location filename="../src/print/QtPrintSurface.cpp" line="+45" />
+        <location filename="../src/print/QtPrintSurface.cpp" line="+45"/>
         <source>the printer did not finish the document.</source>
         <translation>der Drucker hat das Dokument nicht abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>the printer refused to start a new page.</source>
         <translation>der Drucker hat keine neue Seite begonnen.</translation>
     </message>
@@ -200,25 +200,182 @@
 <context>
     <name>quorvane::print::ResultsSheets</name>
     <message>
-        <location filename="../src/print/ResultsSheets.cpp" line="-116" />
+        <location filename="../src/print/ResultsSheets.cpp" line="-117"/>
         <source>%1 (continued)</source>
         <translation>%1 (Fortsetzung)</translation>
     </message>
     <message>
-        <location line="+131" />
+        <location line="+132"/>
         <source>The results could not be written to %1.</source>
         <translation>Die Ergebnisse konnten nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>The printer %1 takes no printout now, so nothing has been printed.</source>
         <translation>Der Drucker %1 nimmt zurzeit keinen Druck an, daher wurde nichts gedruckt.</translation>
     </message>
 </context>
 <context>
+    <name>quorvane::print::SheetWords</name>
+    <message>
+        <location filename="../src/print/SheetWordsInLanguage.cpp" line="+9"/>
+        <source>Results after round %1</source>
+        <comment>the last round scored</comment>
+        <translation>Ergebnisse nach Runde %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Standings after round %1</source>
+        <translation>Stand nach Runde %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rd %1</source>
+        <translation>R%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1 datums</source>
+        <translation>Datums der Runde %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>North-South</source>
+        <translation>Nord-Süd</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>East-West</source>
+        <translation>Ost-West</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IMPs</source>
+        <translation>IMPs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs</source>
+        <translation>VPs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bye</source>
+        <comment>the VPs of a pair that sat out</comment>
+        <translation>%1 spielfrei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pair %1: %2</source>
+        <comment>number, names</comment>
+        <translation>Paar %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NS</source>
+        <translation>NS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EW</source>
+        <translation>OW</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Match</source>
+        <translation>Kampf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1, board %2: datum %3</source>
+        <comment>round, board, datum</comment>
+        <translation>Runde %1, Board %2: Datum %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>NS Pair</source>
+        <translation>Paar NS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EW Pair</source>
+        <translation>Paar OW</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NS IMPs</source>
+        <translation>IMPs NS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EW IMPs</source>
+        <translation>IMPs OW</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::print::SystemPrinter</name>
     <message>
-        <location filename="../src/print/SystemPrinter.cpp" line="+54" />
+        <location filename="../src/print/SystemPrinter.cpp" line="+54"/>
         <source>No printer is installed on this computer, so nothing has been printed.</source>
         <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher wurde nichts gedruckt.</translation>
     </message>
@@ -226,7 +383,7 @@
 <context>
     <name>quorvane::serve::LiveResults</name>
     <message>
-        <location filename="../src/serve/LiveResults.cpp" line="+31" />
+        <location filename="../src/serve/LiveResults.cpp" line="+31"/>
         <source>The live results could not be shared on port %1: %2.</source>
         <translation>Die Live-Ergebnisse konnten nicht auf Port %1 bereitgestellt werden: %2.</translation>
     </message>
@@ -234,7 +391,7 @@
 <context>
     <name>quorvane::serve::WatchedEventFile</name>
     <message>
-        <location filename="../src/serve/WatchedEventFile.cpp" line="+54" />
+        <location filename="../src/serve/WatchedEventFile.cpp" line="+54"/>
         <source>There was not enough memory to read %1.</source>
         <translation>Es war nicht genug Speicher frei, um %1 zu lesen.</translation>
     </message>
@@ -242,87 +399,87 @@
 <context>
     <name>quorvane::ui::DrawPage</name>
     <message>
-        <location filename="../src/ui/pages/DrawPage.cpp" line="+30" />
+        <location filename="../src/ui/pages/DrawPage.cpp" line="+32"/>
         <source>Error in pair numbers for Table %1</source>
         <translation>Fehler in den Paarnummern an Tisch %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Draw</source>
         <translation>Auslosung</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Set up the Draw</source>
         <translation>Auslosung erstellen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Check the Draw</source>
         <translation>Auslosung prüfen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>View/Edit with Numbers</source>
         <translation>Mit Nummern ansehen/ändern</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>View with Names</source>
         <translation>Mit Namen ansehen</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Draw For Round %1</source>
         <translation>Auslosung für Runde %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Table</source>
         <translation>Tisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>NS Pair</source>
         <translation>Paar NS</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>EW Pair</source>
         <translation>Paar OW</translation>
     </message>
     <message>
-        <location line="+61" />
+        <location line="+77"/>
         <source>Error: Pair %1 is playing itself at Table %2 !</source>
         <translation>Fehler: Paar %1 spielt an Tisch %2 gegen sich selbst!</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+10"/>
         <source>Error: Pair %1 is playing at tables %2 &amp; %3 !</source>
         <translation>Fehler: Paar %1 spielt an den Tischen %2 und %3!</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+18"/>
         <source>Pair %1 is not in the draw.</source>
         <translation>Paar %1 fehlt in der Auslosung.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>The phantom (pair 0) must sit out at the last table, table %1.</source>
         <translation>Das Phantom (Paar 0) muss am letzten Tisch, Tisch %1, aussetzen.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Must set up draw for round %1 first.</source>
         <translation>Zuerst muss die Auslosung für Runde %1 erstellt werden.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Warning: You are about to replace the previous draw for this round!  Do you really want to do that?</source>
         <translation>Achtung: Die bisherige Auslosung dieser Runde wird ersetzt! Wirklich fortfahren?</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>The draw is OK.</source>
         <translation>Die Auslosung ist in Ordnung.</translation>
     </message>
@@ -330,7 +487,7 @@
 <context>
     <name>quorvane::ui::EventPage</name>
     <message>
-        <location filename="../src/ui/pages/EventPage.cpp" line="+59" />
+        <location filename="../src/ui/pages/EventPage.cpp" line="+59"/>
         <source>Important Disclaimer:
 Use this program at your own risk.  I 
 believe it to be correct, but do not 
@@ -343,97 +500,97 @@ eigene Gefahr. Ich halte es für richtig,
 Haftung für Schäden aus seiner Benutzung.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Beta Version</source>
         <translation>Betaversion</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Description of Quorvane Event:</source>
         <translation>Angaben zum Quorvane-Turnier:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Name of Event:</source>
         <translation>Name des Turniers:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Merriton Swiss Pairs</source>
         <translation>Merriton Paarturnier</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Date of Event:</source>
         <translation>Datum des Turniers:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>17 August, 2002</source>
         <translation>17. August 2002</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Number of Pairs:</source>
         <translation>Anzahl der Paare:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>(there must be an even number of pairs)</source>
         <translation>(die Anzahl der Paare muss gerade sein)</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Number of Rounds:</source>
         <translation>Anzahl der Runden:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Number of Boards per Round:</source>
         <translation>Boards pro Runde:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Have set of boards 1 through:</source>
         <translation>Vorhandene Boards von 1 bis:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Debugging on (Do Not Check!)</source>
         <translation>Fehlersuche an (nicht ankreuzen!)</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Please re-enter the number of pairs.</source>
         <translation>Bitte die Zahl der Paare neu eingeben.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Please re-enter the number of rounds.</source>
         <translation>Bitte die Zahl der Runden neu eingeben.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Please re-enter the number of boards per round.</source>
         <translation>Bitte die Zahl der Boards pro Runde neu eingeben.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>You need to have a larger set of boards if you are going to play %1 boards per round!</source>
         <translation>Für %1 Boards pro Runde werden mehr Boards gebraucht!</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>WARNING! This program will not work correctly with an odd number of pairs.  Continue at your own risk!</source>
         <translation>ACHTUNG! Mit einer ungeraden Anzahl von Paaren arbeitet dieses Programm nicht richtig. Weitermachen auf eigene Gefahr!</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Do you want to restart the event, discarding all information previously typed in?</source>
         <translation>Das Turnier neu beginnen und alle bisher eingegebenen Angaben verwerfen?</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+80"/>
         <source>Please start the event first.</source>
         <translation>Bitte zuerst das Turnier beginnen.</translation>
     </message>
@@ -441,17 +598,17 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::ExportCommands</name>
     <message>
-        <location filename="../src/ui/commands/ExportCommands.cpp" line="+28" />
+        <location filename="../src/ui/commands/ExportCommands.cpp" line="+28"/>
         <source>This page has no table to export.</source>
         <translation>Diese Seite hat keine Tabelle zum Exportieren.</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+44"/>
         <source>OK, the web page of the event has been written to %1</source>
         <translation>Die Webseite des Turniers wurde nach %1 geschrieben.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>OK, the %1 page has been written to %2</source>
         <translation>Die Seite %1 wurde nach %2 geschrieben.</translation>
     </message>
@@ -459,12 +616,12 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::ExportFiles</name>
     <message>
-        <location filename="../src/ui/commands/ExportFiles.cpp" line="+35" />
+        <location filename="../src/ui/commands/ExportFiles.cpp" line="+35"/>
         <source>Cannot write the file %1: %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/commands/ExportFiles.h" line="+22" />
+        <location filename="../src/ui/commands/ExportFiles.h" line="+22"/>
         <source>No round has been scored yet, so there are no results to publish.</source>
         <translation>Es ist noch keine Runde ausgewertet, daher gibt es keine Ergebnisse zu veröffentlichen.</translation>
     </message>
@@ -472,42 +629,42 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::FileCommands</name>
     <message>
-        <location filename="../src/ui/commands/FileCommands.cpp" line="+46" />
+        <location filename="../src/ui/commands/FileCommands.cpp" line="+46"/>
         <source>Restore the unsaved event from %1?</source>
         <translation>Das nicht gespeicherte Turnier vom %1 wiederherstellen?</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>The event has changes that have not been saved. Save them first?</source>
         <translation>Das Turnier hat Änderungen, die nicht gespeichert sind. Zuerst speichern?</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>OK, all information has been saved to %1</source>
         <translation>Alle Angaben wurden in %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>No information reloaded.</source>
         <translation>Es wurden keine Angaben neu geladen.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>OK, all information has been reloaded from %1</source>
         <translation>Alle Angaben wurden aus %1 neu geladen.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>The sample event is not installed: it belongs at %1.</source>
         <translation>Das Beispielturnier ist nicht installiert: Es gehört nach %1.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>The file %1 no longer exists; it has been taken off the list of recent files.</source>
         <translation>Die Datei %1 gibt es nicht mehr; sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
@@ -515,7 +672,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::GridPage</name>
     <message>
-        <location filename="../src/ui/pages/GridPage.cpp" line="+46" />
+        <location filename="../src/ui/pages/GridPage.cpp" line="+46"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -523,47 +680,47 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::HelpWindow</name>
     <message>
-        <location filename="../src/ui/help/HelpWindow.cpp" line="+17" />
+        <location filename="../src/ui/help/HelpWindow.cpp" line="+17"/>
         <source>Quorvane Help</source>
         <translation>Quorvane-Hilfe</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>Shows the list of the manual's sections.</source>
+        <location line="+0"/>
+        <source>Shows the list of the manual&apos;s sections.</source>
         <translation>Zeigt die Liste der Abschnitte des Handbuchs.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Goes back to the section read before this one.</source>
         <translation>Geht zurück zum zuvor gelesenen Abschnitt.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Forward</source>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Goes forward again to the section left with Back.</source>
         <translation>Geht wieder vor zu dem Abschnitt, der mit Zurück verlassen wurde.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>C&amp;lose</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Closes the manual (Escape); F1 opens it again.</source>
         <translation>Schließt das Handbuch (Esc); F1 öffnet es wieder.</translation>
     </message>
@@ -571,32 +728,32 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::IMPResultsPage</name>
     <message>
-        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+22" />
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+23"/>
         <source>IMP Results</source>
         <translation>IMP-Ergebnisse</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>IMP Results For Round %1</source>
         <translation>IMP-Ergebnisse der Runde %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Board:</source>
         <translation>Board:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Datum:</source>
         <translation>Datum:</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Total IMPs</source>
         <translation>IMPs gesamt</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>VPs</source>
         <translation>VPs</translation>
     </message>
@@ -604,12 +761,12 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::LiveResultsControl</name>
     <message>
-        <location filename="../src/ui/live/LiveResultsControl.cpp" line="+18" />
+        <location filename="../src/ui/live/LiveResultsControl.cpp" line="+18"/>
         <source>&amp;Live Results</source>
         <translation>&amp;Live-Ergebnisse</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Share live results on this network...</source>
         <translation>Live-Ergebnisse in diesem Netzwerk &amp;bereitstellen...</translation>
     </message>
@@ -617,165 +774,165 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::LiveResultsDialog</name>
     <message>
-        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+34" />
+        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+35"/>
         <source>This &amp;computer only</source>
         <translation>Nur dieser &amp;Computer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Start</source>
         <translation>&amp;Starten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>S&amp;top</source>
         <translation>&amp;Anhalten</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Share live results on this network</source>
         <translation>Live-Ergebnisse in diesem Netzwerk bereitstellen</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>The players follow the standings and find their next table on their phones: on this computer's network, they scan the code or open the address. The pages follow the event as it is scored and reload themselves every 30 seconds; nothing can be changed through them.</source>
+        <location line="+3"/>
+        <source>The players follow the standings and find their next table on their phones: on this computer&apos;s network, they scan the code or open the address. The pages follow the event as it is scored and reload themselves every 30 seconds; nothing can be changed through them.</source>
         <translation>Die Spieler verfolgen den Stand und finden ihren nächsten Tisch auf dem Handy: Im Netzwerk dieses Computers scannen sie den Code oder öffnen die Adresse. Die Seiten folgen dem Turnier, während es ausgewertet wird, und laden sich alle 30 Sekunden neu; über sie lässt sich nichts ändern.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>&amp;Port:</source>
         <translation>&amp;Port:</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Closes this window; the results stay shared until Stop.</source>
         <translation>Schließt dieses Fenster; die Ergebnisse bleiben bis Anhalten bereitgestellt.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Starts sharing the live results at the port chosen.</source>
         <translation>Stellt die Live-Ergebnisse auf dem gewählten Port bereit.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Stops sharing: the players' pages no longer load.</source>
+        <location line="+1"/>
+        <source>Stops sharing: the players&apos; pages no longer load.</source>
         <translation>Beendet die Bereitstellung: Die Seiten der Spieler laden nicht mehr.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The port the phones connect to: %1 to 65535.</source>
         <translation>Der Port, mit dem sich die Handys verbinden: %1 bis 65535.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Shares with this computer alone, to look at the pages first.</source>
         <translation>Stellt nur für diesen Computer bereit, um die Seiten zuerst anzusehen.</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>The live results are not shared.</source>
         <translation>Die Live-Ergebnisse werden nicht bereitgestellt.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Shared on this computer only, at:</source>
         <translation>Nur auf diesem Computer bereitgestellt, unter:</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Shared on this computer's networks, at:</source>
+        <location line="+2"/>
+        <source>Shared on this computer&apos;s networks, at:</source>
         <translation>In den Netzwerken dieses Computers bereitgestellt, unter:</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::PageHints</name>
     <message>
-        <location filename="../src/ui/pages/PageHints.cpp" line="+22" />
-        <source>The event's name, as the pages, printouts and web pages head it: up to %1 characters.</source>
+        <location filename="../src/ui/pages/PageHints.cpp" line="+22"/>
+        <source>The event&apos;s name, as the pages, printouts and web pages head it: up to %1 characters.</source>
         <translation>Der Name des Turniers, wie er über den Seiten, Ausdrucken und Webseiten steht: bis zu %1 Zeichen.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>The event's date, in any words: it is shown under the name as typed.</source>
+        <location line="+4"/>
+        <source>The event&apos;s date, in any words: it is shown under the name as typed.</source>
         <translation>Das Datum des Turniers, in beliebigen Worten: Es steht so unter dem Namen, wie es eingegeben ist.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>How many pairs play: %1 to %2 pairs, an even number (an odd number gives a phantom pair and is not recommended).</source>
         <translation>Wie viele Paare spielen: %1 bis %2 Paare, eine gerade Zahl (eine ungerade Zahl ergibt ein Phantompaar und wird nicht empfohlen).</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>How many rounds are played: %1 to one fewer than the number of pairs, and at most %2.</source>
         <translation>Wie viele Runden gespielt werden: %1 bis eins weniger als die Zahl der Paare, höchstens %2.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>How many boards each match of a round has: %1 to %2.</source>
         <translation>Wie viele Boards jeder Kampf einer Runde hat: %1 bis %2.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The highest board number of the set of boards in play: at least the number of boards per round. The rounds take the boards in turn and start again at 1 when the set is used up.</source>
         <translation>Die höchste Boardnummer der vorhandenen Boards: mindestens die Zahl der Boards pro Runde. Die Runden nehmen die Boards der Reihe nach und beginnen wieder bei 1, wenn alle verbraucht sind.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Prints the list of pairs and their names on the default printer.</source>
         <translation>Druckt die Liste der Paare und ihrer Namen auf dem Standarddrucker.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Draws the current round: asks whether to pair at random or by the standings after an earlier round, then seats the pairs so that none meets an opponent again.</source>
         <translation>Lost die aktuelle Runde aus: fragt, ob zufällig oder nach dem Stand nach einer früheren Runde gepaart wird, und setzt die Paare dann so, dass keines einem Gegner erneut begegnet.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Checks the draw as typed: every pair seated once, no pair playing itself, the phantom at the last table.</source>
         <translation>Prüft die eingegebene Auslosung: jedes Paar einmal gesetzt, kein Paar gegen sich selbst, das Phantom am letzten Tisch.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Shows the draw as pair numbers, which can be typed over to change it.</source>
         <translation>Zeigt die Auslosung als Paarnummern, die zum Ändern überschrieben werden können.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Shows the draw with the pairs' names, to read or print; it cannot be typed into.</source>
+        <location line="+2"/>
+        <source>Shows the draw with the pairs&apos; names, to read or print; it cannot be typed into.</source>
         <translation>Zeigt die Auslosung mit den Namen der Paare, zum Lesen oder Drucken; hier lässt sich nichts eingeben.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Prints the draw of the current round on the default printer.</source>
         <translation>Druckt die Auslosung der aktuellen Runde auf dem Standarddrucker.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Scores the round once every score is typed: works out each board's datum, the IMPs and the VPs.</source>
+        <location line="+2"/>
+        <source>Scores the round once every score is typed: works out each board&apos;s datum, the IMPs and the VPs.</source>
         <translation>Wertet die Runde aus, sobald alle Ergebnisse eingegeben sind: berechnet das Datum jedes Boards, die IMPs und die VPs.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Fills the round with random scores, for trying the program out only.</source>
         <translation>Füllt die Runde mit zufälligen Ergebnissen, nur zum Ausprobieren des Programms.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Prints the raw scores and datums of the current round on the default printer.</source>
         <translation>Druckt die Rohergebnisse und Datums der aktuellen Runde auf dem Standarddrucker.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Prints the IMPs and VPs of the current round on the default printer.</source>
         <translation>Druckt die IMPs und VPs der aktuellen Runde auf dem Standarddrucker.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Prints the standings after the current round on the default printer.</source>
         <translation>Druckt den Stand nach der aktuellen Runde auf dem Standarddrucker.</translation>
     </message>
@@ -783,22 +940,22 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::PairNamesPage</name>
     <message>
-        <location filename="../src/ui/pages/PairNamesPage.cpp" line="+14" />
+        <location filename="../src/ui/pages/PairNamesPage.cpp" line="+14"/>
         <source>Participants in the Event</source>
         <translation>Teilnehmer des Turniers</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Pair Names</source>
         <translation>Paarnamen</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Pair</source>
         <translation>Paar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Names</source>
         <translation>Namen</translation>
     </message>
@@ -806,57 +963,57 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+55" />
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+55"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation>Der Drucker %1 ist angehalten, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The printer %1 is not accepting jobs, so nothing has been printed.</source>
         <translation>Der Drucker %1 nimmt keine Aufträge an, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Wrote %1 to the PDF file %2.</source>
         <translation>%1 wurde in die PDF-Datei %2 geschrieben.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Sent %1 to the printer %2.</source>
         <translation>%1 wurde an den Drucker %2 gesendet.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The PDF file %1 could not be written.</source>
         <translation>Die PDF-Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>the list of pairs</source>
         <translation>Die Liste der Paare</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>the draw</source>
         <translation>Die Auslosung</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>the table of raw scores</source>
         <translation>Die Tabelle der Rohergebnisse</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>the IMP table</source>
         <translation>Die IMP-Tabelle</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>the Victory point table</source>
         <translation>Die Siegpunkte-Tabelle</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Printing failed part-way, so the printout may be incomplete: %1</source>
         <translation>Der Druck ist unterwegs gescheitert, der Ausdruck kann daher unvollständig sein: %1</translation>
     </message>
@@ -864,8 +1021,8 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::PrintCommands</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommands.cpp" line="+65" />
-        <location line="+19" />
+        <location filename="../src/ui/commands/PrintCommands.cpp" line="+65"/>
+        <location line="+19"/>
         <source>This page has no table to print.</source>
         <translation>Diese Seite hat keine Tabelle zum Drucken.</translation>
     </message>
@@ -873,12 +1030,12 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::ProgramInfo</name>
     <message>
-        <location filename="../src/ui/common/ProgramInfo.cpp" line="+9" />
+        <location filename="../src/ui/common/ProgramInfo.cpp" line="+9"/>
         <source>Quorvane Scoring Program</source>
         <translation>Quorvane Turnierauswertung</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>%1
 Version %2
 
@@ -898,7 +1055,7 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::QrCodeView</name>
     <message>
-        <location filename="../src/ui/live/QrCodeView.cpp" line="+23" />
+        <location filename="../src/ui/live/QrCodeView.cpp" line="+23"/>
         <source>QR code of %1</source>
         <translation>QR-Code von %1</translation>
     </message>
@@ -906,33 +1063,33 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+44" />
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+44"/>
         <source>Open Event</source>
         <translation>Turnier öffnen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Save Event</source>
         <translation>Turnier speichern</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Event files (*.sbk)</source>
         <translation>Turnierdateien (*.sbk)</translation>
     </message>
     <message>
-        <location line="-8" />
-        <location line="+9" />
+        <location line="-8"/>
+        <location line="+9"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="-11" />
+        <location line="-11"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+82"/>
         <source>Choose the Draw Basis</source>
         <translation>Grundlage der Auslosung wählen</translation>
     </message>
@@ -940,57 +1097,57 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::RawScoresPage</name>
     <message>
-        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+27" />
+        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+27"/>
         <source>Raw Scores</source>
         <translation>Rohergebnisse</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Compute Datums</source>
         <translation>Datums berechnen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Random Scores</source>
         <translation>Zufallsergebnisse</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>NS Raw Scores and Datums For Round %1</source>
         <translation>NS-Rohergebnisse und Datums der Runde %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Board:</source>
         <translation>Board:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Datum:</source>
         <translation>Datum:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Table</source>
         <translation>Tisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>NS Pair</source>
         <translation>Paar NS</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>EW Pair</source>
         <translation>Paar OW</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+82"/>
         <source>Warning: Still need score for board %1 at table %2!</source>
         <translation>Achtung: Für Board %1 an Tisch %2 fehlt noch das Ergebnis!</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Round %1 has no draw yet: set up the draw first.</source>
         <translation>Runde %1 hat noch keine Auslosung: Bitte zuerst die Auslosung erstellen.</translation>
     </message>
@@ -998,55 +1155,55 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::StandingsPage</name>
     <message>
-        <location filename="../src/ui/pages/StandingsPage.cpp" line="+12" />
+        <location filename="../src/ui/pages/StandingsPage.cpp" line="+13"/>
         <source>Standings</source>
         <translation>Stand</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Victory Points After Round %1</source>
         <translation>Siegpunkte nach Runde %1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Pair:</source>
         <translation>Paar:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Rd %1</source>
-        <translation>Rd. %1</translation>
+        <translation>R%1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::TRoundSelect</name>
     <message>
-        <location filename="../src/ui/prompts/TRoundSelect.cpp" line="+21" />
+        <location filename="../src/ui/prompts/TRoundSelect.cpp" line="+21"/>
         <source>Use standings after round %1</source>
         <translation>Stand nach Runde %1 verwenden</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>How should I select pairings for the draw?</source>
         <translation>Wonach soll die Auslosung paaren?</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Draws the round on the basis chosen above.</source>
         <translation>Lost die Runde auf der oben gewählten Grundlage aus.</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>Select randomly</source>
         <translation>Zufällig auslosen</translation>
     </message>
@@ -1054,68 +1211,68 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+63" />
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+63"/>
         <source>Raw Scores</source>
         <translation>Rohergebnisse</translation>
     </message>
     <message>
-        <location line="+133" />
+        <location line="+133"/>
         <source>%1[*] - %2</source>
-        <extracomment>The event file's name, Qt's place for the mark of unsaved changes, the program's name.</extracomment>
+        <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Previous Round</source>
         <translation>Vorige Runde</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Next Round</source>
         <translation>Nächste Runde</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Shows the round before the current one on every page.</source>
         <translation>Zeigt auf jeder Seite die Runde vor der aktuellen.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Shows the next round on every page, up to the last round of the event.</source>
         <translation>Zeigt auf jeder Seite die nächste Runde, bis zur letzten Runde des Turniers.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Event Setup</source>
         <translation>Turnierangaben</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Pair Names</source>
         <translation>Paarnamen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Draw</source>
         <translation>Auslosung</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>IMP Results</source>
         <translation>IMP-Ergebnisse</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Standings</source>
         <translation>Stand</translation>
     </message>
     <message>
-        <location line="+130" />
+        <location line="+130"/>
         <source>Cannot go earlier than round 1!</source>
         <translation>Vor Runde 1 geht es nicht!</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>No more rounds left to play!</source>
         <translation>Es sind keine Runden mehr zu spielen!</translation>
     </message>
@@ -1123,112 +1280,112 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::WindowMenus</name>
     <message>
-        <location filename="../src/ui/frame/WindowMenus.cpp" line="+24" />
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+24"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;New Event</source>
         <translation>&amp;Neues Turnier</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Save &amp;As</source>
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PDF of this page...</source>
         <translation>PDF dieser Seite...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Web page of the event...</source>
         <translation>Webseite des Turniers...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CSV of this page...</source>
         <translation>CSV dieser Seite...</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Print &amp;This Page</source>
         <translation>Diese Seite d&amp;rucken</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Print Pre&amp;view...</source>
         <translation>Druck&amp;vorschau...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Quorvane &amp;Help</source>
         <translation>Quorvane-&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Open the &amp;Sample Event</source>
         <translation>&amp;Beispielturnier öffnen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;About Quorvane</source>
         <translation>&amp;Über Quorvane</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Keyboard shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Ctrl+Tab, Ctrl+PgDown	Next page
 Ctrl+Shift+Tab, Ctrl+PgUp	Previous page
 Alt+underlined letter	Open a menu

@@ -1,3 +1,4 @@
+#include "engine/Model.h"
 #include "engine/Random.h"
 #include "support/LoopbackHttp.h"
 #include "ui/common/Translations.h"
@@ -39,11 +40,11 @@ namespace {
 
 // Words that German writes as English does, bridge's own among them.
 const QSet<QString> SameInBoth{
-    u"imps"_s,    u"imp"_s,      u"vps"_s,      u"board"_s,  u"boards"_s, u"datum"_s,
-    u"datums"_s,  u"ok"_s,       u"pdf"_s,      u"csv"_s,    u"port"_s,   u"live"_s,
-    u"qr"_s,      u"code"_s,     u"computer"_s, u"ns"_s,     u"tab"_s,    u"alt"_s,
-    u"version"_s, u"qt"_s,       u"an"_s,       u"in"_s,     u"so"_s,     u"name"_s,
-    u"phantom"_s, u"quorvane"_s, u"merriton"_s, u"august"_s, u"esc"_s};
+    u"imps"_s,    u"imp"_s,    u"vps"_s,      u"board"_s,    u"boards"_s, u"datum"_s,
+    u"datums"_s,  u"ok"_s,     u"pdf"_s,      u"csv"_s,      u"port"_s,   u"live"_s,
+    u"qr"_s,      u"code"_s,   u"computer"_s, u"ns"_s,       u"tab"_s,    u"alt"_s,
+    u"version"_s, u"qt"_s,     u"an"_s,       u"in"_s,       u"so"_s,     u"name"_s,
+    u"phantom"_s, u"bridge"_s, u"quorvane"_s, u"merriton"_s, u"august"_s, u"esc"_s};
 
 // The words of Qt's standard buttons, which the program's own texts do not hold.
 const QStringList QtButtonWords{u"yes"_s,  u"no"_s,    u"cancel"_s, u"discard"_s,
@@ -145,16 +146,33 @@ QStringList shownTexts(const QWidget& window) {
     return texts;
 }
 
+// What the director typed, and the licence's name, shown as they are in every language.
+QStringList dataOf(const EventModel& model) {
+    QStringList data{QStringLiteral(QUORVANE_LICENCE), QString::fromStdString(model.EventNameStr),
+                     QString::fromStdString(model.EventDateStr)};
+    for (int pair = 1; pair <= model.NPairs; ++pair) {
+        data << QString::fromStdString(model.PairList[pair].Name);
+    }
+    return data;
+}
+
 // The English words left on the window, each with the text it stands in.
-QStringList englishLeftOn(const QWidget& window, const QSet<QString>& english) {
+QStringList englishLeftOn(const QWidget& window, const QSet<QString>& english,
+                          const QStringList& data) {
     QStringList found;
-    for (const QString& text : shownTexts(window)) {
+    for (QString text : shownTexts(window)) {
+        for (const QString& typed : data) {
+            if (!typed.isEmpty()) {
+                text.replace(typed, QString());
+            }
+        }
         for (const QString& word : wordsOf(text)) {
             if (english.contains(word)) {
                 found << u"\"%1\" in \"%2\" on %3"_s.arg(word, text, window.objectName());
             }
         }
     }
+    found.removeDuplicates();
     return found;
 }
 
@@ -162,7 +180,8 @@ QStringList englishLeftOn(const QWidget& window, const QSet<QString>& english) {
 // would (Yes to go on, Cancel to keep the event, OK), so no box is left waiting.
 class BoxReader {
 public:
-    explicit BoxReader(const QSet<QString>& english) : m_english(english) {
+    BoxReader(const QSet<QString>& english, const QStringList& data)
+        : m_english(english), m_data(data) {
         QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
         m_poll.start(10);
     }
@@ -180,7 +199,7 @@ private:
         m_answered = modal;
         m_titles << modal->windowTitle();
         m_texts << shownTexts(*modal);
-        m_found << englishLeftOn(*modal, m_english);
+        m_found << englishLeftOn(*modal, m_english, m_data);
         answer(*modal);
     }
 
@@ -199,6 +218,7 @@ private:
     }
 
     const QSet<QString>& m_english;
+    const QStringList& m_data;
     QPointer<QWidget> m_answered;
     QStringList m_found;
     QStringList m_titles;
@@ -228,11 +248,12 @@ private slots:
         QCOMPARE(m_translators.size(), std::size_t{2});
         // Made after the translation is in, as the program makes its window.
         m_window = std::make_unique<ui::TSwissPairs>(m_prompts, m_random);
-        m_prompts.setWindow(m_window->get());
+        m_prompts.setWindow(m_window.get());
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window->get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->findChild<QAction*>(u"OpenSampleEvent"_s)->trigger();
-        QVERIFY(m_window->model().NumberOfPairs > 0);
+        QVERIFY(m_window->model().NPairs == 12);
+        m_data = dataOf(m_window->model());
     }
 
     // Every page, the draw in both of its views, with the menus and the status bar.
@@ -242,12 +263,12 @@ private slots:
         QStringList english;
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
-            english << englishLeftOn(*m_window, m_english);
+            english << englishLeftOn(*m_window, m_english, m_data);
             if (tabs->currentWidget()->findChild<QPushButton*>(u"ViewNameButton"_s)) {
                 QTest::mouseClick(
                     tabs->currentWidget()->findChild<QPushButton*>(u"ViewNameButton"_s),
                     Qt::LeftButton);
-                english << englishLeftOn(*m_window, m_english);
+                english << englishLeftOn(*m_window, m_english, m_data);
             }
         }
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
@@ -260,19 +281,19 @@ private slots:
         auto* help = m_window->findChild<ui::HelpWindow*>();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        QStringList english = englishLeftOn(*help, m_english);
+        QStringList english = englishLeftOn(*help, m_english, m_data);
         help->close();
 
         m_window->findChild<QAction*>(u"ShareLiveResults"_s)->trigger();
         auto* live = m_window->findChild<ui::LiveResultsDialog*>(u"LiveResults"_s);
         QVERIFY(live);
         QVERIFY(QTest::qWaitForWindowExposed(live));
-        english << englishLeftOn(*live, m_english);
+        english << englishLeftOn(*live, m_english, m_data);
         live->findChild<QAbstractButton*>(u"LiveLocalOnly"_s)->setChecked(true);
         live->findChild<QSpinBox*>(u"LivePort"_s)->setValue(loopback::freeLoopbackPort());
         live->findChild<QAbstractButton*>(u"LiveStart"_s)->click();
         QVERIFY(live->findChild<QLabel*>(u"LiveStatus"_s)->text().startsWith(u"Nur auf"_s));
-        english << englishLeftOn(*live, m_english);
+        english << englishLeftOn(*live, m_english, m_data);
         live->findChild<QAbstractButton*>(u"LiveStop"_s)->click();
         live->close();
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
@@ -282,7 +303,7 @@ private slots:
     // The prompts as the real boxes show them: a message, the shortcuts, About, the question
     // before a draw is replaced, the draw basis dialog, and Save/Discard/Cancel.
     void boxesAndDialogsAreGerman() {
-        BoxReader boxes(m_english);
+        BoxReader boxes(m_english, m_data);
         auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);
         tabs->setCurrentIndex(0);
         for (int round = 0; round < 5; ++round) {
@@ -306,6 +327,7 @@ private slots:
 private:
     QTemporaryDir m_folder;
     QSet<QString> m_english;
+    QStringList m_data;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     ui::QtPrompts m_prompts;
     Random m_random{1};
