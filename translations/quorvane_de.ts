@@ -354,12 +354,12 @@
     <message>
         <location line="+4"/>
         <source>NS Pair</source>
-        <translation>Paar NS</translation>
+        <translation>NS-Paar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>EW Pair</source>
-        <translation>Paar OW</translation>
+        <translation>OW-Paar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -421,12 +421,12 @@
     <message>
         <location line="+2"/>
         <source>View/Edit with Numbers</source>
-        <translation>Mit Nummern ansehen/ändern</translation>
+        <translation>Mit Nummern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>View with Names</source>
-        <translation>Mit Namen ansehen</translation>
+        <translation>Mit Namen</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -441,12 +441,12 @@
     <message>
         <location line="+1"/>
         <source>NS Pair</source>
-        <translation>Paar NS</translation>
+        <translation>NS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EW Pair</source>
-        <translation>Paar OW</translation>
+        <translation>OW</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -507,12 +507,12 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     <message>
         <location line="+2"/>
         <source>Description of Quorvane Event:</source>
-        <translation>Angaben zum Quorvane-Turnier:</translation>
+        <translation>Turnierbeschreibung:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name of Event:</source>
-        <translation>Name des Turniers:</translation>
+        <translation>Turniername:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -522,7 +522,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     <message>
         <location line="+3"/>
         <source>Date of Event:</source>
-        <translation>Datum des Turniers:</translation>
+        <translation>Turnierdatum:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -730,7 +730,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     <message>
         <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+23"/>
         <source>IMP Results</source>
-        <translation>IMP-Ergebnisse</translation>
+        <translation>IMPs</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -750,7 +750,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     <message>
         <location line="+9"/>
         <source>Total IMPs</source>
-        <translation>IMPs gesamt</translation>
+        <translation>IMP-Summe</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -947,12 +947,12 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     <message>
         <location line="+6"/>
         <source>Pair Names</source>
-        <translation>Paarnamen</translation>
+        <translation>Paare</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Pair</source>
-        <translation>Paar</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1134,12 +1134,12 @@ Qt %4</translation>
     <message>
         <location line="+1"/>
         <source>NS Pair</source>
-        <translation>Paar NS</translation>
+        <translation>NS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EW Pair</source>
-        <translation>Paar OW</translation>
+        <translation>OW</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -1172,7 +1172,7 @@ Qt %4</translation>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation>Gesamt</translation>
+        <translation>Ges.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1244,12 +1244,12 @@ Qt %4</translation>
     <message>
         <location line="+12"/>
         <source>Event Setup</source>
-        <translation>Turnierangaben</translation>
+        <translation>Turnier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pair Names</source>
-        <translation>Paarnamen</translation>
+        <translation>Paare</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1259,7 +1259,7 @@ Qt %4</translation>
     <message>
         <location line="+11"/>
         <source>IMP Results</source>
-        <translation>IMP-Ergebnisse</translation>
+        <translation>IMPs</translation>
     </message>
     <message>
         <location line="+2"/>

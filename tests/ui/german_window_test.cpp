@@ -1,8 +1,11 @@
 #include "engine/Model.h"
 #include "engine/Random.h"
+#include "support/CellFit.h"
+#include "support/CutCaptions.h"
 #include "support/LoopbackHttp.h"
 #include "ui/common/Translations.h"
 #include "ui/frame/TSwissPairs.h"
+#include "ui/grid/StringGrid.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/live/LiveResultsDialog.h"
 #include "ui/prompts/QtPrompts.h"
@@ -176,6 +179,22 @@ QStringList englishLeftOn(const QWidget& window, const QSet<QString>& english,
     return found;
 }
 
+// The headings of the page's grids that their columns, fitted to their texts, cut short. The
+// fixed columns on the left keep the widths their pages set.
+QStringList cutHeadings(const QWidget& page) {
+    QStringList cut;
+    for (const ui::StringGrid* grid : page.findChildren<ui::StringGrid*>()) {
+        for (int r = 0; r < grid->fixedRows(); ++r) {
+            for (int c = grid->fixedCols(); c < grid->colCount(); ++c) {
+                if (grid->shownColWidth(c) < test::widthNeeded(grid, c, r)) {
+                    cut << grid->cell(c, r);
+                }
+            }
+        }
+    }
+    return cut;
+}
+
 // Reads every box and dialog the window puts up, then answers it as a director going ahead
 // would (Yes to go on, Cancel to keep the event, OK), so no box is left waiting.
 class BoxReader {
@@ -273,6 +292,26 @@ private slots:
         }
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
         QCOMPARE(tabs->tabText(5), u"Stand"_s);
+    }
+
+    // German runs longer than English: every caption and grid heading still shows whole, and
+    // the tabs still end left of the round buttons that stand over their row.
+    void germanCaptionsShowWhole() {
+        BoxReader boxes(m_english, m_data);
+        auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);
+        QStringList cut;
+        // Event Setup comes last: leaving it would ask whether to restart the event.
+        for (int i = tabs->count() - 1; i >= 0; --i) {
+            tabs->setCurrentIndex(i);
+            QVERIFY(!m_window->grab().isNull());
+            cut << test::cutCaptions(*m_window, *tabs) << cutHeadings(*tabs->currentWidget());
+        }
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u", "_s)));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
+        const QTabBar* bar = tabs->tabBar();
+        const int tabsEnd =
+            bar->mapTo(m_window.get(), bar->tabRect(bar->count() - 1).topRight()).x();
+        QVERIFY(tabsEnd < m_window->findChild<QPushButton*>(u"PreviousRound"_s)->x());
     }
 
     // The help window's own controls and the live results dialog, before and while shared.

@@ -33,7 +33,7 @@ IMPResultsPage::IMPResultsPage(const EventModel& model, QWidget* parent)
                 .gridPlace = {6, 40, 611, 441},
                 .gridFont = sansFont(13),
                 .print = QStringLiteral("ImpsPrintButton"),
-                .printPlace = {624, 72, 59, 33}},
+                .printPlace = {624, 72, 75, 33}},
                parent),
       m_model(model) {
     grid()->setDefaultColWidth(40);
