@@ -1,0 +1,171 @@
+#include "engine/ModelChange.h"
+
+#include "engine/Model.h"
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace quorvane {
+
+namespace {
+
+// Small enough that a changed score or VP keeps little beside it, large enough that the runs'
+// bookkeeping stays a small part of a whole round's change.
+constexpr std::size_t BlockSize = 64;
+
+static_assert(std::is_trivially_copyable_v<RoundRec>);
+static_assert(std::is_trivially_copyable_v<PerRound<double>>);
+
+template <typename Model> auto settingsOf(Model& model) {
+    return std::tie(model.NTables, model.NPairs, model.NBdsPerRound, model.NRoundsToPlay,
+                    model.DrawBasisRound, model.MaxBoardNo, model.NameColWidth, model.PairsSetUp,
+                    model.RoundsSetUp, model.BoardsSetUp, model.OddPairs, model.EventStarted,
+                    model.Debugging, model.EventNameStr, model.EventDateStr);
+}
+
+bool blockDiffers(const std::byte* a, const std::byte* b, std::size_t at, std::size_t size) {
+    const std::size_t length = std::min(BlockSize, size - at);
+    return std::memcmp(a + at, b + at, length) != 0;
+}
+
+} // namespace
+
+std::size_t ModelChange::sizeOf(Area area) {
+    switch (area) {
+    case Area::Round:
+        return sizeof(RoundRec);
+    case Area::PairNumber:
+        return sizeof(Pair::Number);
+    case Area::Place:
+        return sizeof(Pair::Place);
+    case Area::Opponent:
+        return sizeof(Pair::Opponent);
+    case Area::RoundIMPs:
+        return sizeof(Pair::RoundIMPs);
+    case Area::RoundVPs:
+        return sizeof(Pair::RoundVPs);
+    }
+    return 0;
+}
+
+const std::byte* ModelChange::bytesOf(const EventModel& model, Area area, int index) {
+    const void* at = nullptr;
+    switch (area) {
+    case Area::Round:
+        at = &model.RoundList[index];
+        break;
+    case Area::PairNumber:
+        at = &model.PairList[index].Number;
+        break;
+    case Area::Place:
+        at = &model.PairList[index].Place;
+        break;
+    case Area::Opponent:
+        at = &model.PairList[index].Opponent;
+        break;
+    case Area::RoundIMPs:
+        at = &model.PairList[index].RoundIMPs;
+        break;
+    case Area::RoundVPs:
+        at = &model.PairList[index].RoundVPs;
+        break;
+    }
+    return static_cast<const std::byte*>(at);
+}
+
+std::byte* ModelChange::bytesOf(EventModel& model, Area area, int index) {
+    return const_cast<std::byte*>(bytesOf(std::as_const(model), area, index));
+}
+
+// Neighbouring changed blocks make one run, so a round rescored whole is a few long runs.
+void ModelChange::addRuns(Area area, int index, const EventModel& before, const EventModel& after) {
+    const std::byte* old = bytesOf(before, area, index);
+    const std::byte* now = bytesOf(after, area, index);
+    const std::size_t size = sizeOf(area);
+    if (std::memcmp(old, now, size) == 0) {
+        return;
+    }
+    for (std::size_t at = 0; at < size; at += BlockSize) {
+        if (!blockDiffers(old, now, at, size)) {
+            continue;
+        }
+        const std::size_t length = std::min(BlockSize, size - at);
+        Run* last = m_runs.empty() ? nullptr : &m_runs.back();
+        if (last && last->area == area && last->index == index &&
+            last->offset + last->length == at) {
+            last->length += length;
+        } else {
+            m_runs.push_back({area, index, at, length, m_bytes.size()});
+        }
+        m_bytes.insert(m_bytes.end(), old + at, old + at + length);
+    }
+}
+
+ModelChange ModelChange::between(const EventModel& before, const EventModel& after) {
+    ModelChange change;
+    if (settingsOf(before) != settingsOf(after)) {
+        change.m_settings.emplace();
+        settingsOf(*change.m_settings) = settingsOf(before);
+    }
+    for (int p = 0; p <= MaxPairs; ++p) {
+        if (before.PairList[p].Name != after.PairList[p].Name) {
+            change.m_names.push_back({p, before.PairList[p].Name});
+        }
+        for (const Area area :
+             {Area::PairNumber, Area::Place, Area::Opponent, Area::RoundIMPs, Area::RoundVPs}) {
+            change.addRuns(area, p, before, after);
+        }
+    }
+    for (int r = 0; r <= MaxRounds; ++r) {
+        change.addRuns(Area::Round, r, before, after);
+    }
+    change.m_bytes.shrink_to_fit();
+    change.m_runs.shrink_to_fit();
+    return change;
+}
+
+bool ModelChange::empty() const {
+    return !m_settings && m_names.empty() && m_runs.empty();
+}
+
+std::size_t ModelChange::size() const {
+    std::size_t names = 0;
+    for (const Name& name : m_names) {
+        names += sizeof name + name.text.capacity();
+    }
+    return sizeof *this + m_bytes.capacity() + m_runs.capacity() * sizeof(Run) + names;
+}
+
+void ModelChange::swapWith(EventModel& model) {
+    if (m_settings) {
+        auto kept = settingsOf(*m_settings);
+        auto inModel = settingsOf(model);
+        std::swap(kept, inModel);
+    }
+    for (Name& name : m_names) {
+        std::swap(name.text, model.PairList[name.pair].Name);
+    }
+    for (const Run& run : m_runs) {
+        std::byte* at = bytesOf(model, run.area, run.index) + run.offset;
+        std::swap_ranges(at, at + run.length,
+                         m_bytes.begin() + static_cast<std::ptrdiff_t>(run.kept));
+    }
+}
+
+void ModelChange::copyChanged(const EventModel& from, EventModel& to) const {
+    if (m_settings) {
+        settingsOf(to) = settingsOf(from);
+    }
+    for (const Name& name : m_names) {
+        to.PairList[name.pair].Name = from.PairList[name.pair].Name;
+    }
+    for (const Run& run : m_runs) {
+        std::memcpy(bytesOf(to, run.area, run.index) + run.offset,
+                    bytesOf(from, run.area, run.index) + run.offset, run.length);
+    }
+}
+
+} // namespace quorvane

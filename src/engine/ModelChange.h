@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+struct EventModel;
+
+// What one change did to the event, kept as the values that are not in the model: right after
+// the change, the values it replaced. Swapping them with the model's takes the change back and
+// leaves the change holding the values it took out, so a second swap makes it again; one copy
+// of the changed values serves both ways.
+//
+// Only what differs is kept: the event's settings when any of them changed, the names that
+// changed, and the runs of the rounds' and pairs' numbers that changed, cut to blocks of a few
+// dozen bytes. A round scored at the largest event keeps its IMPs, totals and VPs and the pairs'
+// results of the round, well under a megabyte of the 40 MB model. The current round is no part
+// of a change (moving between rounds is no change of the event), nor is the draw's work area,
+// which every draw fills afresh before it reads it.
+class ModelChange {
+public:
+    // The change that turned `before` into `after`, kept as the values of `before`.
+    static ModelChange between(const EventModel& before, const EventModel& after);
+
+    bool empty() const;
+    // The bytes the change holds, its own bookkeeping included.
+    std::size_t size() const;
+
+    // Exchanges the values kept with the model's at the places that changed.
+    void swapWith(EventModel& model);
+    // Copies the places that changed from one model to another, which keeps a copy of the
+    // model in step with it.
+    void copyChanged(const EventModel& from, EventModel& to) const;
+
+private:
+    // The part of the model a run of bytes lies in: a round, or one of a pair's arrays.
+    enum class Area : std::uint8_t { Round, PairNumber, Place, Opponent, RoundIMPs, RoundVPs };
+    struct Run {
+        Area area;
+        int index; // the round's or the pair's number
+        std::size_t offset;
+        std::size_t length;
+        std::size_t kept; // where its bytes begin in m_bytes
+    };
+    struct Name {
+        int pair;
+        std::string text;
+    };
+    // Everything of the event that is neither a pair nor a round, nor the current round.
+    struct Settings {
+        int NTables, NPairs, NBdsPerRound, NRoundsToPlay, DrawBasisRound, MaxBoardNo, NameColWidth,
+            PairsSetUp, RoundsSetUp, BoardsSetUp;
+        bool OddPairs, EventStarted, Debugging;
+        std::string EventNameStr, EventDateStr;
+    };
+
+    static std::byte* bytesOf(EventModel& model, Area area, int index);
+    static const std::byte* bytesOf(const EventModel& model, Area area, int index);
+    static std::size_t sizeOf(Area area);
+    void addRuns(Area area, int index, const EventModel& before, const EventModel& after);
+
+    std::vector<Run> m_runs;
+    std::vector<std::byte> m_bytes;
+    std::vector<Name> m_names;
+    std::optional<Settings> m_settings; // when they changed
+};
+
+} // namespace quorvane
