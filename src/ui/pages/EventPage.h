@@ -33,6 +33,10 @@ public:
     // which checks them and may ask to restart the event.
     void EventReadBack();
 
+signals:
+    // The setup has just set the event up afresh, discarding what it held.
+    void eventRestarted();
+
 private:
     void applySetup(int pairs, int rounds, int boards, int setSize);
     void restartEvent();

@@ -87,6 +87,7 @@ void Session::savedTo(const QString& path) {
 
 void Session::loadedFrom(const QString& path) {
     setClean(path);
+    emit eventReplaced();
     emit eventChanged();
 }
 
@@ -135,6 +136,7 @@ void Session::restoredFromRecovery() {
     m_typed = false;
     updateModified();
     emit stateChanged();
+    emit eventReplaced();
     emit eventChanged();
 }
 

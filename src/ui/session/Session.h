@@ -74,6 +74,8 @@ signals:
     void stateChanged();
     // The model's event changed (found at a checkpoint, or by loading).
     void eventChanged();
+    // Another event took the model's place: one loaded or restored.
+    void eventReplaced();
     // The recovery copy is due while typing on a page has not been read back: a slot connected
     // here reads it into the model, and the copy is written after it returns.
     void typingWantedInRecovery();

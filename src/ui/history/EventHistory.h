@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/history/EventStep.h"
+#include "ui/history/StepHost.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QUndoStack;
+
+namespace quorvane {
+struct EventModel;
+}
+
+namespace quorvane::ui {
+
+// The steps of the event open in the window, for Edit, Undo and Redo. A step is found by what
+// it changed: the history keeps a copy of the model as the last step left it, and a step taken
+// is the difference between the two, which the copy then takes on. The copy is the one whole
+// model the history holds; each step keeps only what it changed.
+class EventHistory : public QObject {
+    Q_OBJECT
+
+public:
+    // At the largest event a whole round scored keeps under half a megabyte, so the oldest
+    // steps go before the history passes some 50 MB; a restart of that event keeps more, and
+    // is rare. Spreadsheets keep about as many.
+    static constexpr int StepLimit = 100;
+
+    using StepMaker = std::function<std::unique_ptr<EventStep>(EventHistory&, StepFacts)>;
+
+    EventHistory(EventModel& model, StepHost& host, QObject* parent = nullptr);
+    ~EventHistory() override;
+
+    QUndoStack& stack() const { return *m_stack; }
+    StepHost& host() const { return m_host; }
+
+    // What changed in the model since the last step, if anything, becomes a step of the kind
+    // made by `make`, or of the kind expected, when one is.
+    void record(const StepMaker& make);
+    // The next step recorded is of this kind, whatever records it: a page that knows what it
+    // has just done says so.
+    void expect(StepMaker make);
+    // The cell was typed on its page, which has put into the model what the event holds of it.
+    void recordTyping(const QString& name, TypedCell cell, QString before, QString after);
+
+    // A new event is in the model (opened or restored): no step before it can be taken back.
+    void startAfresh();
+
+    // For the steps: puts the change's values into the model and the copy, the current round
+    // the one given.
+    void swapIn(ModelChange& change, int round);
+
+private:
+    StepFacts takeChange();
+
+    EventModel& m_model;
+    StepHost& m_host;
+    std::unique_ptr<EventModel> m_lastStep; // the model as the last step left it
+    StepMaker m_expected;
+    QUndoStack* m_stack;
+};
+
+} // namespace quorvane::ui
