@@ -301,6 +301,16 @@ private slots:
         QCOMPARE(grid->cell(4, 3), u"-100"_s);
         QCOMPARE(round.RawScore[1][2], -100);
         QVERIFY(!h.find<QAction>("Redo")->isEnabled());
+
+        // Undo from the menu while a cell is still being typed takes back that cell.
+        QLineEdit* editor = quorvane::test::openEditor(grid, 3, 4);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, u"77"_s);
+        h.trigger("Undo");
+        QCOMPARE(grid->cell(3, 4), QString());
+        QCOMPARE(h.model().RoundList[1].RawScore[2][1], MissingScore);
+        QCOMPARE(grid->cell(4, 3), u"-100"_s);
+        QCOMPARE(menuText(h, "Redo"), u"Redo Typing Score"_s);
     }
 
     // A draw number waits in the grid for the draw's check; its step is the grid's alone, and

@@ -477,12 +477,22 @@ void TSwissPairs::openRecentFile(const QString& path) {
     m_fileCommands->openRecent(path);
 }
 
+// A cell still open under the director's fingers is typed first, as leaving it would: Undo then
+// takes back that cell, and Redo finds the history as it was unless the cell was changed.
 void TSwissPairs::UndoClick() {
+    commitOpenCells();
     m_history->stack().undo();
 }
 
 void TSwissPairs::RedoClick() {
+    commitOpenCells();
     m_history->stack().redo();
+}
+
+void TSwissPairs::commitOpenCells() {
+    for (StringGrid* grid : shownPage()->findChildren<StringGrid*>()) {
+        grid->commitEditor();
+    }
 }
 
 // The page shown is filled again from the event, so it holds no typing still to be read back.

@@ -156,6 +156,7 @@ private:
     void watchTyping();
     void cellTyped(GridPage& page, const QString& pageCaption, int c, int r, const QString& before);
     void followTheEvent();
+    void commitOpenCells();
     void buildRoundButtons(QWidget* central);
     void buildPages();
     void connectPrintButtons();
