@@ -386,8 +386,56 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Please start the event first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::EventStep</name>
+    <message>
+        <location filename="../src/ui/history/EventSteps.cpp" line="+6"/>
+        <source>Set up Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restart Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Event Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Pair Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set up the Draw for Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit the Draw for Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Random Scores for Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Event</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -766,7 +814,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+93"/>
         <source>Warning: Still need score for board %1 at table %2!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -805,6 +853,24 @@ Qt %4</source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::StepKinds</name>
+    <message>
+        <location filename="../src/ui/frame/StepKinds.cpp" line="+57"/>
+        <source>Typing Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Typing Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typing Draw Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::TRoundSelect</name>
     <message>
         <location filename="../src/ui/prompts/TRoundSelect.cpp" line="+20"/>
@@ -830,12 +896,12 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+58"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+60"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+175"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
@@ -876,7 +942,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+142"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -889,7 +955,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::WindowMenus</name>
     <message>
-        <location filename="../src/ui/frame/WindowMenus.cpp" line="+23"/>
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+25"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -954,7 +1020,36 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>&amp;Undo</source>
+        <extracomment>Edit, Undo and the name of the step it takes back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+15"/>
+        <source>&amp;Redo</source>
+        <extracomment>Edit, Redo and the name of the step it makes again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -974,7 +1069,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Ctrl+Tab, Ctrl+PgDown	Next page
 Ctrl+Shift+Tab, Ctrl+PgUp	Previous page
 Alt+underlined letter	Open a menu
