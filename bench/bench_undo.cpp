@@ -10,7 +10,7 @@
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <malloc.h>
 #include <memory>
 
 using namespace quorvane;
@@ -40,13 +40,21 @@ void rescore(EventModel& model, int r, std::uint64_t seed) {
     PostRoundResults(model, r);
 }
 
-// One iteration takes the step back and makes it again.
+// The bytes taken from the heap, large blocks included.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+// One iteration takes the step back and makes it again; the counter gives what the step keeps.
 void undoAndRedo(benchmark::State& state, void (*change)(EventModel&)) {
     auto model = bench::playedLargestEvent();
     NoPages pages;
     ui::EventHistory history(*model, pages);
     change(*model);
+    const double before = heapMegabytes();
     history.record(ui::StepKinds::madeBy(QStringLiteral("RawScores")));
+    state.counters["step_MB"] = heapMegabytes() - before;
     for (auto _ : state) {
         history.stack().undo();
         history.stack().redo();
@@ -80,31 +88,40 @@ void BM_RecordScoringARound(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordScoringARound)->Unit(benchmark::kMillisecond);
 
-long residentKilobytes() {
-    std::ifstream status("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    status >> pages >> resident;
-    return resident * 4;
-}
-
-// 100 rounds rescored one after another, each a step: the counters give what the steps keep
-// and how much the program grew by while they were taken, in megabytes.
-void BM_HundredWholeRoundSteps(benchmark::State& state) {
+// 100 whole-round steps, each taken and kept: the counter gives what the steps keep together.
+void hundredWholeRoundSteps(benchmark::State& state, std::unique_ptr<EventModel> (*event)()) {
     for (auto _ : state) {
-        auto model = bench::playedLargestEvent();
+        auto model = event();
         NoPages pages;
         ui::EventHistory history(*model, pages);
-        const long before = residentKilobytes();
+        const double before = heapMegabytes();
         for (int r = 1; r <= MaxRounds; ++r) {
             rescore(*model, r, 1000 + static_cast<std::uint64_t>(r));
             history.record(ui::StepKinds::madeBy(QStringLiteral("RawScores")));
         }
-        state.counters["grown_MB"] = static_cast<double>(residentKilobytes() - before) / 1024.0;
+        state.counters["steps_MB"] = heapMegabytes() - before;
         state.counters["steps"] = history.stack().count();
     }
 }
-BENCHMARK(BM_HundredWholeRoundSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The event as it is played: each round scored in its turn, after the one before.
+void BM_HundredRoundsScoredInTurn(benchmark::State& state) {
+    hundredWholeRoundSteps(state, [] {
+        auto model = bench::largestEvent(MaxRounds);
+        for (int r = 1; r <= MaxRounds; ++r) {
+            bench::drawRoundRobin(*model, r);
+        }
+        return model;
+    });
+}
+BENCHMARK(BM_HundredRoundsScoredInTurn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The most a round step keeps: every round of an event played through scored again, each
+// reposting the standings of every round after it.
+void BM_HundredRoundsRescored(benchmark::State& state) {
+    hundredWholeRoundSteps(state, bench::playedLargestEvent);
+}
+BENCHMARK(BM_HundredRoundsRescored)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

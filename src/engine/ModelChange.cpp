@@ -14,7 +14,10 @@ namespace {
 
 // Small enough that a changed score or VP keeps little beside it, large enough that the runs'
 // bookkeeping stays a small part of a whole round's change.
-constexpr std::size_t BlockSize = 64;
+constexpr std::size_t BlockSize = 16;
+
+// Every area is far smaller than 4 GB, and pairs and rounds are numbered far below 65,536.
+static_assert(sizeof(RoundRec) < std::size_t{1} << 32 && MaxPairs < 1 << 16 && MaxRounds < 1 << 16);
 
 static_assert(std::is_trivially_copyable_v<RoundRec>);
 static_assert(std::is_trivially_copyable_v<PerRound<double>>);
@@ -88,17 +91,19 @@ void ModelChange::addRuns(Area area, int index, const EventModel& before, const 
     if (std::memcmp(old, now, size) == 0) {
         return;
     }
+    const auto number = static_cast<std::uint16_t>(index);
     for (std::size_t at = 0; at < size; at += BlockSize) {
         if (!blockDiffers(old, now, at, size)) {
             continue;
         }
         const std::size_t length = std::min(BlockSize, size - at);
         Run* last = m_runs.empty() ? nullptr : &m_runs.back();
-        if (last && last->area == area && last->index == index &&
+        if (last && last->area == area && last->index == number &&
             last->offset + last->length == at) {
-            last->length += length;
+            last->length += static_cast<std::uint32_t>(length);
         } else {
-            m_runs.push_back({area, index, at, length, m_bytes.size()});
+            m_runs.push_back(
+                {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(length), number, area});
         }
         m_bytes.insert(m_bytes.end(), old + at, old + at + length);
     }
@@ -141,17 +146,17 @@ std::size_t ModelChange::size() const {
 
 void ModelChange::swapWith(EventModel& model) {
     if (m_settings) {
-        auto kept = settingsOf(*m_settings);
+        auto settings = settingsOf(*m_settings);
         auto inModel = settingsOf(model);
-        std::swap(kept, inModel);
+        std::swap(settings, inModel);
     }
     for (Name& name : m_names) {
         std::swap(name.text, model.PairList[name.pair].Name);
     }
+    auto kept = m_bytes.begin();
     for (const Run& run : m_runs) {
         std::byte* at = bytesOf(model, run.area, run.index) + run.offset;
-        std::swap_ranges(at, at + run.length,
-                         m_bytes.begin() + static_cast<std::ptrdiff_t>(run.kept));
+        kept = std::swap_ranges(at, at + run.length, kept);
     }
 }
 

@@ -16,11 +16,12 @@ struct EventModel;
 // of the changed values serves both ways.
 //
 // Only what differs is kept: the event's settings when any of them changed, the names that
-// changed, and the runs of the rounds' and pairs' numbers that changed, cut to blocks of a few
-// dozen bytes. A round scored at the largest event keeps its IMPs, totals and VPs and the pairs'
-// results of the round, well under a megabyte of the 40 MB model. The current round is no part
-// of a change (moving between rounds is no change of the event), nor is the draw's work area,
-// which every draw fills afresh before it reads it.
+// changed, and the runs of the rounds' and pairs' numbers that changed, cut to blocks of 16
+// bytes. A round scored at the largest event keeps its scores, IMPs, totals and VPs and the
+// pairs' results of the round, about half a megabyte of the 40 MB model; rescoring an early
+// round of an event played through also keeps every later standing, up to some 1.3 MB. The current
+// round is no part of a change (moving between rounds is no change of the event), nor is the draw's
+// work area, which every draw fills afresh before it reads it.
 class ModelChange {
 public:
     // The change that turned `before` into `after`, kept as the values of `before`.
@@ -39,12 +40,13 @@ public:
 private:
     // The part of the model a run of bytes lies in: a round, or one of a pair's arrays.
     enum class Area : std::uint8_t { Round, PairNumber, Place, Opponent, RoundIMPs, RoundVPs };
+    // A round scored keeps thousands of runs, so each is small; their bytes follow one another
+    // in m_bytes in the order of the runs.
     struct Run {
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::uint16_t index; // the round's or the pair's number
         Area area;
-        int index; // the round's or the pair's number
-        std::size_t offset;
-        std::size_t length;
-        std::size_t kept; // where its bytes begin in m_bytes
     };
     struct Name {
         int pair;

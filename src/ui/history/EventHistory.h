@@ -23,9 +23,10 @@ class EventHistory : public QObject {
     Q_OBJECT
 
 public:
-    // At the largest event a whole round scored keeps under half a megabyte, so the oldest
-    // steps go before the history passes some 50 MB; a restart of that event keeps more, and
-    // is rare. Spreadsheets keep about as many.
+    // At the largest event a round scored in its turn keeps about half a megabyte, and 100 of
+    // them some 46 MB; rescoring early rounds of an event played through keeps more (100 such
+    // steps some 83 MB), and a restart keeps its rounds' scores (some 14 MB at 100 rounds), so
+    // the oldest steps go past 100, as many as spreadsheets keep.
     static constexpr int StepLimit = 100;
 
     using StepMaker = std::function<std::unique_ptr<EventStep>(EventHistory&, StepFacts)>;
