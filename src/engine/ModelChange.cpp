@@ -109,16 +109,27 @@ void ModelChange::addRuns(Area area, int index, const EventModel& before, const 
     }
 }
 
-ModelChange ModelChange::between(const EventModel& before, const EventModel& after) {
-    ModelChange change;
+void ModelChange::addSettingsAndNames(const EventModel& before, const EventModel& after) {
     if (settingsOf(before) != settingsOf(after)) {
-        change.m_settings.emplace();
-        settingsOf(*change.m_settings) = settingsOf(before);
+        m_settings.emplace();
+        settingsOf(*m_settings) = settingsOf(before);
     }
     for (int p = 0; p <= MaxPairs; ++p) {
         if (before.PairList[p].Name != after.PairList[p].Name) {
-            change.m_names.push_back({p, before.PairList[p].Name});
+            m_names.push_back({p, before.PairList[p].Name});
         }
+    }
+}
+
+void ModelChange::trim() {
+    m_bytes.shrink_to_fit();
+    m_runs.shrink_to_fit();
+}
+
+ModelChange ModelChange::between(const EventModel& before, const EventModel& after) {
+    ModelChange change;
+    change.addSettingsAndNames(before, after);
+    for (int p = 0; p <= MaxPairs; ++p) {
         for (const Area area :
              {Area::PairNumber, Area::Place, Area::Opponent, Area::RoundIMPs, Area::RoundVPs}) {
             change.addRuns(area, p, before, after);
@@ -127,8 +138,15 @@ ModelChange ModelChange::between(const EventModel& before, const EventModel& aft
     for (int r = 0; r <= MaxRounds; ++r) {
         change.addRuns(Area::Round, r, before, after);
     }
-    change.m_bytes.shrink_to_fit();
-    change.m_runs.shrink_to_fit();
+    change.trim();
+    return change;
+}
+
+ModelChange ModelChange::withinRound(const EventModel& before, const EventModel& after, int r) {
+    ModelChange change;
+    change.addSettingsAndNames(before, after);
+    change.addRuns(Area::Round, r, before, after);
+    change.trim();
     return change;
 }
 

@@ -26,6 +26,10 @@ class ModelChange {
 public:
     // The change that turned `before` into `after`, kept as the values of `before`.
     static ModelChange between(const EventModel& before, const EventModel& after);
+    // The same for a change known to lie in the settings, the names and round r alone (a score
+    // or a name typed), found in a fraction of the time: the other rounds and the pairs'
+    // results are not compared.
+    static ModelChange withinRound(const EventModel& before, const EventModel& after, int r);
 
     bool empty() const;
     // The bytes the change holds, its own bookkeeping included.
@@ -64,6 +68,8 @@ private:
     static const std::byte* bytesOf(const EventModel& model, Area area, int index);
     static std::size_t sizeOf(Area area);
     void addRuns(Area area, int index, const EventModel& before, const EventModel& after);
+    void addSettingsAndNames(const EventModel& before, const EventModel& after);
+    void trim();
 
     std::vector<Run> m_runs;
     std::vector<std::byte> m_bytes;

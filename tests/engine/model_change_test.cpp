@@ -145,6 +145,22 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A score and a name typed lie within the round and the names, and are found there alone.
+TEST(ModelChangeTest, WithinARoundFindsItsScoresAndTheNamesOnly) {
+    const auto before = playedEvent(8, 3, 2, 1);
+    auto model = std::make_unique<EventModel>(*before);
+    model->RoundList[2].RawScore[3][1] = -50;
+    model->PairList[5].Name = "Ève & Zoé";
+    model->RoundList[1].RawScore[1][1] = 90;
+    model->PairList[6].RoundVPs[1] = 1;
+    ModelChange change = ModelChange::withinRound(*before, *model, 2);
+    change.swapWith(*model);
+    EXPECT_EQ(model->RoundList[2].RawScore[3][1], before->RoundList[2].RawScore[3][1]);
+    EXPECT_EQ(model->PairList[5].Name, before->PairList[5].Name);
+    EXPECT_EQ(model->RoundList[1].RawScore[1][1], 90);
+    EXPECT_EQ(model->PairList[6].RoundVPs[1], 1);
+}
+
 TEST(ModelChangeTest, MovingBetweenRoundsAndTheDrawsWorkAreaAreNoChange) {
     const auto before = playedEvent(8, 3, 2, 1);
     auto model = std::make_unique<EventModel>(*before);

@@ -200,18 +200,14 @@ void TSwissPairs::watchTyping() {
     }
 }
 
-// What the page stored of the cell is in the model at once, so the page holds no typing of it
-// that is still to be read back.
+// What the page stores of the cell is in the model at once; the page still counts as typed on
+// until it is left, as before, so typing costs no checkpoint.
 void TSwissPairs::cellTyped(GridPage& page, const QString& pageCaption, int c, int r,
                             const QString& before) {
     const bool stored = page.storeTypedCell(c, r);
     m_history->recordTyping(StepKinds::typingOn(page.objectName()),
                             {pageCaption, m_model->CurrentRound, c, r, stored}, before,
                             page.grid()->cell(c, r));
-    if (stored) {
-        m_session->pageReadBack();
-        m_session->checkpoint();
-    }
 }
 
 // A setup that starts the event afresh says so as it does it; another event opened or restored

@@ -19,9 +19,9 @@ EventHistory::~EventHistory() = default;
 
 // The copy follows the current round at every call, so that a step begins in the round the
 // director was in when it was taken.
-StepFacts EventHistory::takeChange() {
-    StepFacts facts{ModelChange::between(*m_lastStep, m_model), m_lastStep->CurrentRound,
-                    m_model.CurrentRound, m_lastStep->EventStarted};
+StepFacts EventHistory::takeChange(ModelChange change) {
+    StepFacts facts{std::move(change), m_lastStep->CurrentRound, m_model.CurrentRound,
+                    m_lastStep->EventStarted};
     facts.change.copyChanged(m_model, *m_lastStep);
     m_lastStep->CurrentRound = m_model.CurrentRound;
     return facts;
@@ -29,7 +29,7 @@ StepFacts EventHistory::takeChange() {
 
 void EventHistory::record(const StepMaker& make) {
     const StepMaker maker = m_expected ? std::exchange(m_expected, {}) : make;
-    StepFacts facts = takeChange();
+    StepFacts facts = takeChange(ModelChange::between(*m_lastStep, m_model));
     if (!facts.change.empty()) {
         m_stack->push(maker(*this, std::move(facts)).release());
     }
@@ -41,8 +41,10 @@ void EventHistory::expect(StepMaker make) {
 
 void EventHistory::recordTyping(const QString& name, TypedCell cell, QString before,
                                 QString after) {
-    m_stack->push(new TypingStep(*this, takeChange(), name, std::move(cell), std::move(before),
-                                 std::move(after)));
+    const int round = m_model.CurrentRound;
+    m_stack->push(new TypingStep(*this,
+                                 takeChange(ModelChange::withinRound(*m_lastStep, m_model, round)),
+                                 name, std::move(cell), std::move(before), std::move(after)));
 }
 
 void EventHistory::startAfresh() {

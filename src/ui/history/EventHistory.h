@@ -43,7 +43,8 @@ public:
     // The next step recorded is of this kind, whatever records it: a page that knows what it
     // has just done says so.
     void expect(StepMaker make);
-    // The cell was typed on its page, which has put into the model what the event holds of it.
+    // The cell was typed on its page, which has put into the current round or the names what
+    // the event holds of it.
     void recordTyping(const QString& name, TypedCell cell, QString before, QString after);
 
     // A new event is in the model (opened or restored): no step before it can be taken back.
@@ -54,7 +55,7 @@ public:
     void swapIn(ModelChange& change, int round);
 
 private:
-    StepFacts takeChange();
+    StepFacts takeChange(ModelChange change);
 
     EventModel& m_model;
     StepHost& m_host;
