@@ -1,14 +1,18 @@
+#include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "support/GridTyping.h"
 #include "support/WindowHarness.h"
 #include "ui/history/EventHistory.h"
 #include "ui/session/Session.h"
+#include "ui/session/Settings.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <functional>
@@ -346,7 +350,9 @@ private slots:
         QVERIFY(h.model().RoundList[1].ScoresDone);
         QCOMPARE(menuText(h, "Undo"), u"Undo Score Round 1"_s);
 
+        QSignalSpy changes(&h.window, &quorvane::ui::TSwissPairs::eventChanged);
         h.trigger("Undo");
+        QCOMPARE(changes.count(), 1); // the live pages follow
         QCOMPARE(h.model().CurrentRound, 1);
         QVERIFY(!h.model().RoundList[1].ScoresDone);
         QCOMPARE(h.model().RoundList[1].RawScore[4][2], 140);
@@ -418,6 +424,34 @@ private slots:
         h.trigger("Undo");
         QCOMPARE(h.model().PairList[4].Name, "Pair 4");
         QVERIFY(h.model().RoundList[1].DrawDone);
+    }
+
+    // Restoring the copy a run left starts the restored event's own history as well.
+    void restoringARecoveryCopyStartsANewHistory() {
+        QTemporaryDir folder;
+        const QString recovery = folder.filePath(u"recovery"_s);
+        QVERIFY(QDir().mkpath(recovery));
+        WindowHarness h;
+        QVERIFY(h.start());
+        setUpSmallEvent(h);
+        setUpDraw(h);
+        {
+            auto left = std::make_unique<quorvane::EventModel>(h.model());
+            left->PairList[2].Name = LongName.toStdString();
+            quorvane::SaveEvent(
+                *left,
+                QFile::encodeName(QDir(recovery).filePath(u"unsaved-event.sbk"_s)).toStdString());
+        }
+        QVERIFY(stackOf(h).canUndo());
+        h.prompts.answerYesNo(true);
+        h.window.beginSession(quorvane::ui::Settings::transient(), recovery);
+        QCOMPARE(h.model().PairList[2].Name, LongName.toStdString());
+        QVERIFY(!stackOf(h).canUndo());
+        h.trigger("Undo");
+        QCOMPARE(h.model().PairList[2].Name, LongName.toStdString());
+        QVERIFY(h.model().RoundList[1].DrawDone);
+        h.prompts.answerSaveChanges(quorvane::ui::SaveChoice::Discard);
+        h.window.close();
     }
 
     // A seeded series of changes, rounds stepped, undos and redos over a small event: after each
