@@ -121,32 +121,29 @@ void ModelChange::addSettingsAndNames(const EventModel& before, const EventModel
     }
 }
 
-void ModelChange::trim() {
-    m_bytes.shrink_to_fit();
-    m_runs.shrink_to_fit();
-}
-
-ModelChange ModelChange::between(const EventModel& before, const EventModel& after) {
-    ModelChange change;
-    change.addSettingsAndNames(before, after);
+void ModelChange::addPairResults(const EventModel& before, const EventModel& after) {
     for (int p = 0; p <= MaxPairs; ++p) {
         for (const Area area :
              {Area::PairNumber, Area::Place, Area::Opponent, Area::RoundIMPs, Area::RoundVPs}) {
-            change.addRuns(area, p, before, after);
+            addRuns(area, p, before, after);
         }
     }
-    for (int r = 0; r <= MaxRounds; ++r) {
-        change.addRuns(Area::Round, r, before, after);
-    }
-    change.trim();
-    return change;
 }
 
-ModelChange ModelChange::withinRound(const EventModel& before, const EventModel& after, int r) {
+ModelChange ModelChange::between(const EventModel& before, const EventModel& after,
+                                 ChangeReach reach) {
     ModelChange change;
     change.addSettingsAndNames(before, after);
-    change.addRuns(Area::Round, r, before, after);
-    change.trim();
+    if (reach.pairResults) {
+        change.addPairResults(before, after);
+    }
+    for (int r = 0; r <= MaxRounds; ++r) {
+        if (reach.round == ChangeReach::EveryRound || reach.round == r) {
+            change.addRuns(Area::Round, r, before, after);
+        }
+    }
+    change.m_bytes.shrink_to_fit();
+    change.m_runs.shrink_to_fit();
     return change;
 }
 

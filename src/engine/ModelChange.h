@@ -10,6 +10,14 @@ namespace quorvane {
 
 struct EventModel;
 
+// Where a change may lie in the model, so that only there is it looked for. The settings and
+// the names are always compared; they cost next to nothing.
+struct ChangeReach {
+    static constexpr int EveryRound = -1;
+    int round = EveryRound;  // the one round compared, or every round
+    bool pairResults = true; // the pairs' numbers, places, opponents, IMPs and VPs
+};
+
 // What one change did to the event, kept as the values that are not in the model: right after
 // the change, the values it replaced. Swapping them with the model's takes the change back and
 // leaves the change holding the values it took out, so a second swap makes it again; one copy
@@ -24,12 +32,11 @@ struct EventModel;
 // work area, which every draw fills afresh before it reads it.
 class ModelChange {
 public:
-    // The change that turned `before` into `after`, kept as the values of `before`.
-    static ModelChange between(const EventModel& before, const EventModel& after);
-    // The same for a change known to lie in the settings, the names and round r alone (a score
-    // or a name typed), found in a fraction of the time: the other rounds and the pairs'
-    // results are not compared.
-    static ModelChange withinRound(const EventModel& before, const EventModel& after, int r);
+    // The change that turned `before` into `after` within the reach given, kept as the values
+    // of `before`. Comparing the whole model takes some 5 ms at the largest event, one round
+    // and the pairs' results a tenth of that.
+    static ModelChange between(const EventModel& before, const EventModel& after,
+                               ChangeReach reach = {});
 
     bool empty() const;
     // The bytes the change holds, its own bookkeeping included.
@@ -69,7 +76,7 @@ private:
     static std::size_t sizeOf(Area area);
     void addRuns(Area area, int index, const EventModel& before, const EventModel& after);
     void addSettingsAndNames(const EventModel& before, const EventModel& after);
-    void trim();
+    void addPairResults(const EventModel& before, const EventModel& after);
 
     std::vector<Run> m_runs;
     std::vector<std::byte> m_bytes;

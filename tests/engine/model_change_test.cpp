@@ -145,15 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// A score and a name typed lie within the round and the names, and are found there alone.
-TEST(ModelChangeTest, WithinARoundFindsItsScoresAndTheNamesOnly) {
+// A change looked for within one round and the names is found there alone.
+TEST(ModelChangeTest, WithinAReachOnlyThatPartIsCompared) {
     const auto before = playedEvent(8, 3, 2, 1);
     auto model = std::make_unique<EventModel>(*before);
     model->RoundList[2].RawScore[3][1] = -50;
     model->PairList[5].Name = "Ève & Zoé";
     model->RoundList[1].RawScore[1][1] = 90;
     model->PairList[6].RoundVPs[1] = 1;
-    ModelChange change = ModelChange::withinRound(*before, *model, 2);
+    ModelChange change = ModelChange::between(*before, *model, {2, false});
     change.swapWith(*model);
     EXPECT_EQ(model->RoundList[2].RawScore[3][1], before->RoundList[2].RawScore[3][1]);
     EXPECT_EQ(model->PairList[5].Name, before->PairList[5].Name);

@@ -13,9 +13,9 @@ class StepKinds {
     Q_DECLARE_TR_FUNCTIONS(quorvane::ui::StepKinds)
 
 public:
-    static EventHistory::StepMaker madeBy(const QString& buttonOrPage);
+    static EventHistory::StepKind madeBy(const QString& buttonOrPage);
     // The event set up afresh: its first setup, or a restart.
-    static EventHistory::StepMaker setUpAfresh();
+    static EventHistory::StepKind setUpAfresh();
     // The name of a step of typing on the page of that object name.
     static QString typingOn(const QString& page);
 };

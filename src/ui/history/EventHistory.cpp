@@ -27,29 +27,46 @@ StepFacts EventHistory::takeChange(ModelChange change) {
     return facts;
 }
 
-void EventHistory::record(const StepMaker& make) {
-    const StepMaker maker = m_expected ? std::exchange(m_expected, {}) : make;
-    StepFacts facts = takeChange(ModelChange::between(*m_lastStep, m_model));
+namespace {
+
+ChangeReach reachOf(EventHistory::Reach reach, int round) {
+    switch (reach) {
+    case EventHistory::Reach::Round:
+        return {round, false};
+    case EventHistory::Reach::RoundAndPairs:
+        return {round, true};
+    case EventHistory::Reach::Event:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void EventHistory::record(const StepKind& kind) {
+    const StepKind chosen = std::exchange(m_expected, std::nullopt).value_or(kind);
+    StepFacts facts = takeChange(ModelChange::between(
+        *m_lastStep, m_model, reachOf(chosen.reach, m_lastStep->CurrentRound)));
     if (!facts.change.empty()) {
-        m_stack->push(maker(*this, std::move(facts)).release());
+        m_stack->push(chosen.make(*this, std::move(facts)).release());
     }
 }
 
-void EventHistory::expect(StepMaker make) {
-    m_expected = std::move(make);
+void EventHistory::expect(StepKind kind) {
+    m_expected = std::move(kind);
 }
 
 void EventHistory::recordTyping(const QString& name, TypedCell cell, QString before,
                                 QString after) {
-    const int round = m_model.CurrentRound;
+    const ChangeReach reach = reachOf(Reach::Round, m_model.CurrentRound);
     m_stack->push(new TypingStep(*this,
-                                 takeChange(ModelChange::withinRound(*m_lastStep, m_model, round)),
+                                 takeChange(ModelChange::between(*m_lastStep, m_model, reach)),
                                  name, std::move(cell), std::move(before), std::move(after)));
 }
 
 void EventHistory::startAfresh() {
     m_stack->clear();
-    m_expected = {};
+    m_expected.reset();
     *m_lastStep = m_model;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QUndoStack;
 
@@ -30,6 +31,14 @@ public:
     static constexpr int StepLimit = 100;
 
     using StepMaker = std::function<std::unique_ptr<EventStep>(EventHistory&, StepFacts)>;
+    // Where a kind of step changes the model, so that only there is its change looked for: the
+    // round it began in, that round and the pairs' results, or anywhere in the event. The
+    // settings and names are looked at always.
+    enum class Reach { Round, RoundAndPairs, Event };
+    struct StepKind {
+        StepMaker make;
+        Reach reach;
+    };
 
     EventHistory(EventModel& model, StepHost& host, QObject* parent = nullptr);
     ~EventHistory() override;
@@ -37,12 +46,12 @@ public:
     QUndoStack& stack() const { return *m_stack; }
     StepHost& host() const { return m_host; }
 
-    // What changed in the model since the last step, if anything, becomes a step of the kind
-    // made by `make`, or of the kind expected, when one is.
-    void record(const StepMaker& make);
+    // What changed in the model since the last step, if anything, becomes a step of that kind,
+    // or of the kind expected, when one is.
+    void record(const StepKind& kind);
     // The next step recorded is of this kind, whatever records it: a page that knows what it
     // has just done says so.
-    void expect(StepMaker make);
+    void expect(StepKind kind);
     // The cell was typed on its page, which has put into the current round or the names what
     // the event holds of it.
     void recordTyping(const QString& name, TypedCell cell, QString before, QString after);
@@ -60,7 +69,7 @@ private:
     EventModel& m_model;
     StepHost& m_host;
     std::unique_ptr<EventModel> m_lastStep; // the model as the last step left it
-    StepMaker m_expected;
+    std::optional<StepKind> m_expected;
     QUndoStack* m_stack;
 };
 
