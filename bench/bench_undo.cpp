@@ -46,14 +46,24 @@ double heapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
+// The round scored and posted as leaving the Raw Scores page does, in the round the director is
+// in, which the history has followed there.
+void scoreAsThePageDoes(ui::EventHistory& history, EventModel& model, int r, std::uint64_t seed) {
+    const ui::EventHistory::StepKind scoring = ui::StepKinds::madeBy(QStringLiteral("RawScores"));
+    model.CurrentRound = r;
+    history.record(scoring);
+    rescore(model, r, seed);
+    history.record(scoring);
+}
+
 // One iteration takes the step back and makes it again; the counter gives what the step keeps.
-void undoAndRedo(benchmark::State& state, void (*change)(EventModel&)) {
+void undoAndRedo(benchmark::State& state,
+                 void (*change)(ui::EventHistory& history, EventModel& model)) {
     auto model = bench::playedLargestEvent();
     NoPages pages;
     ui::EventHistory history(*model, pages);
-    change(*model);
     const double before = heapMegabytes();
-    history.record(ui::StepKinds::madeBy(QStringLiteral("RawScores")));
+    change(history, *model);
     state.counters["step_MB"] = heapMegabytes() - before;
     for (auto _ : state) {
         history.stack().undo();
@@ -63,17 +73,23 @@ void undoAndRedo(benchmark::State& state, void (*change)(EventModel&)) {
 }
 
 void BM_UndoAndRedoRestart(benchmark::State& state) {
-    undoAndRedo(state, restart);
+    undoAndRedo(state, [](ui::EventHistory& history, EventModel& model) {
+        restart(model);
+        history.expect(ui::StepKinds::setUpAfresh());
+        history.record(ui::StepKinds::madeBy(QStringLiteral("Event")));
+    });
 }
 BENCHMARK(BM_UndoAndRedoRestart)->Unit(benchmark::kMillisecond);
 
 void BM_UndoAndRedoScoringTheFirstRound(benchmark::State& state) {
-    undoAndRedo(state, [](EventModel& model) { rescore(model, 1, 1); });
+    undoAndRedo(state, [](ui::EventHistory& history, EventModel& model) {
+        scoreAsThePageDoes(history, model, 1, 1);
+    });
 }
 BENCHMARK(BM_UndoAndRedoScoringTheFirstRound)->Unit(benchmark::kMillisecond);
 
-// Finding the step: the difference between the model and the history's copy, at the largest
-// event, as after every checkpoint that changed it.
+// Finding the step of a round scored: the difference between the model and the history's copy
+// in the round and the pairs' results, at the largest event.
 void BM_RecordScoringARound(benchmark::State& state) {
     auto model = bench::playedLargestEvent();
     NoPages pages;
@@ -96,8 +112,7 @@ void hundredWholeRoundSteps(benchmark::State& state, std::unique_ptr<EventModel>
         ui::EventHistory history(*model, pages);
         const double before = heapMegabytes();
         for (int r = 1; r <= MaxRounds; ++r) {
-            rescore(*model, r, 1000 + static_cast<std::uint64_t>(r));
-            history.record(ui::StepKinds::madeBy(QStringLiteral("RawScores")));
+            scoreAsThePageDoes(history, *model, r, 1000 + static_cast<std::uint64_t>(r));
         }
         state.counters["steps_MB"] = heapMegabytes() - before;
         state.counters["steps"] = history.stack().count();

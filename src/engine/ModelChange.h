@@ -34,7 +34,7 @@ class ModelChange {
 public:
     // The change that turned `before` into `after` within the reach given, kept as the values
     // of `before`. Comparing the whole model takes some 5 ms at the largest event, one round
-    // and the pairs' results a tenth of that.
+    // and the pairs' results about 1 ms.
     static ModelChange between(const EventModel& before, const EventModel& after,
                                ChangeReach reach = {});
 
