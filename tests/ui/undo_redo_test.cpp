@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -306,6 +307,15 @@ private slots:
         QCOMPARE(round.RawScore[1][2], -100);
         QVERIFY(!h.find<QAction>("Redo")->isEnabled());
 
+        // The Edit menu from the keyboard: Alt+E, then U for Undo.
+        auto* edit = h.window.findChild<QMenu*>(u"Edit1"_s);
+        QTest::keyClick(&h.window, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(edit->isVisible());
+        QTest::keyClick(edit, Qt::Key_U);
+        QTRY_COMPARE(grid->cell(4, 3), QString());
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(grid->cell(4, 3), u"-100"_s);
+
         // Undo from the menu while a cell is still being typed takes back that cell.
         QLineEdit* editor = quorvane::test::openEditor(grid, 3, 4);
         QVERIFY(editor);
@@ -424,6 +434,43 @@ private slots:
         h.trigger("Undo");
         QCOMPARE(h.model().PairList[4].Name, "Pair 4");
         QVERIFY(h.model().RoundList[1].DrawDone);
+    }
+
+    // The largest step of the largest event: a restart of 1000 pairs with a round played,
+    // taken back to the very file saved before it and made again.
+    void theLargestEventsRestartIsTakenBackWhole() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        Files files;
+        h.setUpEvent(u"1000"_s, u"3"_s, u"4"_s, u"12"_s);
+        setUpDraw(h);
+        typeName(h, 999, LongName);
+        h.showPage(u"Raw Scores"_s);
+        h.find<QPushButton>("RandomScores")->click();
+        h.showPage(Standings);
+        QVERIFY(h.model().RoundList[1].ScoresDone);
+        const QByteArray before = files.save(h);
+
+        applySetup(h, u"1000"_s, u"Largest Swiss"_s, true);
+        QCOMPARE(menuText(h, "Undo"), u"Undo Restart Event"_s);
+        const QByteArray after = files.save(h);
+        QVERIFY(after != before);
+        h.trigger("Undo");
+        QVERIFY(files.save(h) == before);
+        // The page shown lists the standings of the event as it is again, the name included.
+        const auto listed = [&h] {
+            quorvane::ui::StringGrid* standings = h.grid("VPGrid");
+            for (int r = 1; r < standings->rowCount(); ++r) {
+                if (standings->cell(0, r) == LongName) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(listed());
+        h.trigger("Redo");
+        QVERIFY(files.save(h) == after);
+        QVERIFY(!listed());
     }
 
     // Restoring the copy a run left starts the restored event's own history as well.
