@@ -35,7 +35,6 @@ public:
 
 protected:
     EventHistory& history() const { return m_history; }
-    int roundBefore() const { return m_roundBefore; }
 
 private:
     // Shows the event as the step leaves it; the window refills the page shown.

@@ -1,5 +1,7 @@
 #include "ui/history/EventSteps.h"
 
+#include <utility>
+
 namespace quorvane::ui {
 
 SetUpEventStep::SetUpEventStep(EventHistory& history, StepFacts facts)
