@@ -202,14 +202,14 @@ private slots:
         QVERIFY(m->prompts.messages().isEmpty());
         QVERIFY(m->page->drawShowsNames());
         QVERIFY(!grid()->isEditable());
-        QCOMPARE(shown(), QStringList({QStringLiteral("Ann & Bob,Pair 3"),
-                                       QStringLiteral("Pair 1,Phantom")}));
+        QCOMPARE(shown(),
+                 QStringList({QStringLiteral("Ann & Bob,Pair 3"), QStringLiteral("Pair 1,bye")}));
         QCOMPARE(stored(1), QStringList({QStringLiteral("2,3"), QStringLiteral("1,0")}));
 
         click("NumViewButton");
         QVERIFY(!m->page->drawShowsNames());
         QVERIFY(grid()->isEditable());
-        QCOMPARE(shown(), QStringList({QStringLiteral("2,3"), QStringLiteral("1,0")}));
+        QCOMPARE(shown(), QStringList({QStringLiteral("2,3"), QStringLiteral("1,bye")}));
     }
 
     // The names view of a faulty grid reports the fault and stays in the numbers view with the
