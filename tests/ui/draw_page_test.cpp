@@ -212,6 +212,27 @@ private slots:
         QCOMPARE(shown(), QStringList({QStringLiteral("2,3"), QStringLiteral("1,bye")}));
     }
 
+    // The bye is shown as "bye" and read back as pair 0, whether the cell holds the word as
+    // shown or the 0 typed for it.
+    void theByeIsShownAsByeAndTypedAsTheWordOrZero_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("0") << QStringLiteral("0");
+        QTest::newRow("bye as shown") << QStringLiteral("bye");
+        QTest::newRow("Bye") << QStringLiteral("Bye");
+    }
+    void theByeIsShownAsByeAndTypedAsTheWordOrZero() {
+        QFETCH(QString, typed);
+        open(smallEvent(5, 2, 4, 12));
+        type({QStringLiteral("1,2"), QStringLiteral("3,4"), QStringLiteral("5,") + typed});
+        m->page->DrawExit();
+        QVERIFY2(m->prompts.messages().isEmpty(), qPrintable(m->prompts.messages().join(u'\n')));
+        QCOMPARE(stored(1).last(), QStringLiteral("5,0"));
+        m->page->DrawEnter();
+        QCOMPARE(shown().last(), QStringLiteral("5,bye"));
+        m->page->DrawExit();
+        QCOMPARE(stored(1).last(), QStringLiteral("5,0"));
+    }
+
     // The names view of a faulty grid reports the fault and stays in the numbers view with the
     // typing on show and editable: the next check, or a press of the numbers view, works on
     // what was typed, and once it is mended the names view stores and shows it.
