@@ -242,7 +242,7 @@
 <context>
     <name>quorvane::ui::DrawPage</name>
     <message>
-        <location filename="../src/ui/pages/DrawPage.cpp" line="+30"/>
+        <location filename="../src/ui/pages/DrawPage.cpp" line="+32"/>
         <source>Error in pair numbers for Table %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -292,17 +292,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+77"/>
         <source>Error: Pair %1 is playing itself at Table %2 !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Error: Pair %1 is playing at tables %2 &amp; %3 !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Pair %1 is not in the draw.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -437,7 +437,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::ExportCommands</name>
     <message>
-        <location filename="../src/ui/commands/ExportCommands.cpp" line="+28"/>
+        <location filename="../src/ui/commands/ExportCommands.cpp" line="+40"/>
         <source>This page has no table to export.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -447,20 +447,30 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>OK, the %1 page has been written to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>OK, the web site of the event has been written to the folder %1: its first page is index.html.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::ExportFiles</name>
     <message>
-        <location filename="../src/ui/commands/ExportFiles.cpp" line="+35"/>
+        <location filename="../src/ui/commands/ExportFiles.cpp" line="+21"/>
         <source>Cannot write the file %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/commands/ExportFiles.h" line="+22"/>
+        <location filename="../src/ui/commands/ExportFiles.h" line="+15"/>
         <source>No round has been scored yet, so there are no results to publish.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -567,7 +577,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::IMPResultsPage</name>
     <message>
-        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+22"/>
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+23"/>
         <source>IMP Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -613,7 +623,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::LiveResultsDialog</name>
     <message>
-        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+34"/>
+        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+35"/>
         <source>This &amp;computer only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -777,6 +787,14 @@ for damage arising from its use. </source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::PageWidgets</name>
+    <message>
+        <location filename="../src/ui/pages/PageWidgets.cpp" line="+63"/>
+        <source>bye</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::PairNamesPage</name>
     <message>
         <location filename="../src/ui/pages/PairNamesPage.cpp" line="+14"/>
@@ -802,7 +820,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+55"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+61"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -812,22 +830,22 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+53"/>
         <source>Wrote %1 to the PDF file %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-43"/>
         <source>Sent %1 to the printer %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The PDF file %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+55"/>
         <source>the list of pairs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -842,17 +860,17 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>the IMP table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>the Victory point table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Printing failed part-way, so the printout may be incomplete: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -860,7 +878,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommands</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommands.cpp" line="+65"/>
+        <location filename="../src/ui/commands/PrintCommands.cpp" line="+81"/>
         <location line="+19"/>
         <source>This page has no table to print.</source>
         <translation type="unfinished"></translation>
@@ -896,7 +914,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+44"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+59"/>
         <source>Open Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -917,12 +935,17 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-31"/>
+        <source>Folder of the Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Choose the Draw Basis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -986,9 +1009,22 @@ Qt %4</source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::ResultsSheetsChoice</name>
+    <message>
+        <location filename="../src/ui/commands/ResultsSheetsChoice.cpp" line="+13"/>
+        <source>the results sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add the travellers to the results sheets: every table&apos;s score on each board of each round, with the datum and the IMPs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::StandingsPage</name>
     <message>
-        <location filename="../src/ui/pages/StandingsPage.cpp" line="+12"/>
+        <location filename="../src/ui/pages/StandingsPage.cpp" line="+13"/>
         <source>Standings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1163,6 +1199,16 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Results (PDF)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web site of the event...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Print &amp;This Page</source>
         <translation type="unfinished"></translation>
@@ -1175,6 +1221,11 @@ Qt %4</source>
     <message>
         <location line="+2"/>
         <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print Res&amp;ults...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
