@@ -55,6 +55,13 @@ print::GridSnapshot snapshotOf(const PrintJob& job) {
     return snapshot;
 }
 
+// The job's grid under its header on every sheet; the job and the model outlive the printout.
+Printout gridPrintout(const EventModel& model, const PrintJob& job) {
+    return [&model, &job](PrintDestination& ready) {
+        print::printPage(*ready.surface, headerOf(job, model), snapshotOf(job), job.alignments);
+    };
+}
+
 QString refusalOf(const PrintDestination& destination) {
     const QString text =
         destination.state == DestinationState::Stopped
@@ -184,9 +191,7 @@ PrintOutcome printOutcomeOf(PrintDestination& destination, const QString& what,
 
 PrintOutcome printJobOn(PrintDestination& destination, const EventModel& model,
                         const PrintJob& job) {
-    return printOutcomeOf(destination, job.what, [&](PrintDestination& ready) {
-        print::printPage(*ready.surface, headerOf(job, model), snapshotOf(job), job.alignments);
-    });
+    return printOutcomeOf(destination, job.what, gridPrintout(model, job));
 }
 
 PrintOutcome printJobToPdf(const PrintJob& job, const EventModel& model, const QString& path) {
@@ -223,9 +228,7 @@ void printOnPrinter(const PrinterSource& printer, Prompts& prompts, const QStrin
 
 void printGridPage(const PrinterSource& printer, Prompts& prompts, const EventModel& model,
                    const PrintJob& job) {
-    printOnPrinter(printer, prompts, job.what, [&](PrintDestination& ready) {
-        print::printPage(*ready.surface, headerOf(job, model), snapshotOf(job), job.alignments);
-    });
+    printOnPrinter(printer, prompts, job.what, gridPrintout(model, job));
 }
 
 void printWithDialog(QWidget* parent, Prompts& prompts, const EventModel& model,
