@@ -94,7 +94,7 @@ private slots:
         for (int i = 0; i < bar->childCount(); ++i) {
             names << bar->child(i)->text(QAccessible::Name);
         }
-        QCOMPARE(names, (QStringList{u"File"_s, u"Live Results"_s, u"Help"_s}));
+        QCOMPARE(names, (QStringList{u"File"_s, u"Edit"_s, u"Live Results"_s, u"Help"_s}));
         QAccessibleInterface* items = QAccessible::queryAccessibleInterface(file);
         names.clear();
         for (int i = 0; i < items->childCount(); ++i) {

@@ -3,6 +3,8 @@
 #include "ui/frame/TSwissPairs.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QUndoStack>
 
 namespace quorvane::ui {
 
@@ -61,6 +63,41 @@ Menu WindowMenus::file(TSwissPairs& window) {
                        handing(window, &TSwissPairs::QuitClick))}};
 }
 
+// Redo answers Ctrl+Shift+Z, as on the desktops of this system, and Ctrl+Y, as where many
+// directors learnt their spreadsheets.
+Menu WindowMenus::edit(TSwissPairs& window) {
+    using Item = MenuItem;
+    return {QStringLiteral("Edit1"),
+            tr("&Edit"),
+            {Item::command(QStringLiteral("Undo"), tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                           handing(window, &TSwissPairs::UndoClick)),
+             Item::command(QStringLiteral("Redo"), tr("&Redo"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                           handing(window, &TSwissPairs::RedoClick))}};
+}
+
+void WindowMenus::followHistory(QMenu& edit, const QUndoStack& history) {
+    auto* undo = edit.findChild<QAction*>(QStringLiteral("Undo"));
+    auto* redo = edit.findChild<QAction*>(QStringLiteral("Redo"));
+    redo->setShortcuts({redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const auto nameUndo = [undo](const QString& step) {
+        //: Edit, Undo and the name of the step it takes back.
+        undo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+    };
+    const auto nameRedo = [redo](const QString& step) {
+        //: Edit, Redo and the name of the step it makes again.
+        redo->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
+    };
+    QObject::connect(&history, &QUndoStack::undoTextChanged, undo, nameUndo);
+    QObject::connect(&history, &QUndoStack::redoTextChanged, redo, nameRedo);
+    QObject::connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    QObject::connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    nameUndo(history.undoText());
+    nameRedo(history.redoText());
+    undo->setEnabled(history.canUndo());
+    redo->setEnabled(history.canRedo());
+}
+
 Menu WindowMenus::help(TSwissPairs& window) {
     using Item = MenuItem;
     return {QStringLiteral("Help1"),
@@ -81,8 +118,12 @@ Menu WindowMenus::help(TSwissPairs& window) {
 QString WindowMenus::keyboardShortcuts(const QWidget& window) {
     QString text = tr("Keyboard shortcuts") + QStringLiteral("\n\n");
     for (const QAction* action : window.findChildren<QAction*>()) {
-        if (!action->shortcut().isEmpty()) {
-            text += action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral("\t") +
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts()) {
+            keys << key.toString(QKeySequence::NativeText);
+        }
+        if (!keys.isEmpty()) {
+            text += keys.join(QStringLiteral(", ")) + QStringLiteral("\t") +
                     action->text().remove(QLatin1Char('&')) + QStringLiteral("\n");
         }
     }

@@ -103,6 +103,7 @@ StringGrid::StringGrid(QWidget* parent)
     scrollTogether(verticalScrollBar(), m_left->verticalScrollBar());
     applyRowHeight();
     connect(m_model, &QAbstractItemModel::dataChanged, this, &StringGrid::fitChangedCells);
+    connect(m_model, &StringGridModel::textTyped, this, &StringGrid::cellTyped);
 }
 
 StringGrid::~StringGrid() = default;

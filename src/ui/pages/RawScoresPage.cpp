@@ -143,6 +143,17 @@ bool RawScoresPage::gridAgrees() const {
            m_agreement->revision == grid()->revision();
 }
 
+bool RawScoresPage::storeTypedCell(int c, int r) {
+    const int table = r - 2;
+    const int board = c - 2;
+    if (table < 1 || table > m_model.NTables || board < 1 || board > m_model.NBdsPerRound) {
+        return false;
+    }
+    m_model.RoundList[m_model.CurrentRound].RawScore[table][board] =
+        numberFrom(grid()->cell(c, r)).value_or(MissingScore);
+    return true;
+}
+
 bool RawScoresPage::RawAllScoresEntered() {
     const auto missing = readScores();
     if (missing) {
