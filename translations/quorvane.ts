@@ -429,8 +429,56 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <source>Please start the event first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::EventStep</name>
+    <message>
+        <location filename="../src/ui/history/EventSteps.cpp" line="+8"/>
+        <source>Set up Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restart Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Event Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Pair Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set up the Draw for Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit the Draw for Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Random Scores for Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Event</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -820,7 +868,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+61"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+68"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -998,7 +1046,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+93"/>
         <source>Warning: Still need score for board %1 at table %2!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1050,6 +1098,24 @@ Qt %4</source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::StepKinds</name>
+    <message>
+        <location filename="../src/ui/frame/StepKinds.cpp" line="+63"/>
+        <source>Typing Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Typing Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typing Draw Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::TRoundSelect</name>
     <message>
         <location filename="../src/ui/prompts/TRoundSelect.cpp" line="+21"/>
@@ -1080,12 +1146,12 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+63"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+65"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+173"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
@@ -1136,7 +1202,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+142"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1149,7 +1215,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::WindowMenus</name>
     <message>
-        <location filename="../src/ui/frame/WindowMenus.cpp" line="+24"/>
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+26"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1239,7 +1305,36 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>&amp;Undo</source>
+        <extracomment>Edit, Undo and the name of the step it takes back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+15"/>
+        <source>&amp;Redo</source>
+        <extracomment>Edit, Redo and the name of the step it makes again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1269,7 +1364,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Ctrl+Tab, Ctrl+PgDown	Next page
 Ctrl+Shift+Tab, Ctrl+PgUp	Previous page
 Alt+underlined letter	Open a menu
