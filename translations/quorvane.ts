@@ -485,7 +485,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::ExportCommands</name>
     <message>
-        <location filename="../src/ui/commands/ExportCommands.cpp" line="+28"/>
+        <location filename="../src/ui/commands/ExportCommands.cpp" line="+40"/>
         <source>This page has no table to export.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -495,20 +495,30 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>OK, the %1 page has been written to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>OK, the web site of the event has been written to the folder %1: its first page is index.html.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::ExportFiles</name>
     <message>
-        <location filename="../src/ui/commands/ExportFiles.cpp" line="+35"/>
+        <location filename="../src/ui/commands/ExportFiles.cpp" line="+21"/>
         <source>Cannot write the file %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/commands/ExportFiles.h" line="+22"/>
+        <location filename="../src/ui/commands/ExportFiles.h" line="+15"/>
         <source>No round has been scored yet, so there are no results to publish.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -825,6 +835,14 @@ for damage arising from its use. </source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::PageWidgets</name>
+    <message>
+        <location filename="../src/ui/pages/PageWidgets.cpp" line="+63"/>
+        <source>bye</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::PairNamesPage</name>
     <message>
         <location filename="../src/ui/pages/PairNamesPage.cpp" line="+14"/>
@@ -850,7 +868,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+55"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+68"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -860,22 +878,22 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+53"/>
         <source>Wrote %1 to the PDF file %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-43"/>
         <source>Sent %1 to the printer %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The PDF file %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+55"/>
         <source>the list of pairs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -890,17 +908,17 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>the IMP table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>the Victory point table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Printing failed part-way, so the printout may be incomplete: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -908,7 +926,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommands</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommands.cpp" line="+65"/>
+        <location filename="../src/ui/commands/PrintCommands.cpp" line="+81"/>
         <location line="+19"/>
         <source>This page has no table to print.</source>
         <translation type="unfinished"></translation>
@@ -944,7 +962,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+44"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+59"/>
         <source>Open Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -965,12 +983,17 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-31"/>
+        <source>Folder of the Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Choose the Draw Basis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1030,6 +1053,19 @@ Qt %4</source>
     <message>
         <location line="+26"/>
         <source>Round %1 has no draw yet: set up the draw first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ResultsSheetsChoice</name>
+    <message>
+        <location filename="../src/ui/commands/ResultsSheetsChoice.cpp" line="+13"/>
+        <source>the results sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add the travellers to the results sheets: every table&apos;s score on each board of each round, with the datum and the IMPs?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1229,6 +1265,16 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Results (PDF)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web site of the event...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Print &amp;This Page</source>
         <translation type="unfinished"></translation>
@@ -1241,6 +1287,11 @@ Qt %4</source>
     <message>
         <location line="+2"/>
         <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print Res&amp;ults...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

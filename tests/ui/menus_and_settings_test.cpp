@@ -102,9 +102,10 @@ private slots:
                 names << items->child(i)->text(QAccessible::Name);
             }
         }
-        QCOMPARE(names, (QStringList{u"New Event"_s, u"Open"_s, u"Open Recent"_s, u"Save"_s,
-                                     u"Save As"_s, u"Export"_s, u"Print This Page"_s,
-                                     u"Print Preview..."_s, u"Print..."_s, u"Close"_s, u"Quit"_s}));
+        QCOMPARE(names,
+                 (QStringList{u"New Event"_s, u"Open"_s, u"Open Recent"_s, u"Save"_s, u"Save As"_s,
+                              u"Export"_s, u"Print This Page"_s, u"Print Preview..."_s,
+                              u"Print..."_s, u"Print Results..."_s, u"Close"_s, u"Quit"_s}));
     }
 
     // Ctrl+Tab and Ctrl+PgDn step the pages from inside a score cell, as from anywhere; Return

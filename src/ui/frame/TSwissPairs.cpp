@@ -614,6 +614,18 @@ void TSwissPairs::ExportCsvClick() {
     m_exportCommands->exportCsv();
 }
 
+void TSwissPairs::ExportResultsPdfClick() {
+    m_exportCommands->exportResultsPdf();
+}
+
+void TSwissPairs::ExportWebSiteClick() {
+    m_exportCommands->exportWebSite();
+}
+
+void TSwissPairs::PrintResultsClick() {
+    m_printCommands->printResults();
+}
+
 QWidget* TSwissPairs::shownPage() const {
     return m_pageControl->currentWidget();
 }

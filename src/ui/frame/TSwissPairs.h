@@ -119,11 +119,14 @@ public:
     void PrintPreviewClick();
     void PrintClick();
     void PrintPageClick();
+    void PrintResultsClick();
     std::optional<PrintJob> shownPagePrintJob() const;
     // File > Export, as ExportCommands carries it out.
     void ExportPdfClick();
     void ExportWebPageClick();
     void ExportCsvClick();
+    void ExportResultsPdfClick();
+    void ExportWebSiteClick();
 
     void showStepped() override;
     void showTyped(const TypedCell& cell, const QString& text) override;

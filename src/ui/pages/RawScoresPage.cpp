@@ -80,8 +80,8 @@ void RawScoresPage::LoadRawFromRoundList() {
     }
     for (int t = 1; t <= m_model.NTables; ++t) {
         grid()->setCell(0, t + 2, number(t));
-        grid()->setCell(1, t + 2, number(round.NSPair[t]));
-        grid()->setCell(2, t + 2, number(round.EWPair[t]));
+        grid()->setCell(1, t + 2, pairNumberText(round.NSPair[t]));
+        grid()->setCell(2, t + 2, pairNumberText(round.EWPair[t]));
         // Nothing is played at the bye table: its cells stay empty and take no typing, and
         // whatever its scores hold is neither shown nor scored.
         const bool bye = IsByeTable(round, t);
