@@ -586,15 +586,63 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <source>Please start the event first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::EventStep</name>
+    <message>
+        <location filename="../src/ui/history/EventSteps.cpp" line="+8"/>
+        <source>Set up Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restart Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Event Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Pair Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set up the Draw for Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit the Draw for Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Random Scores for Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Event</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::ExportCommands</name>
     <message>
-        <location filename="../src/ui/commands/ExportCommands.cpp" line="+28"/>
+        <location filename="../src/ui/commands/ExportCommands.cpp" line="+40"/>
         <source>This page has no table to export.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -604,20 +652,30 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>OK, the %1 page has been written to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>OK, the web site of the event has been written to the folder %1: its first page is index.html.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::ExportFiles</name>
     <message>
-        <location filename="../src/ui/commands/ExportFiles.cpp" line="+35"/>
+        <location filename="../src/ui/commands/ExportFiles.cpp" line="+21"/>
         <source>Cannot write the file %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/commands/ExportFiles.h" line="+22"/>
+        <location filename="../src/ui/commands/ExportFiles.h" line="+15"/>
         <source>No round has been scored yet, so there are no results to publish.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -934,6 +992,14 @@ for damage arising from its use. </source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::PageWidgets</name>
+    <message>
+        <location filename="../src/ui/pages/PageWidgets.cpp" line="+63"/>
+        <source>bye</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::PairNamesPage</name>
     <message>
         <location filename="../src/ui/pages/PairNamesPage.cpp" line="+14"/>
@@ -959,7 +1025,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+55"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+68"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -969,22 +1035,22 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+53"/>
         <source>Wrote %1 to the PDF file %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-43"/>
         <source>Sent %1 to the printer %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The PDF file %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+55"/>
         <source>the list of pairs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -999,17 +1065,17 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>the IMP table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>the Victory point table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Printing failed part-way, so the printout may be incomplete: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1017,7 +1083,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommands</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommands.cpp" line="+65"/>
+        <location filename="../src/ui/commands/PrintCommands.cpp" line="+81"/>
         <location line="+19"/>
         <source>This page has no table to print.</source>
         <translation type="unfinished"></translation>
@@ -1053,7 +1119,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+44"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+59"/>
         <source>Open Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1074,12 +1140,17 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-31"/>
+        <source>Folder of the Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Choose the Draw Basis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1132,13 +1203,26 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+93"/>
         <source>Warning: Still need score for board %1 at table %2!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Round %1 has no draw yet: set up the draw first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ResultsSheetsChoice</name>
+    <message>
+        <location filename="../src/ui/commands/ResultsSheetsChoice.cpp" line="+13"/>
+        <source>the results sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add the travellers to the results sheets: every table&apos;s score on each board of each round, with the datum and the IMPs?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1167,6 +1251,24 @@ Qt %4</source>
     <message>
         <location line="+2"/>
         <source>Rd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::StepKinds</name>
+    <message>
+        <location filename="../src/ui/frame/StepKinds.cpp" line="+63"/>
+        <source>Typing Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Typing Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typing Draw Number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1201,12 +1303,12 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+63"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+65"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+173"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
@@ -1257,7 +1359,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+142"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1270,7 +1372,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::WindowMenus</name>
     <message>
-        <location filename="../src/ui/frame/WindowMenus.cpp" line="+24"/>
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+26"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1320,6 +1422,16 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Results (PDF)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web site of the event...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Print &amp;This Page</source>
         <translation type="unfinished"></translation>
@@ -1335,6 +1447,11 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Print Res&amp;ults...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
@@ -1345,7 +1462,36 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>&amp;Undo</source>
+        <extracomment>Edit, Undo and the name of the step it takes back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+15"/>
+        <source>&amp;Redo</source>
+        <extracomment>Edit, Redo and the name of the step it makes again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1375,7 +1521,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Ctrl+Tab, Ctrl+PgDown	Next page
 Ctrl+Shift+Tab, Ctrl+PgUp	Previous page
 Alt+underlined letter	Open a menu

@@ -64,4 +64,9 @@ inline QString pdfPageText(const QString& path, int page) {
                                                  number, path, QStringLiteral("-")}));
 }
 
+// The text of every page, in order; needs poppler's pdftotext.
+inline QString pdfText(const QString& path) {
+    return QString::fromUtf8(runPoppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+}
+
 } // namespace quorvane::print::testing

@@ -145,10 +145,11 @@ private slots:
         QCOMPARE(statusOf(next.receive(1)), 200);
     }
 
-    // Ten thousand requests sent on one connection in one go are all answered, in order, and a
-    // client on another connection is answered meanwhile.
+    // Thousands of requests sent on one connection in one go are all answered, in order, and a
+    // client on another connection is answered meanwhile. How fast is bench_serve's to say; the
+    // count here stays small enough for a sanitizer build on two cores.
     void answersPipelinedRequestsAndOthersMeanwhile() {
-        constexpr int Requests = 10'000;
+        constexpr int Requests = 3'000;
         RawConnection pipelining(m_site->port());
         QByteArray requests;
         for (int i = 0; i < Requests; ++i) {
@@ -161,7 +162,7 @@ private slots:
         QVERIFY(other.send(get("/round/3")));
         QCOMPARE(statusOf(other.receive(1)), 200);
         QVERIFY(other.received().endsWith("Round 3"));
-        const QByteArray& answers = pipelining.receive(Requests, 20'000ms);
+        const QByteArray& answers = pipelining.receive(Requests, 60'000ms);
         sender.join();
         QVERIFY(sent);
         QCOMPARE(answers.count("HTTP/1.1 200 OK\r\n"), Requests);

@@ -34,17 +34,4 @@ inline std::vector<QStringList> csvRecords(const QString& path) {
     return records;
 }
 
-// The grid's cells row by row, as the page shows them.
-template <typename Grid> std::vector<QStringList> gridCells(const Grid& grid) {
-    std::vector<QStringList> rows;
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.colCount(); ++c) {
-            cells << grid.cell(c, r);
-        }
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
 } // namespace quorvane::test

@@ -202,14 +202,35 @@ private slots:
         QVERIFY(m->prompts.messages().isEmpty());
         QVERIFY(m->page->drawShowsNames());
         QVERIFY(!grid()->isEditable());
-        QCOMPARE(shown(), QStringList({QStringLiteral("Ann & Bob,Pair 3"),
-                                       QStringLiteral("Pair 1,Phantom")}));
+        QCOMPARE(shown(),
+                 QStringList({QStringLiteral("Ann & Bob,Pair 3"), QStringLiteral("Pair 1,bye")}));
         QCOMPARE(stored(1), QStringList({QStringLiteral("2,3"), QStringLiteral("1,0")}));
 
         click("NumViewButton");
         QVERIFY(!m->page->drawShowsNames());
         QVERIFY(grid()->isEditable());
-        QCOMPARE(shown(), QStringList({QStringLiteral("2,3"), QStringLiteral("1,0")}));
+        QCOMPARE(shown(), QStringList({QStringLiteral("2,3"), QStringLiteral("1,bye")}));
+    }
+
+    // The bye is shown as "bye" and read back as pair 0, whether the cell holds the word as
+    // shown or the 0 typed for it.
+    void theByeIsShownAsByeAndTypedAsTheWordOrZero_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("0") << QStringLiteral("0");
+        QTest::newRow("bye as shown") << QStringLiteral("bye");
+        QTest::newRow("Bye") << QStringLiteral("Bye");
+    }
+    void theByeIsShownAsByeAndTypedAsTheWordOrZero() {
+        QFETCH(QString, typed);
+        open(smallEvent(5, 2, 4, 12));
+        type({QStringLiteral("1,2"), QStringLiteral("3,4"), QStringLiteral("5,") + typed});
+        m->page->DrawExit();
+        QVERIFY2(m->prompts.messages().isEmpty(), qPrintable(m->prompts.messages().join(u'\n')));
+        QCOMPARE(stored(1).last(), QStringLiteral("5,0"));
+        m->page->DrawEnter();
+        QCOMPARE(shown().last(), QStringLiteral("5,bye"));
+        m->page->DrawExit();
+        QCOMPARE(stored(1).last(), QStringLiteral("5,0"));
     }
 
     // The names view of a faulty grid reports the fault and stays in the numbers view with the

@@ -94,7 +94,7 @@ private slots:
         for (int i = 0; i < bar->childCount(); ++i) {
             names << bar->child(i)->text(QAccessible::Name);
         }
-        QCOMPARE(names, (QStringList{u"File"_s, u"Live Results"_s, u"Help"_s}));
+        QCOMPARE(names, (QStringList{u"File"_s, u"Edit"_s, u"Live Results"_s, u"Help"_s}));
         QAccessibleInterface* items = QAccessible::queryAccessibleInterface(file);
         names.clear();
         for (int i = 0; i < items->childCount(); ++i) {
@@ -102,9 +102,10 @@ private slots:
                 names << items->child(i)->text(QAccessible::Name);
             }
         }
-        QCOMPARE(names, (QStringList{u"New Event"_s, u"Open"_s, u"Open Recent"_s, u"Save"_s,
-                                     u"Save As"_s, u"Export"_s, u"Print This Page"_s,
-                                     u"Print Preview..."_s, u"Print..."_s, u"Close"_s, u"Quit"_s}));
+        QCOMPARE(names,
+                 (QStringList{u"New Event"_s, u"Open"_s, u"Open Recent"_s, u"Save"_s, u"Save As"_s,
+                              u"Export"_s, u"Print This Page"_s, u"Print Preview..."_s,
+                              u"Print..."_s, u"Print Results..."_s, u"Close"_s, u"Quit"_s}));
     }
 
     // Ctrl+Tab and Ctrl+PgDn step the pages from inside a score cell, as from anywhere; Return

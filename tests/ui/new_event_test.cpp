@@ -5,6 +5,7 @@
 #include "ui/session/Session.h"
 #include "ui/session/Settings.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,6 +97,8 @@ private slots:
         QCOMPARE(h.prompts.saveQuestions().size(), 1);
         QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
         QVERIFY(h.prompts.allAnswersUsed());
+        // The new event has a history of its own: nothing of the one given up can be undone.
+        QCOMPARE(h.find<QAction>("Undo")->isEnabled(), choice == SaveChoice::Cancel);
         if (choice == SaveChoice::Cancel) {
             QCOMPARE(h.model().NPairs, 4);
             QCOMPARE(h.pageShown(), u"Pair Names"_s);

@@ -334,27 +334,72 @@ private slots:
     void stoppedOrRejectingPrinterPrintsNothing_data() {
         QTest::addColumn<DestinationState>("state");
         QTest::addColumn<QString>("error");
-        QTest::newRow("stopped")
-            << DestinationState::Stopped
-            << u"The printer Office is stopped, so nothing has been printed."_s;
+        QTest::addColumn<bool>("results");
+        QTest::newRow("stopped") << DestinationState::Stopped
+                                 << u"The printer Office is stopped, so nothing has been printed."_s
+                                 << false;
         QTest::newRow("rejecting jobs")
             << DestinationState::Rejecting
-            << u"The printer Office is not accepting jobs, so nothing has been printed."_s;
+            << u"The printer Office is not accepting jobs, so nothing has been printed."_s << false;
+        QTest::newRow("results on a stopped printer")
+            << DestinationState::Stopped
+            << u"The printer Office is stopped, so nothing has been printed."_s << true;
     }
     void stoppedOrRejectingPrinterPrintsNothing() {
         QFETCH(DestinationState, state);
         QFETCH(QString, error);
+        QFETCH(bool, results);
         WindowHarness h;
         playTwoRounds(h);
         RecordingSurface record = largeSheet();
         printInto(h, record, state);
         h.prompts.clearShown();
-        h.click("StandingsPrintButton");
+        if (results) {
+            h.prompts.answerYesNo(false);
+            h.trigger("PrintResults");
+        } else {
+            h.click("StandingsPrintButton");
+        }
 
         QCOMPARE(h.prompts.errors(), QStringList{error});
         QCOMPARE(h.prompts.messages(), QStringList());
         QVERIFY(record.log.isEmpty());
         QVERIFY(record.texts.empty());
+    }
+
+    // File, Print Results... prints the results sheets of the event as it stands on the
+    // printer the Print buttons use: the standings, the rounds, a score card per pair, and the
+    // travellers only when the director asks for them.
+    void printResultsPrintsTheSheetsAndTravellersWhenAsked_data() {
+        QTest::addColumn<bool>("travellers");
+        QTest::newRow("without travellers") << false;
+        QTest::newRow("with travellers") << true;
+    }
+    void printResultsPrintsTheSheetsAndTravellersWhenAsked() {
+        QFETCH(bool, travellers);
+        WindowHarness h;
+        playTwoRounds(h);
+        RecordingSurface record = largeSheet();
+        printInto(h, record);
+        h.prompts.clearShown();
+        h.prompts.answerYesNo(travellers);
+        h.trigger("PrintResults");
+
+        QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
+        QCOMPARE(h.prompts.questions().size(), 1);
+        QVERIFY2(h.prompts.errors().isEmpty(), qPrintable(h.prompts.errors().join(u'\n')));
+        QCOMPARE(h.prompts.messages(),
+                 QStringList{u"Sent the results sheets to the printer Office."_s});
+        QStringList printed;
+        for (const RecordedText& text : record.texts) {
+            printed << text.text;
+        }
+        for (const QString& expected :
+             {u"Results after round 2"_s, u"Pair 3: Eve & Flo Long"_s, u"Pair 6: Jo"_s}) {
+            QVERIFY2(printed.contains(expected), qPrintable(expected));
+        }
+        // Board 3 of round 2 was scored 420, 450 and -50: its datum is 420.
+        QCOMPARE(printed.contains(u"Round 2, board 3: datum 420"_s), travellers);
     }
 
     // The window prints on the system's printer unless told otherwise; where there is none,

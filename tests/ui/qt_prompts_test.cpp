@@ -181,6 +181,33 @@ private slots:
         QCOMPARE(startFolder, QDir(folder.path()).absolutePath());
     }
 
+    // The web site's folder is one that exists, chosen among folders only, starting where the
+    // event files are.
+    void theFolderDialogChoosesAFolder() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(u"site"_s));
+        QWidget window;
+        QtPrompts prompts;
+        prompts.setWindow(&window);
+        QString startFolder;
+        ModalAnswer answer([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), u"Folder of the Web Site"_s);
+            QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+            QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+            startFolder = dialog->directory().absolutePath();
+            dialog->selectFile(folder.filePath(u"site"_s));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const auto chosen =
+            prompts.chooseFile({FileDialogKind::ExportFolder, folder.path(), QString()});
+        QVERIFY(answer.answered());
+        QCOMPARE(startFolder, QDir(folder.path()).absolutePath());
+        QCOMPARE(chosen, std::optional<QString>(folder.filePath(u"site"_s)));
+    }
+
     void cancellingTheFileDialogGivesNoFile() {
         QtPrompts prompts;
         ModalAnswer answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });

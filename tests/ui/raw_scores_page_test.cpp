@@ -214,17 +214,17 @@ private slots:
         }
     }
 
-    // Seven pairs: pair 7 sits out against the phantom at table 4. Its row is greyed and takes
-    // no typing, needs no score, and what it holds (here a score left in the round) is neither
-    // shown nor counted: the datum of 100, 200 and 600 is the middle 200, the bye table has no
-    // IMPs and its pair has its 15 VPs.
+    // Seven pairs: pair 7 sits out against the bye at table 4, which shows it as "bye", not as
+    // pair 0. Its row is greyed and takes no typing, needs no score, and what it holds (here a
+    // score left in the round) is neither shown nor counted: the datum of 100, 200 and 600 is
+    // the middle 200, the bye table has no IMPs and its pair has its 15 VPs.
     void theByeTableNeedsNoScoreAndTakesNoPart() {
         auto model = smallEvent(7, 1, 1, 1);
         seat(*model, 1, {{1, 2}, {3, 4}, {5, 6}, {0, 7}});
         model->RoundList[1].RawScore[4][1] = 9990;
         open(std::move(model));
-        QCOMPARE(row(6), QStringList({QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("7"),
-                                      QString()}));
+        QCOMPARE(row(6), QStringList({QStringLiteral("4"), QStringLiteral("bye"),
+                                      QStringLiteral("7"), QString()}));
         QVERIFY(grid()->isRowLocked(6));
         QVERIFY(!grid()->isRowLocked(5));
         const QModelIndex bye = grid()->model()->index(6, 3);

@@ -411,7 +411,7 @@ private slots:
         QVERIFY(fast.viewport()->grab().toImage() != painted);
     }
 
-    void snapshotCarriesTextsFixedRowsAndFont() {
+    void snapshotCarriesTextsFixedRowsAndColumnsAndFont() {
         StringGrid grid;
         grid.setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
         fillHeadedGrid(grid, 3, 4, 1, 2);
@@ -419,6 +419,7 @@ private slots:
         QCOMPARE(snapshot.colCount(), 3);
         QCOMPARE(snapshot.rowCount(), 4);
         QCOMPARE(snapshot.fixedRows(), 2);
+        QCOMPARE(snapshot.fixedCols(), 1);
         QCOMPARE(snapshot.cell(2, 3), QStringLiteral("2003"));
         QCOMPARE(snapshot.font().pointSize, 12);
         QCOMPARE(snapshot.font().face, QStringLiteral("MS Sans Serif"));

@@ -65,11 +65,12 @@ private slots:
                 menu << action->objectName() + u'=' + action->text();
             }
         }
-        QCOMPARE(menu,
-                 (QStringList{u"NewEvent=&New Event"_s, u"Open=&Open"_s, u"Save=&Save"_s,
-                              u"SaveAs=Save &As"_s, u"PrintPage=Print &This Page"_s,
-                              u"PrintPreview=Print Pre&view..."_s, u"PrintWithDialog=&Print..."_s,
-                              u"Close=&Close"_s, u"Quit=&Quit"_s}));
+        QCOMPARE(
+            menu,
+            (QStringList{u"NewEvent=&New Event"_s, u"Open=&Open"_s, u"Save=&Save"_s,
+                         u"SaveAs=Save &As"_s, u"PrintPage=Print &This Page"_s,
+                         u"PrintPreview=Print Pre&view..."_s, u"PrintWithDialog=&Print..."_s,
+                         u"PrintResults=Print Res&ults..."_s, u"Close=&Close"_s, u"Quit=&Quit"_s}));
     }
 
     // The round buttons stand over the row of tabs: every caption must have its whole room

@@ -1,18 +1,30 @@
 #include "ui/commands/ExportCommands.h"
 
+#include "print/PrintError.h"
+#include "print/ResultsSheets.h"
+#include "print/SystemPrinter.h"
 #include "publish/Csv.h"
 #include "publish/EventWebPage.h"
 #include "publish/ResultsView.h"
+#include "publish/WebSiteFolder.h"
 #include "ui/commands/ExportFiles.h"
 #include "ui/commands/FileCommands.h"
 #include "ui/commands/PageHost.h"
 #include "ui/commands/PrintCommands.h"
+#include "ui/commands/ResultsSheetsChoice.h"
+#include "ui/common/BusyCursor.h"
+#include "ui/common/SystemPath.h"
 #include "ui/grid/StringGrid.h"
+#include "ui/pages/DrawPage.h"
 #include "ui/pages/GridPage.h"
+#include "ui/pages/IMPResultsPage.h"
+#include "ui/pages/PairNamesPage.h"
+#include "ui/pages/RawScoresPage.h"
 #include "ui/prompts/Prompts.h"
 #include "ui/session/Session.h"
 
 #include <QFileInfo>
+#include <QPrinterInfo>
 
 namespace quorvane::ui {
 
@@ -72,16 +84,85 @@ void ExportCommands::exportWebPage() {
         tr("OK, the web page of the event has been written to %1"));
 }
 
+// The CSV holds one header row and a row per record, as a spreadsheet reads it, not the
+// page's heading rows; typing not yet read back counts, as it would in a Save.
 void ExportCommands::exportCsv() {
-    const GridPage* page = shownGridPageToExport();
-    if (page == nullptr) {
+    if (shownGridPageToExport() == nullptr) {
         return;
     }
+    m_pages.readBackShownPage();
     const QString caption = m_pages.shownCaption();
     exportToFile(
-        QLatin1Char(' ') + caption + QStringLiteral(".csv"),
-        [&] { return publish::csvText(gridRows(*page->grid())); },
+        QLatin1Char(' ') + caption + QStringLiteral(".csv"), [&] { return shownPageCsv(); },
         tr("OK, the %1 page has been written to %2").arg(caption));
+}
+
+std::string ExportCommands::shownPageCsv() const {
+    const PrintedPages& pages = m_print.printedPages();
+    const QWidget* shown = m_pages.shownPage();
+    const int round = m_model.CurrentRound;
+    if (shown == &pages.pairNames) {
+        return publish::namesCsv(m_model);
+    }
+    if (shown == &pages.draw) {
+        return publish::drawCsv(m_model, round);
+    }
+    if (shown == &pages.rawScores) {
+        return publish::rawScoresCsv(m_model, round);
+    }
+    if (shown == &pages.impResults) {
+        return publish::impResultsCsv(m_model, round);
+    }
+    return publish::standingsCsv(m_model, round);
+}
+
+// The sheets go on the paper "PDF of this page" takes: the default printer's, or A4.
+void ExportCommands::exportResultsPdf() {
+    const std::optional<publish::ResultsContents> contents =
+        chooseResultsContents(m_model, m_pages, m_prompts);
+    if (!contents) {
+        return;
+    }
+    const std::optional<QString> file =
+        chooseExportFile(QLatin1Char(' ') + tr("Results") + QStringLiteral(".pdf"));
+    if (!file) {
+        return;
+    }
+    try {
+        const BusyCursor busy;
+        print::writeResultsPdf(m_model, *file, print::paperOf(QPrinterInfo::defaultPrinter()),
+                               *contents);
+    } catch (const print::PrintError& failure) {
+        m_prompts.reportError(QString::fromUtf8(failure.what()));
+        return;
+    }
+    m_prompts.showMessage(pdfWrittenMessage(resultsSheetsName(), *file));
+}
+
+// The site is written into a folder that exists, chosen or made in the dialog, as a webmaster
+// uploads a folder as it is; the event files' folder is where the dialog starts.
+void ExportCommands::exportWebSite() {
+    m_pages.readBackShownPage();
+    if (publish::lastScoredRound(m_model) == 0) {
+        m_prompts.showMessage(nothingScoredMessage());
+        return;
+    }
+    const std::optional<QString> folder =
+        m_prompts.chooseFile({FileDialogKind::ExportFolder, m_session.startFolder(), QString()});
+    if (!folder) {
+        return;
+    }
+    try {
+        const BusyCursor busy;
+        publish::writeWebSiteFolder(m_model, systemPath(*folder));
+    } catch (const publish::WebSiteError& failure) {
+        m_prompts.reportError(QString::fromUtf8(failure.what()));
+        return;
+    }
+    m_prompts.showMessage(
+        tr("OK, the web site of the event has been written to the folder %1: its first page is "
+           "index.html.")
+            .arg(*folder));
 }
 
 void ExportCommands::exportToFile(const QString& ending, const std::function<std::string()>& bytes,

@@ -19,7 +19,8 @@ class Prompts;
 class Session;
 
 // File > Export: the page shown as its printout in a PDF, the web page of the whole event as it
-// stands, and the grid of the page shown as CSV, each to a file the director names.
+// stands, the table of the page shown as CSV and the results sheets as a PDF, each to a file
+// the director names, and the event's web site into a folder the director chooses.
 class ExportCommands : public QObject {
     Q_OBJECT
 
@@ -30,10 +31,14 @@ public:
     void exportPdf();
     void exportWebPage();
     void exportCsv();
+    void exportResultsPdf();
+    void exportWebSite();
 
 private:
     // The page shown with any typing in its grid committed, or null, said, when it has no grid.
     GridPage* shownGridPageToExport();
+    // The table of the page shown, as the command line's export writes it.
+    std::string shownPageCsv() const;
     // The export file dialog, proposing the event file's name with the given ending.
     std::optional<QString> chooseExportFile(const QString& ending);
     // Asks for the file and writes what bytes() makes to it; the file's name fills the

@@ -1,23 +1,9 @@
 #include "ui/commands/ExportFiles.h"
 
-#include "ui/grid/StringGrid.h"
-
 #include <QCoreApplication>
 #include <QSaveFile>
 
 namespace quorvane::ui {
-
-std::vector<std::vector<std::string>> gridRows(const StringGrid& grid) {
-    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(grid.rowCount()));
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
-        row.reserve(static_cast<std::size_t>(grid.colCount()));
-        for (int c = 0; c < grid.colCount(); ++c) {
-            row.push_back(grid.cell(c, r).toStdString());
-        }
-    }
-    return rows;
-}
 
 namespace {
 

@@ -1,21 +1,14 @@
 #pragma once
 
 // What the window's File > Export commands and the command line's export share: the texts the
-// director is told, the cells of a page's grid, and the writing of an exported file.
+// director is told and the writing of an exported file.
 
 #include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 #include <string>
-#include <vector>
-
-namespace quorvane {
-struct EventModel;
-}
 
 namespace quorvane::ui {
-
-class StringGrid;
 
 // Said when the web page or a results page is asked for before any round is scored.
 inline QString nothingScoredMessage() {
@@ -23,9 +16,6 @@ inline QString nothingScoredMessage() {
         "quorvane::ui::ExportFiles",
         "No round has been scored yet, so there are no results to publish.");
 }
-
-// The grid's cells as it shows them, row by row from row 0, as UTF-8 texts.
-std::vector<std::vector<std::string>> gridRows(const StringGrid& grid);
 
 // A failure to write an exported file; what() is a sentence naming the file, e.g. "Cannot write
 // the file /media/usb/results.html: permission denied."

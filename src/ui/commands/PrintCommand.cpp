@@ -49,6 +49,19 @@ print::PageHeader headerOf(const PrintJob& job, const EventModel& model) {
             print::printFontOf(job.eventFont), text(model.EventNameStr), text(model.EventDateStr)};
 }
 
+print::GridSnapshot snapshotOf(const PrintJob& job) {
+    print::GridSnapshot snapshot = job.grid.snapshot();
+    snapshot.setFixedCols(std::max(snapshot.fixedCols(), job.fixedColsOnPaper));
+    return snapshot;
+}
+
+// The job's grid under its header on every sheet; the job and the model outlive the printout.
+Printout gridPrintout(const EventModel& model, const PrintJob& job) {
+    return [&model, &job](PrintDestination& ready) {
+        print::printPage(*ready.surface, headerOf(job, model), snapshotOf(job), job.alignments);
+    };
+}
+
 QString refusalOf(const PrintDestination& destination) {
     const QString text =
         destination.state == DestinationState::Stopped
@@ -60,13 +73,12 @@ QString refusalOf(const PrintDestination& destination) {
     return text.arg(destination.name);
 }
 
-QString confirmationOf(const PrintDestination& destination, const PrintJob& job) {
-    const QString text = destination.kind == PrintDestination::PdfFile
-                             ? QCoreApplication::translate("quorvane::ui::PrintCommand",
-                                                           "Wrote %1 to the PDF file %2.")
-                             : QCoreApplication::translate("quorvane::ui::PrintCommand",
-                                                           "Sent %1 to the printer %2.");
-    return text.arg(job.what, destination.name);
+QString confirmationOf(const PrintDestination& destination, const QString& what) {
+    if (destination.kind == PrintDestination::PdfFile) {
+        return pdfWrittenMessage(what, destination.name);
+    }
+    return QCoreApplication::translate("quorvane::ui::PrintCommand", "Sent %1 to the printer %2.")
+        .arg(what, destination.name);
 }
 
 QString unwritableOf(const QString& path) {
@@ -107,6 +119,11 @@ bool replaceFile(const QString& written, const QString& path) {
 
 } // namespace
 
+QString pdfWrittenMessage(const QString& what, const QString& path) {
+    return QCoreApplication::translate("quorvane::ui::PrintCommand", "Wrote %1 to the PDF file %2.")
+        .arg(what, path);
+}
+
 std::vector<print::TAlignment> columnAlignments(int colCount,
                                                 const std::vector<print::TAlignment>& leading,
                                                 print::TAlignment others) {
@@ -137,9 +154,14 @@ PrintJob printJobOf(const RawScoresPage& page, const QFont& eventFont) {
         QCoreApplication::translate("quorvane::ui::PrintCommand", "the table of raw scores"));
 }
 
+// The names and the "Board:" and "Datum:" labels scroll away on screen, where the director
+// reads one round's boards beside them; on paper a sheet without them names nobody.
 PrintJob printJobOf(const IMPResultsPage& page, const QFont& eventFont) {
-    return jobOf(page, eventFont, {print::taLeftJustify}, print::taRightJustify,
-                 QCoreApplication::translate("quorvane::ui::PrintCommand", "the IMP table"));
+    PrintJob job =
+        jobOf(page, eventFont, {print::taLeftJustify}, print::taRightJustify,
+              QCoreApplication::translate("quorvane::ui::PrintCommand", "the IMP table"));
+    job.fixedColsOnPaper = 1;
+    return job;
 }
 
 PrintJob printJobOf(const StandingsPage& page, const QFont& eventFont) {
@@ -148,14 +170,13 @@ PrintJob printJobOf(const StandingsPage& page, const QFont& eventFont) {
         QCoreApplication::translate("quorvane::ui::PrintCommand", "the Victory point table"));
 }
 
-PrintOutcome printJobOn(PrintDestination& destination, const EventModel& model,
-                        const PrintJob& job) {
+PrintOutcome printOutcomeOf(PrintDestination& destination, const QString& what,
+                            const Printout& printout) {
     if (destination.state != DestinationState::Ready) {
         return {false, refusalOf(destination)};
     }
     try {
-        print::printPage(*destination.surface, headerOf(job, model), job.grid.snapshot(),
-                         job.alignments);
+        printout(destination);
     } catch (const print::PrintError& refused) {
         return {false, notBegunOf(destination, refused)};
     } catch (const std::exception& failure) {
@@ -165,7 +186,12 @@ PrintOutcome printJobOn(PrintDestination& destination, const EventModel& model,
                            "Printing failed part-way, so the printout may be incomplete: %1")
                            .arg(QString::fromUtf8(failure.what()))};
     }
-    return {true, confirmationOf(destination, job)};
+    return {true, confirmationOf(destination, what)};
+}
+
+PrintOutcome printJobOn(PrintDestination& destination, const EventModel& model,
+                        const PrintJob& job) {
+    return printOutcomeOf(destination, job.what, gridPrintout(model, job));
 }
 
 PrintOutcome printJobToPdf(const PrintJob& job, const EventModel& model, const QString& path) {
@@ -188,8 +214,8 @@ PrintOutcome printJobToPdf(const PrintJob& job, const EventModel& model, const Q
     return outcome;
 }
 
-void printGridPage(const PrinterSource& printer, Prompts& prompts, const EventModel& model,
-                   const PrintJob& job) {
+void printOnPrinter(const PrinterSource& printer, Prompts& prompts, const QString& what,
+                    const Printout& printout) {
     PrintDestination destination;
     try {
         destination = printer();
@@ -197,7 +223,12 @@ void printGridPage(const PrinterSource& printer, Prompts& prompts, const EventMo
         prompts.reportError(QString::fromUtf8(missing.what()));
         return;
     }
-    show(prompts, printJobOn(destination, model, job));
+    show(prompts, printOutcomeOf(destination, what, printout));
+}
+
+void printGridPage(const PrinterSource& printer, Prompts& prompts, const EventModel& model,
+                   const PrintJob& job) {
+    printOnPrinter(printer, prompts, job.what, gridPrintout(model, job));
 }
 
 void printWithDialog(QWidget* parent, Prompts& prompts, const EventModel& model,

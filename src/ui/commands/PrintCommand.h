@@ -46,6 +46,9 @@ struct PrintJob {
     QFont eventFont;
     std::vector<print::TAlignment> alignments;
     QString what;
+    // At least this many columns stand at the left of every panel on paper, beyond those the
+    // grid itself fixes: a page may let a column scroll on screen that paper must repeat.
+    int fixedColsOnPaper = 0;
 };
 
 // The printouts of the five pages with a grid; every page prints the event's name and date
@@ -62,6 +65,20 @@ struct PrintOutcome {
     QString message;
 };
 
+// A whole printout drawn on a destination that is ready: its document begun, printed and
+// ended there. Throws PrintError when the document cannot begin.
+using Printout = std::function<void(print::PrintDestination&)>;
+
+// Prints on the destination: nothing when it is a stopped printer or one that rejects jobs,
+// which the message says; otherwise the message names what was printed and where ("Sent the
+// draw to the printer Office."), or, on failure, what went wrong.
+PrintOutcome printOutcomeOf(print::PrintDestination& destination, const QString& what,
+                            const Printout& printout);
+
+// The confirmation of a printout written as a PDF file ("Wrote the draw to the PDF file
+// /media/usb/draw.pdf.").
+QString pdfWrittenMessage(const QString& what, const QString& path);
+
 // Prints the job on the destination: nothing when it is a stopped printer or one that rejects
 // jobs, which the message says; otherwise the message names where the printout went ("Sent the
 // draw to the printer Office."), or, on failure, what went wrong.
@@ -76,6 +93,11 @@ PrintOutcome printJobToPdf(const PrintJob& job, const EventModel& model, const Q
 // the outcome as a message or, when nothing or not all was printed, as an error.
 void printGridPage(const PrinterSource& printer, Prompts& prompts, const EventModel& model,
                    const PrintJob& job);
+
+// Prints on the printer the source gives, without a dialog, and shows the outcome as a
+// message or, when nothing or not all was printed, as an error.
+void printOnPrinter(const PrinterSource& printer, Prompts& prompts, const QString& what,
+                    const Printout& printout);
 
 // File, Print...: the director chooses the printer and its settings, then the job prints there
 // and the outcome is shown. Cancelling prints nothing and says nothing.

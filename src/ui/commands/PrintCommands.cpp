@@ -1,7 +1,10 @@
 #include "ui/commands/PrintCommands.h"
 
+#include "print/ResultsSheets.h"
 #include "print/SystemPrinter.h"
 #include "ui/commands/PageHost.h"
+#include "ui/commands/ResultsSheetsChoice.h"
+#include "ui/common/BusyCursor.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/DrawPage.h"
 #include "ui/pages/GridPage.h"
@@ -16,7 +19,7 @@
 
 namespace quorvane::ui {
 
-PrintCommands::PrintCommands(const EventModel& model, Prompts& prompts, const PageHost& pages,
+PrintCommands::PrintCommands(const EventModel& model, Prompts& prompts, PageHost& pages,
                              PrintedPages printed, QWidget& dialogParent)
     : QObject(&dialogParent), m_model(model), m_prompts(prompts), m_pages(pages),
       m_printed(printed), m_dialogParent(dialogParent), m_printer(print::systemPrinter) {}
@@ -33,6 +36,19 @@ void PrintCommands::printOnPrinter(const PrintJob& job) {
 // label, whatever its own labels use.
 QFont PrintCommands::eventFont() const {
     return m_printed.impResults.eventNameLabel()->font();
+}
+
+void PrintCommands::printResults() {
+    const std::optional<publish::ResultsContents> contents =
+        chooseResultsContents(m_model, m_pages, m_prompts);
+    if (!contents) {
+        return;
+    }
+    ui::printOnPrinter(m_printer, m_prompts, resultsSheetsName(),
+                       [&](print::PrintDestination& ready) {
+                           const BusyCursor busy;
+                           print::printResults(ready, m_model, *contents);
+                       });
 }
 
 std::optional<PrintJob> PrintCommands::shownPagePrintJob() const {

@@ -18,15 +18,15 @@ struct PrintedPages {
     const StandingsPage& standings;
 };
 
-// The print commands: each page's Print button, and File's Print This Page, Print Preview...
-// and Print..., which print the page shown.
+// The print commands: each page's Print button, File's Print This Page, Print Preview... and
+// Print..., which print the page shown, and File's Print Results....
 class PrintCommands : public QObject {
     Q_OBJECT
 
 public:
     // Dialogs open over dialogParent.
-    PrintCommands(const EventModel& model, Prompts& prompts, const PageHost& pages,
-                  PrintedPages printed, QWidget& dialogParent);
+    PrintCommands(const EventModel& model, Prompts& prompts, PageHost& pages, PrintedPages printed,
+                  QWidget& dialogParent);
 
     // Where the Print buttons print; the system's current printer until this is called.
     void setPrinterSource(PrinterSource printer);
@@ -43,8 +43,13 @@ public:
     void previewShownPage();
     void printShownPageWithDialog();
 
+    // File, "Print Results...": the results sheets of the event, travellers too if the director
+    // asks for them, on the printer the Print buttons print on, and the outcome shown.
+    void printResults();
+
     // What the page shown prints; none for the Event Setup page, which has no grid.
     std::optional<PrintJob> shownPagePrintJob() const;
+    const PrintedPages& printedPages() const { return m_printed; }
 
 private:
     // The font every printout gives the event's name and date.
@@ -56,7 +61,7 @@ private:
 
     const EventModel& m_model;
     Prompts& m_prompts;
-    const PageHost& m_pages;
+    PageHost& m_pages;
     PrintedPages m_printed;
     QWidget& m_dialogParent;
     PrinterSource m_printer;

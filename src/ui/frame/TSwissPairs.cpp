@@ -13,11 +13,13 @@
 #include "ui/frame/MenuTable.h"
 #include "ui/frame/PaintThreads.h"
 #include "ui/frame/StatusHints.h"
+#include "ui/frame/StepKinds.h"
 #include "ui/frame/WindowMenus.h"
 #include "ui/grid/GridKeys.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/help/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/history/EventHistory.h"
 #include "ui/live/LiveResultsControl.h"
 #include "ui/pages/DrawPage.h"
 #include "ui/pages/EventPage.h"
@@ -68,6 +70,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
       m_pagePrompts(std::make_unique<PagePrompts>(prompts)), m_random(random),
       m_model(std::make_unique<EventModel>()),
       m_session(new Session(*m_model, Settings::transient(), this)),
+      m_history(new EventHistory(*m_model, *this, this)),
       m_fileCommands(new FileCommands(*m_model, *m_session, prompts, *this, this)) {
     setObjectName(QStringLiteral("SwissPairs"));
     setGeometry(DesignedWindow);
@@ -93,6 +96,8 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     buildMenus();
     buildPageKeys();
     watchForChanges();
+    watchTyping();
+    followTheEvent();
     updateTitle();
     new StatusHints(*this); // its status bar comes after the round buttons in the focus chain
 
@@ -116,10 +121,13 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
         });
 }
 
-// The pages are destroyed after this window has stopped being one, and their focus moves
-// must not reach it then.
+// The pages are destroyed after this window has stopped being one, and their focus moves, or
+// the cell an open editor commits as it closes, must not reach it then.
 TSwissPairs::~TSwissPairs() {
     disconnect(m_focusWatch);
+    for (const StringGrid* grid : findChildren<StringGrid*>()) {
+        disconnect(grid, &StringGrid::cellTyped, this, nullptr);
+    }
 }
 
 void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString& recoveryFolder) {
@@ -138,6 +146,7 @@ void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString
 void TSwissPairs::buildMenus() {
     QMenu* file = addMenu(*menuBar(), WindowMenus::file(*this));
     m_fileCommands->showRecentFilesIn(file->findChild<QMenu*>(QStringLiteral("OpenRecent")));
+    WindowMenus::followHistory(*addMenu(*menuBar(), WindowMenus::edit(*this)), m_history->stack());
     m_liveResults = new LiveResultsControl(*m_session, menuBar(), this);
     connect(this, &TSwissPairs::eventChanged, m_liveResults, &LiveResultsControl::eventChanged);
     addMenu(*menuBar(), WindowMenus::help(*this));
@@ -175,12 +184,45 @@ void TSwissPairs::watchForChanges() {
         const QString pageCaption = caption(m_pageControl->indexOf(page.widget));
         for (QPushButton* button : page.widget->findChildren<QPushButton*>()) {
             connect(button, &QPushButton::clicked, this,
-                    [this, pageCaption] { checkpointAfter(pageCaption); });
+                    [this, pageCaption, name = button->objectName()] {
+                        checkpointAfter(pageCaption, name);
+                    });
         }
         for (StringGrid* grid : page.widget->findChildren<StringGrid*>()) {
             moveDownOnReturn(*grid);
         }
     }
+}
+
+// A cell typed is a step as soon as it is left, the page's grid read back or not.
+void TSwissPairs::watchTyping() {
+    for (const Page& page : m_pages) {
+        if (auto* gridPage = qobject_cast<GridPage*>(page.widget)) {
+            const QString pageCaption = caption(m_pageControl->indexOf(page.widget));
+            connect(gridPage->grid(), &StringGrid::cellTyped, this,
+                    [this, gridPage, pageCaption](int c, int r, const QString& before) {
+                        cellTyped(*gridPage, pageCaption, c, r, before);
+                    });
+        }
+    }
+}
+
+// What the page stores of the cell is in the model at once; the page still counts as typed on
+// until it is left, as before, so typing costs no checkpoint.
+void TSwissPairs::cellTyped(GridPage& page, const QString& pageCaption, int c, int r,
+                            const QString& before) {
+    const bool stored = page.storeTypedCell(c, r);
+    m_history->recordTyping(StepKinds::typingOn(page.objectName()),
+                            {pageCaption, m_model->CurrentRound, c, r, stored}, before,
+                            page.grid()->cell(c, r));
+}
+
+// A setup that starts the event afresh says so as it does it; another event opened or restored
+// starts a history of its own.
+void TSwissPairs::followTheEvent() {
+    connect(m_event, &EventPage::eventRestarted, this,
+            [this] { m_history->expect(StepKinds::setUpAfresh()); });
+    connect(m_session, &Session::eventReplaced, m_history, &EventHistory::startAfresh);
 }
 
 // Without a file the window carries the program's name alone; with one, the file's name and the
@@ -347,17 +389,29 @@ void TSwissPairs::readBackForRecovery() {
         const PagePrompts::Quiet quiet(*m_pagePrompts);
         runForLastPage(&Page::readBack, Editors::LeaveOpen);
     }
+    m_history->record(StepKinds::madeBy(pageName(m_lastPageCaption)));
     m_session->checkpoint();
 }
 
 // A round is scored on the Raw Scores page alone, by leaving it or by its buttons; the recovery
 // copy then catches up at once.
-void TSwissPairs::checkpointAfter(const QString& pageCaption) {
+void TSwissPairs::checkpointAfter(const QString& pageCaption, const QString& button) {
+    m_history->record(StepKinds::madeBy(button.isEmpty() ? pageName(pageCaption) : button));
     m_session->checkpoint(pageCaption == rawScoresCaption() ? Session::Checkpoint::AfterScoring
                                                             : Session::Checkpoint::Ordinary);
 }
 
+QString TSwissPairs::pageName(const QString& pageCaption) const {
+    for (const Page& page : m_pages) {
+        if (caption(m_pageControl->indexOf(page.widget)) == pageCaption) {
+            return page.widget->objectName();
+        }
+    }
+    return {};
+}
+
 void TSwissPairs::ShowCurrentPage() {
+    m_shownRound = m_model->CurrentRound;
     const QString shown = caption(m_pageControl->currentIndex());
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         if (caption(static_cast<int>(i)) == shown) {
@@ -429,6 +483,46 @@ bool TSwissPairs::openEventFile(const QString& path) {
 
 void TSwissPairs::openRecentFile(const QString& path) {
     m_fileCommands->openRecent(path);
+}
+
+// A cell still open under the director's fingers is typed first, as leaving it would: Undo then
+// takes back that cell, and Redo finds the history as it was unless the cell was changed.
+void TSwissPairs::UndoClick() {
+    commitOpenCells();
+    m_history->stack().undo();
+}
+
+void TSwissPairs::RedoClick() {
+    commitOpenCells();
+    m_history->stack().redo();
+}
+
+void TSwissPairs::commitOpenCells() {
+    for (StringGrid* grid : shownPage()->findChildren<StringGrid*>()) {
+        grid->commitEditor();
+    }
+}
+
+// The page shown is filled again from the event, so it holds no typing still to be read back.
+void TSwissPairs::showStepped() {
+    ShowCurrentPage();
+    m_session->pageReadBack();
+    m_session->checkpoint();
+}
+
+// The cell's page, shown for the cell's round, keeps the rest of what is typed on it; any other
+// page is filled again.
+void TSwissPairs::showTyped(const TypedCell& cell, const QString& text) {
+    auto* page = qobject_cast<GridPage*>(shownPage());
+    if (page == nullptr || shownCaption() != cell.page || m_shownRound != cell.round) {
+        showStepped();
+        return;
+    }
+    page->grid()->setCell(cell.col, cell.row, text);
+    if (cell.stored) {
+        m_session->pageReadBack();
+    }
+    m_session->checkpoint();
 }
 
 void TSwissPairs::KeyboardShortcutsClick() {
@@ -518,6 +612,18 @@ void TSwissPairs::ExportWebPageClick() {
 
 void TSwissPairs::ExportCsvClick() {
     m_exportCommands->exportCsv();
+}
+
+void TSwissPairs::ExportResultsPdfClick() {
+    m_exportCommands->exportResultsPdf();
+}
+
+void TSwissPairs::ExportWebSiteClick() {
+    m_exportCommands->exportWebSite();
+}
+
+void TSwissPairs::PrintResultsClick() {
+    m_printCommands->printResults();
 }
 
 QWidget* TSwissPairs::shownPage() const {

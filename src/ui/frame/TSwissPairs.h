@@ -2,6 +2,7 @@
 
 #include "ui/commands/PageHost.h"
 #include "ui/commands/PrintCommand.h"
+#include "ui/history/StepHost.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -21,9 +22,11 @@ class RandomSource;
 namespace quorvane::ui {
 
 class DrawPage;
+class EventHistory;
 class EventPage;
 class ExportCommands;
 class FileCommands;
+class GridPage;
 class HelpWindow;
 class IMPResultsPage;
 class LiveResultsControl;
@@ -36,14 +39,16 @@ class Session;
 class Settings;
 class StandingsPage;
 
-// The program's one working window: the File and Help menus, the round buttons and the tab
-// control that holds the pages of the event. Each page has an entry routine that fills it from
+// The program's one working window: the File, Edit and Help menus, the round buttons and the
+// tab control that holds the pages of the event. Each page has an entry routine that fills it from
 // the event for the current round and, where the director types, an exit routine that reads it
 // back; the window runs the exit routine of the page left, then the entry routine of the page
 // shown. The window's session (its file, unsaved changes, recovery copy and settings) tells
 // when the event has changed. The menus' commands are carried out by the file, print and export
-// commands, which reach the pages through the window as their page host.
-class TSwissPairs : public QMainWindow, public PageHost {
+// commands, which reach the pages through the window as their page host. Every change found at
+// a checkpoint, and every cell typed, is a step of the event's history, which Edit, Undo and
+// Redo take back and make again.
+class TSwissPairs : public QMainWindow, public PageHost, public StepHost {
     Q_OBJECT
 
 public:
@@ -58,6 +63,7 @@ public:
 
     EventModel& model() { return *m_model; }
     Session& session() { return *m_session; }
+    EventHistory& history() { return *m_history; }
     // The caption of the page whose exit routine is due at the next change of page or round.
     const QString& LastPageCaption() const { return m_lastPageCaption; }
     PairNamesPage& pairNamesPage() { return *m_pairNames; }
@@ -90,6 +96,9 @@ public:
     void OpenClick();
     bool openEventFile(const QString& path);
     void openRecentFile(const QString& path);
+    // Edit, Undo and Redo.
+    void UndoClick();
+    void RedoClick();
     void KeyboardShortcutsClick();
     void AboutClick();
     // File, New Event and File, Close: an empty event on the Event Setup page, once unsaved
@@ -110,11 +119,17 @@ public:
     void PrintPreviewClick();
     void PrintClick();
     void PrintPageClick();
+    void PrintResultsClick();
     std::optional<PrintJob> shownPagePrintJob() const;
     // File > Export, as ExportCommands carries it out.
     void ExportPdfClick();
     void ExportWebPageClick();
     void ExportCsvClick();
+    void ExportResultsPdfClick();
+    void ExportWebSiteClick();
+
+    void showStepped() override;
+    void showTyped(const TypedCell& cell, const QString& text) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -145,7 +160,14 @@ private:
     void runForLastPage(std::function<void()> Page::*routine, Editors editors = Editors::Commit);
     void readBackForRecovery();
     bool hasExitRoutine(const QString& pageCaption) const;
-    void checkpointAfter(const QString& pageCaption);
+    // The checkpoint after the page was left or read back, or its button pressed: a change
+    // found is a step named after the button, else the page.
+    void checkpointAfter(const QString& pageCaption, const QString& button = {});
+    QString pageName(const QString& pageCaption) const;
+    void watchTyping();
+    void cellTyped(GridPage& page, const QString& pageCaption, int c, int r, const QString& before);
+    void followTheEvent();
+    void commitOpenCells();
     void buildRoundButtons(QWidget* central);
     void showNewEvent();
     void buildPages();
@@ -164,6 +186,8 @@ private:
     QTabWidget* m_pageControl;
     std::vector<Page> m_pages;
     QString m_lastPageCaption;
+    int m_shownRound = 0; // the round the page shown was filled for
+    EventHistory* m_history;
     QMetaObject::Connection m_focusWatch;
     EventPage* m_event = nullptr;
     PairNamesPage* m_pairNames = nullptr;

@@ -3,6 +3,8 @@
 #include "ui/frame/TSwissPairs.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QUndoStack>
 
 namespace quorvane::ui {
 
@@ -40,7 +42,11 @@ Menu WindowMenus::file(TSwissPairs& window) {
               Item::command(QStringLiteral("ExportWebPage"), tr("Web page of the event..."), {},
                             handing(window, &TSwissPairs::ExportWebPageClick)),
               Item::command(QStringLiteral("ExportCsv"), tr("CSV of this page..."), {},
-                            handing(window, &TSwissPairs::ExportCsvClick))}),
+                            handing(window, &TSwissPairs::ExportCsvClick)),
+              Item::command(QStringLiteral("ExportResultsPdf"), tr("Results (PDF)..."), {},
+                            handing(window, &TSwissPairs::ExportResultsPdfClick)),
+              Item::command(QStringLiteral("ExportWebSite"), tr("Web site of the event..."), {},
+                            handing(window, &TSwissPairs::ExportWebSiteClick))}),
          Item::separator(),
          Item::command(QStringLiteral("PrintPage"), tr("Print &This Page"), QKeySequence::Print,
                        handing(window, &TSwissPairs::PrintPageClick)),
@@ -48,11 +54,48 @@ Menu WindowMenus::file(TSwissPairs& window) {
                        handing(window, &TSwissPairs::PrintPreviewClick)),
          Item::command(QStringLiteral("PrintWithDialog"), tr("&Print..."), {},
                        handing(window, &TSwissPairs::PrintClick)),
+         Item::command(QStringLiteral("PrintResults"), tr("Print Res&ults..."), {},
+                       handing(window, &TSwissPairs::PrintResultsClick)),
          Item::separator(),
          Item::command(QStringLiteral("Close"), tr("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W),
                        handing(window, &TSwissPairs::CloseClick)),
          Item::command(QStringLiteral("Quit"), tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                        handing(window, &TSwissPairs::QuitClick))}};
+}
+
+// Redo answers Ctrl+Shift+Z, as on the desktops of this system, and Ctrl+Y, as where many
+// directors learnt their spreadsheets.
+Menu WindowMenus::edit(TSwissPairs& window) {
+    using Item = MenuItem;
+    return {QStringLiteral("Edit1"),
+            tr("&Edit"),
+            {Item::command(QStringLiteral("Undo"), tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                           handing(window, &TSwissPairs::UndoClick)),
+             Item::command(QStringLiteral("Redo"), tr("&Redo"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                           handing(window, &TSwissPairs::RedoClick))}};
+}
+
+void WindowMenus::followHistory(QMenu& edit, const QUndoStack& history) {
+    auto* undo = edit.findChild<QAction*>(QStringLiteral("Undo"));
+    auto* redo = edit.findChild<QAction*>(QStringLiteral("Redo"));
+    redo->setShortcuts({redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const auto nameUndo = [undo](const QString& step) {
+        //: Edit, Undo and the name of the step it takes back.
+        undo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+    };
+    const auto nameRedo = [redo](const QString& step) {
+        //: Edit, Redo and the name of the step it makes again.
+        redo->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
+    };
+    QObject::connect(&history, &QUndoStack::undoTextChanged, undo, nameUndo);
+    QObject::connect(&history, &QUndoStack::redoTextChanged, redo, nameRedo);
+    QObject::connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    QObject::connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    nameUndo(history.undoText());
+    nameRedo(history.redoText());
+    undo->setEnabled(history.canUndo());
+    redo->setEnabled(history.canRedo());
 }
 
 Menu WindowMenus::help(TSwissPairs& window) {
@@ -75,8 +118,12 @@ Menu WindowMenus::help(TSwissPairs& window) {
 QString WindowMenus::keyboardShortcuts(const QWidget& window) {
     QString text = tr("Keyboard shortcuts") + QStringLiteral("\n\n");
     for (const QAction* action : window.findChildren<QAction*>()) {
-        if (!action->shortcut().isEmpty()) {
-            text += action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral("\t") +
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts()) {
+            keys << key.toString(QKeySequence::NativeText);
+        }
+        if (!keys.isEmpty()) {
+            text += keys.join(QStringLiteral(", ")) + QStringLiteral("\t") +
                     action->text().remove(QLatin1Char('&')) + QStringLiteral("\n");
         }
     }

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+class QMenu;
+class QUndoStack;
 class QWidget;
 
 namespace quorvane::ui {
@@ -11,12 +13,16 @@ namespace quorvane::ui {
 class TSwissPairs;
 
 // The window's own menus, line by line, each command handed to the window's handler of it.
-// The live results menu, between File and Help, is its control's own.
+// The live results menu, between Edit and Help, is its control's own.
 class WindowMenus {
     Q_DECLARE_TR_FUNCTIONS(quorvane::ui::WindowMenus)
 
 public:
     static Menu file(TSwissPairs& window);
+    static Menu edit(TSwissPairs& window);
+    // Undo and Redo of the Edit menu name the step they would take back or make again, and
+    // are enabled only when there is one.
+    static void followHistory(QMenu& edit, const QUndoStack& history);
     static Menu help(TSwissPairs& window);
     // Help, Keyboard Shortcuts: every command's shortcut, then the keys of the pages and grids.
     static QString keyboardShortcuts(const QWidget& window);

@@ -103,6 +103,7 @@ StringGrid::StringGrid(QWidget* parent)
     scrollTogether(verticalScrollBar(), m_left->verticalScrollBar());
     applyRowHeight();
     connect(m_model, &QAbstractItemModel::dataChanged, this, &StringGrid::fitChangedCells);
+    connect(m_model, &StringGridModel::textTyped, this, &StringGrid::cellTyped);
 }
 
 StringGrid::~StringGrid() = default;
@@ -238,6 +239,7 @@ print::GridSnapshot StringGrid::snapshot() const {
     print::GridSnapshot result(
         colCount(), rowCount(), fixedRows(),
         print::PrintFont{f.family(), pointSizeOf(f), f.bold(), f.italic(), f.underline()});
+    result.setFixedCols(fixedCols());
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < colCount(); ++c) {
             result.setCell(c, r, cell(c, r));

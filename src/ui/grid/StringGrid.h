@@ -66,6 +66,11 @@ public:
     // The texts and font as they stand now, for printing.
     print::GridSnapshot snapshot() const;
 
+signals:
+    // The director typed a new text into cell (c, r) and left it; the cell held `before`.
+    // Cells the page writes say nothing.
+    void cellTyped(int c, int r, const QString& before);
+
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;

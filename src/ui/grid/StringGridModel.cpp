@@ -1,6 +1,7 @@
 #include "ui/grid/StringGridModel.h"
 
 #include <QMetaObject>
+#include <utility>
 
 namespace quorvane::ui {
 
@@ -145,9 +146,13 @@ bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, i
     if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) {
         return false;
     }
-    m_cells[offset(index.column(), index.row())] = value.toString();
+    QString& cell = m_cells[offset(index.column(), index.row())];
+    const QString before = std::exchange(cell, value.toString());
     ++m_revision;
     emit dataChanged(index, index);
+    if (cell != before) {
+        emit textTyped(index.column(), index.row(), before);
+    }
     return true;
 }
 

@@ -54,6 +54,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+signals:
+    // The director typed a new text into the cell; it held `before`.
+    void textTyped(int c, int r, const QString& before);
+
 private:
     bool contains(int c, int r) const;
     std::size_t offset(int c, int r) const;

@@ -85,8 +85,8 @@ void DrawPage::DrawEnter() {
     for (int t = 1; t <= m_model.NTables; ++t) {
         grid()->setCell(TableColumn, t, number(t));
         if (round.DrawDone) {
-            grid()->setCell(NSColumn, t, number(round.NSPair[t]));
-            grid()->setCell(EWColumn, t, number(round.EWPair[t]));
+            grid()->setCell(NSColumn, t, pairNumberText(round.NSPair[t]));
+            grid()->setCell(EWColumn, t, pairNumberText(round.EWPair[t]));
         }
     }
     DrawShowsNames = false;
@@ -94,7 +94,7 @@ void DrawPage::DrawEnter() {
 }
 
 std::optional<int> DrawPage::pairNumberIn(int column, int table) const {
-    const auto value = numberFrom(grid()->cell(column, table));
+    const auto value = pairNumberFrom(grid()->cell(column, table));
     if (!value || !isPairRecord(*value)) {
         return std::nullopt;
     }
@@ -250,11 +250,20 @@ void DrawPage::ViewNameButtonClick() {
     }
 }
 
+namespace {
+
+// The bye is no pair of the event, whatever name its record holds.
+QString seatName(const EventModel& model, int pair) {
+    return pair == 0 ? byeText() : text(model.PairList[pair].Name);
+}
+
+} // namespace
+
 void DrawPage::showNames() {
     const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     for (int t = 1; t <= m_model.NTables; ++t) {
-        grid()->setCell(NSColumn, t, text(m_model.PairList[round.NSPair[t]].Name));
-        grid()->setCell(EWColumn, t, text(m_model.PairList[round.EWPair[t]].Name));
+        grid()->setCell(NSColumn, t, seatName(m_model, round.NSPair[t]));
+        grid()->setCell(EWColumn, t, seatName(m_model, round.EWPair[t]));
     }
     grid()->setEditable(false);
 }

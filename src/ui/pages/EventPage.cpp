@@ -201,6 +201,7 @@ void EventPage::restartEvent() {
     m_model.PairsSetUp = m_model.NPairs;
     m_model.RoundsSetUp = m_model.NRoundsToPlay;
     m_model.BoardsSetUp = m_model.NBdsPerRound;
+    emit eventRestarted();
 }
 
 // A setup that keeps the event may make it larger or smaller. Pairs, rounds, tables and boards

@@ -39,6 +39,10 @@ public:
     // puts the focus in the event's name, ready to type over.
     void showNewEventSetup();
 
+signals:
+    // The setup has just set the event up afresh, discarding what it held.
+    void eventRestarted();
+
 private:
     void applySetup(int pairs, int rounds, int boards, int setSize);
     void restartEvent();

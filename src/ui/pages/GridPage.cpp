@@ -51,6 +51,10 @@ void GridPage::fitToGrowth(const QSize& growth) {
     placeBesideGrid();
 }
 
+bool GridPage::storeTypedCell(int, int) {
+    return false;
+}
+
 void GridPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeBesideGrid();

@@ -54,6 +54,12 @@ public:
     // when the window is made smaller than it was drawn.
     void fitToGrowth(const QSize& growth);
 
+    // The director typed into cell (c, r) of the grid and left it: a page whose event holds
+    // the cell as typed (a score, a name) stores it in the current round at once, so that the
+    // typing is a change of its own. True when it stored it; a page that checks its cells
+    // together before the event takes them (the draw) leaves them in the grid.
+    virtual bool storeTypedCell(int c, int r);
+
 protected:
     // The page's objectName, and its caption, which is also the grid's accessible name.
     GridPage(const QString& name, const QString& caption, const GridPageLayout& layout,

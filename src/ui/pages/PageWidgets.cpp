@@ -2,6 +2,7 @@
 
 #include "engine/IntConv.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <array>
@@ -56,6 +57,21 @@ std::optional<int> numberFrom(const QString& typed) {
         ascii[static_cast<std::size_t>(i)] = static_cast<char>(unit);
     }
     return StrToInt(std::string_view(ascii.data(), static_cast<std::size_t>(typed.size())));
+}
+
+QString byeText() {
+    return QCoreApplication::translate("quorvane::ui::PageWidgets", "bye");
+}
+
+QString pairNumberText(int pair) {
+    return pair == 0 ? byeText() : number(pair);
+}
+
+std::optional<int> pairNumberFrom(const QString& typed) {
+    if (typed.compare(byeText(), Qt::CaseInsensitive) == 0) {
+        return 0;
+    }
+    return numberFrom(typed);
 }
 
 void setFittedText(QLabel* label, const QString& text) {

@@ -22,6 +22,15 @@ QString number(VP vps, VPScale scale);
 // integer, which each page reports in its own words.
 std::optional<int> numberFrom(const QString& typed);
 
+// How the Draw and Raw Scores pages show a seat: the pair's number, or "bye" for pair 0, the
+// bye, which the director meets as the bye rather than as a pair.
+QString pairNumberText(int pair);
+// How the Draw page reads a typed seat: a pair number, with "bye" (as shown, in any case) and
+// 0 both the bye.
+std::optional<int> pairNumberFrom(const QString& typed);
+// The word "bye" as the pages show it.
+QString byeText();
+
 // The event's texts are UTF-8 in the model.
 inline QString text(const std::string& s) {
     return QString::fromStdString(s);

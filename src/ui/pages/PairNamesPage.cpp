@@ -63,4 +63,12 @@ void PairNamesPage::PairNamesExit() {
     }
 }
 
+bool PairNamesPage::storeTypedCell(int c, int r) {
+    if (c != 1 || r < 1 || r > std::min(m_model.NPairs, grid()->rowCount() - 1)) {
+        return false;
+    }
+    m_model.PairList[r].Name = grid()->cell(c, r).toStdString();
+    return true;
+}
+
 } // namespace quorvane::ui

@@ -19,6 +19,8 @@ public:
     void PairNamesEnter();
     // Stores the names as the grid holds them, blanks and empty names included.
     void PairNamesExit();
+    // A name typed is the pair's name at once.
+    bool storeTypedCell(int c, int r) override;
 
 private:
     EventModel& m_model;

@@ -80,8 +80,8 @@ void RawScoresPage::LoadRawFromRoundList() {
     }
     for (int t = 1; t <= m_model.NTables; ++t) {
         grid()->setCell(0, t + 2, number(t));
-        grid()->setCell(1, t + 2, number(round.NSPair[t]));
-        grid()->setCell(2, t + 2, number(round.EWPair[t]));
+        grid()->setCell(1, t + 2, pairNumberText(round.NSPair[t]));
+        grid()->setCell(2, t + 2, pairNumberText(round.EWPair[t]));
         // Nothing is played at the bye table: its cells stay empty and take no typing, and
         // whatever its scores hold is neither shown nor scored.
         const bool bye = IsByeTable(round, t);
@@ -141,6 +141,17 @@ void RawScoresPage::noteGridAgrees() {
 bool RawScoresPage::gridAgrees() const {
     return m_agreement && m_agreement->round == m_model.CurrentRound &&
            m_agreement->revision == grid()->revision();
+}
+
+bool RawScoresPage::storeTypedCell(int c, int r) {
+    const int table = r - 2;
+    const int board = c - 2;
+    if (table < 1 || table > m_model.NTables || board < 1 || board > m_model.NBdsPerRound) {
+        return false;
+    }
+    m_model.RoundList[m_model.CurrentRound].RawScore[table][board] =
+        numberFrom(grid()->cell(c, r)).value_or(MissingScore);
+    return true;
 }
 
 bool RawScoresPage::RawAllScoresEntered() {

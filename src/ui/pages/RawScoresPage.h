@@ -34,6 +34,9 @@ public:
     // not read: no score is needed there.
     bool RawAllScoresEntered();
 
+    // A score typed reaches the round as its page's reading would put it there.
+    bool storeTypedCell(int c, int r) override;
+
     void RawScoresDatumButtonClick();
     void RandomScoresClick();
 

@@ -9,9 +9,10 @@ struct EventModel;
 
 namespace quorvane::ui {
 
-// The kinds of file dialog: Open takes an event file that exists, Save names one to write, and
-// Export names a file of any kind to write the event's results to.
-enum class FileDialogKind { Open, Save, Export };
+// The kinds of file dialog: Open takes an event file that exists, Save names one to write,
+// Export names a file of any kind to write the event's results to, and ExportFolder chooses a
+// folder that exists (made in the dialog if need be) to write the event's web site into.
+enum class FileDialogKind { Open, Save, Export, ExportFolder };
 
 struct FileRequest {
     FileDialogKind kind;

@@ -25,7 +25,22 @@ QMessageBox::StandardButton ask(QWidget* window, QMessageBox::Icon icon, const Q
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+QFileDialog* makeFolderDialog(QWidget* window) {
+    auto* dialog = new QFileDialog(window);
+    dialog->setObjectName(QStringLiteral("ExportFolderDialog1"));
+    dialog->setWindowTitle(
+        QCoreApplication::translate("quorvane::ui::QtPrompts", "Folder of the Web Site"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setSizeGripEnabled(true);
+    return dialog;
+}
+
 QFileDialog* makeFileDialog(QWidget* window, FileDialogKind kind) {
+    if (kind == FileDialogKind::ExportFolder) {
+        return makeFolderDialog(window);
+    }
     const bool open = kind == FileDialogKind::Open;
     auto* dialog = new QFileDialog(window);
     dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -92,9 +107,10 @@ void QtPrompts::reportError(const QString& text) {
 }
 
 QFileDialog& QtPrompts::fileDialog(FileDialogKind kind) {
-    QPointer<QFileDialog>& dialog = kind == FileDialogKind::Open   ? m_openDialog
-                                    : kind == FileDialogKind::Save ? m_saveDialog
-                                                                   : m_exportDialog;
+    QPointer<QFileDialog>& dialog = kind == FileDialogKind::Open     ? m_openDialog
+                                    : kind == FileDialogKind::Save   ? m_saveDialog
+                                    : kind == FileDialogKind::Export ? m_exportDialog
+                                                                     : m_folderDialog;
     if (!dialog) {
         dialog = makeFileDialog(m_window, kind);
     }
@@ -104,7 +120,9 @@ QFileDialog& QtPrompts::fileDialog(FileDialogKind kind) {
 std::optional<QString> QtPrompts::chooseFile(const FileRequest& request) {
     QFileDialog& dialog = fileDialog(request.kind);
     dialog.setDirectory(request.folder);
-    dialog.selectNameFilter(dialog.nameFilters().constFirst());
+    if (!dialog.nameFilters().isEmpty()) {
+        dialog.selectNameFilter(dialog.nameFilters().constFirst());
+    }
     dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -34,6 +34,7 @@ private:
     QPointer<QFileDialog> m_openDialog;
     QPointer<QFileDialog> m_saveDialog;
     QPointer<QFileDialog> m_exportDialog;
+    QPointer<QFileDialog> m_folderDialog;
     QPointer<TRoundSelect> m_roundSelect;
 };
 

@@ -89,6 +89,7 @@ void Session::beganUntitled() {
     m_currentFile.clear();
     markNothingToSave();
     emit stateChanged();
+    emit eventReplaced();
     emit eventChanged();
 }
 
@@ -98,6 +99,7 @@ void Session::savedTo(const QString& path) {
 
 void Session::loadedFrom(const QString& path) {
     setClean(path);
+    emit eventReplaced();
     emit eventChanged();
 }
 
@@ -146,6 +148,7 @@ void Session::restoredFromRecovery() {
     m_typed = false;
     updateModified();
     emit stateChanged();
+    emit eventReplaced();
     emit eventChanged();
 }
 

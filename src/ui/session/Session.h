@@ -62,7 +62,7 @@ public:
     void savedTo(const QString& path);
     void loadedFrom(const QString& path);
     // The event now in the model belongs to no file and has nothing to save: a new event, or a
-    // copy of one that must never be written over.
+    // copy of one that must never be written over. Like a load, it starts a history of its own.
     void beganUntitled();
     // The unsaved changes are given up, or the left-over copy is not wanted: the recovery copy
     // goes.
@@ -80,6 +80,8 @@ signals:
     void stateChanged();
     // The model's event changed (found at a checkpoint, or by loading).
     void eventChanged();
+    // Another event took the model's place: one loaded or restored.
+    void eventReplaced();
     // The recovery copy is due while typing on a page has not been read back: a slot connected
     // here reads it into the model, and the copy is written after it returns.
     void typingWantedInRecovery();
