@@ -590,15 +590,63 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Das Turnier neu beginnen und alle bisher eingegebenen Angaben verwerfen?</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <source>Please start the event first.</source>
         <translation>Bitte zuerst das Turnier beginnen.</translation>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::EventStep</name>
+    <message>
+        <location filename="../src/ui/history/EventSteps.cpp" line="+8"/>
+        <source>Set up Event</source>
+        <translation>Turnier einrichten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restart Event</source>
+        <translation>Turnier neu beginnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Event Setup</source>
+        <translation>Turnierangaben ändern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Pair Names</source>
+        <translation>Paarnamen ändern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set up the Draw for Round %1</source>
+        <translation>Auslosung für Runde %1 erstellen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit the Draw for Round %1</source>
+        <translation>Auslosung für Runde %1 ändern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Random Scores for Round %1</source>
+        <translation>Zufallsergebnisse für Runde %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score Round %1</source>
+        <translation>Runde %1 auswerten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Event</source>
+        <translation>Turnier ändern</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::ExportCommands</name>
     <message>
-        <location filename="../src/ui/commands/ExportCommands.cpp" line="+28"/>
+        <location filename="../src/ui/commands/ExportCommands.cpp" line="+40"/>
         <source>This page has no table to export.</source>
         <translation>Diese Seite hat keine Tabelle zum Exportieren.</translation>
     </message>
@@ -608,20 +656,30 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Die Webseite des Turniers wurde nach %1 geschrieben.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>OK, the %1 page has been written to %2</source>
         <translation>Die Seite %1 wurde nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>OK, the web site of the event has been written to the folder %1: its first page is index.html.</source>
+        <translation>Die Website des Turniers wurde in den Ordner %1 geschrieben: Ihre erste Seite ist index.html.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::ExportFiles</name>
     <message>
-        <location filename="../src/ui/commands/ExportFiles.cpp" line="+35"/>
+        <location filename="../src/ui/commands/ExportFiles.cpp" line="+21"/>
         <source>Cannot write the file %1: %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/commands/ExportFiles.h" line="+22"/>
+        <location filename="../src/ui/commands/ExportFiles.h" line="+15"/>
         <source>No round has been scored yet, so there are no results to publish.</source>
         <translation>Es ist noch keine Runde ausgewertet, daher gibt es keine Ergebnisse zu veröffentlichen.</translation>
     </message>
@@ -938,6 +996,14 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::PageWidgets</name>
+    <message>
+        <location filename="../src/ui/pages/PageWidgets.cpp" line="+63"/>
+        <source>bye</source>
+        <translation>spielfrei</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::PairNamesPage</name>
     <message>
         <location filename="../src/ui/pages/PairNamesPage.cpp" line="+14"/>
@@ -963,7 +1029,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+55"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+68"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation>Der Drucker %1 ist angehalten, daher wurde nichts gedruckt.</translation>
     </message>
@@ -973,22 +1039,22 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Der Drucker %1 nimmt keine Aufträge an, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+53"/>
         <source>Wrote %1 to the PDF file %2.</source>
         <translation>%1 wurde in die PDF-Datei %2 geschrieben.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-43"/>
         <source>Sent %1 to the printer %2.</source>
         <translation>%1 wurde an den Drucker %2 gesendet.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The PDF file %1 could not be written.</source>
         <translation>Die PDF-Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+55"/>
         <source>the list of pairs</source>
         <translation>Die Liste der Paare</translation>
     </message>
@@ -1003,17 +1069,17 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Die Tabelle der Rohergebnisse</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>the IMP table</source>
         <translation>Die IMP-Tabelle</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>the Victory point table</source>
         <translation>Die Siegpunkte-Tabelle</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Printing failed part-way, so the printout may be incomplete: %1</source>
         <translation>Der Druck ist unterwegs gescheitert, der Ausdruck kann daher unvollständig sein: %1</translation>
     </message>
@@ -1021,7 +1087,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::PrintCommands</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommands.cpp" line="+65"/>
+        <location filename="../src/ui/commands/PrintCommands.cpp" line="+81"/>
         <location line="+19"/>
         <source>This page has no table to print.</source>
         <translation>Diese Seite hat keine Tabelle zum Drucken.</translation>
@@ -1063,7 +1129,7 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+44"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+59"/>
         <source>Open Event</source>
         <translation>Turnier öffnen</translation>
     </message>
@@ -1084,12 +1150,17 @@ Qt %4</translation>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-31"/>
+        <source>Folder of the Web Site</source>
+        <translation>Ordner der Website</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Choose the Draw Basis</source>
         <translation>Grundlage der Auslosung wählen</translation>
     </message>
@@ -1142,7 +1213,7 @@ Qt %4</translation>
         <translation>OW</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+93"/>
         <source>Warning: Still need score for board %1 at table %2!</source>
         <translation>Achtung: Für Board %1 an Tisch %2 fehlt noch das Ergebnis!</translation>
     </message>
@@ -1150,6 +1221,19 @@ Qt %4</translation>
         <location line="+26"/>
         <source>Round %1 has no draw yet: set up the draw first.</source>
         <translation>Runde %1 hat noch keine Auslosung: Bitte zuerst die Auslosung erstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ResultsSheetsChoice</name>
+    <message>
+        <location filename="../src/ui/commands/ResultsSheetsChoice.cpp" line="+13"/>
+        <source>the results sheets</source>
+        <translation>Die Ergebnisblätter</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add the travellers to the results sheets: every table&apos;s score on each board of each round, with the datum and the IMPs?</source>
+        <translation>Die Laufzettel zu den Ergebnisblättern hinzufügen: das Ergebnis jedes Tisches an jedem Board jeder Runde, mit Datum und IMPs?</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1262,24 @@ Qt %4</translation>
         <location line="+2"/>
         <source>Rd %1</source>
         <translation>R%1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::StepKinds</name>
+    <message>
+        <location filename="../src/ui/frame/StepKinds.cpp" line="+63"/>
+        <source>Typing Score</source>
+        <translation>Ergebniseingabe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Typing Name</source>
+        <translation>Namenseingabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typing Draw Number</source>
+        <translation>Eingabe in der Auslosung</translation>
     </message>
 </context>
 <context>
@@ -1211,12 +1313,12 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+63"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+65"/>
         <source>Raw Scores</source>
         <translation>Rohergebnisse</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+173"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation>%1[*] - %2</translation>
@@ -1267,7 +1369,7 @@ Qt %4</translation>
         <translation>Stand</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+142"/>
         <source>Cannot go earlier than round 1!</source>
         <translation>Vor Runde 1 geht es nicht!</translation>
     </message>
@@ -1280,7 +1382,7 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::WindowMenus</name>
     <message>
-        <location filename="../src/ui/frame/WindowMenus.cpp" line="+24"/>
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+26"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1330,6 +1432,16 @@ Qt %4</translation>
         <translation>CSV dieser Seite...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Results (PDF)...</source>
+        <translation>Ergebnisse (PDF)...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web site of the event...</source>
+        <translation>Website des Turniers...</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Print &amp;This Page</source>
         <translation>Diese Seite d&amp;rucken</translation>
@@ -1345,6 +1457,11 @@ Qt %4</translation>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Print Res&amp;ults...</source>
+        <translation>Er&amp;gebnisse drucken...</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
@@ -1355,7 +1472,36 @@ Qt %4</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>&amp;Undo</source>
+        <extracomment>Edit, Undo and the name of the step it takes back.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+15"/>
+        <source>&amp;Redo</source>
+        <extracomment>Edit, Redo and the name of the step it makes again.</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1385,7 +1531,7 @@ Qt %4</translation>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Ctrl+Tab, Ctrl+PgDown	Next page
 Ctrl+Shift+Tab, Ctrl+PgUp	Previous page
 Alt+underlined letter	Open a menu

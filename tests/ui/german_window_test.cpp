@@ -196,11 +196,13 @@ QStringList cutHeadings(const QWidget& page) {
 }
 
 // Reads every box and dialog the window puts up, then answers it as a director going ahead
-// would (Yes to go on, Cancel to keep the event, OK), so no box is left waiting.
+// would (Yes to go on, Cancel to keep the event, OK), so no box is left waiting; the questions
+// declined are answered No.
 class BoxReader {
 public:
-    BoxReader(const QSet<QString>& english, const QStringList& data)
-        : m_english(english), m_data(data) {
+    BoxReader(const QSet<QString>& english, const QStringList& data,
+              const QStringList& declined = {})
+        : m_english(english), m_data(data), m_declined(declined) {
         QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
         m_poll.start(10);
     }
@@ -222,13 +224,15 @@ private:
         answer(*modal);
     }
 
-    static void answer(QWidget& modal) {
+    void answer(QWidget& modal) const {
         auto* box = qobject_cast<QMessageBox*>(&modal);
         if (!box) {
             qobject_cast<QDialog*>(&modal)->accept();
             return;
         }
-        for (const auto choice : {QMessageBox::Yes, QMessageBox::Cancel, QMessageBox::Ok}) {
+        const bool declined = m_declined.contains(box->text());
+        for (const auto choice : {declined ? QMessageBox::No : QMessageBox::Yes,
+                                  QMessageBox::Cancel, QMessageBox::Ok}) {
             if (QAbstractButton* button = box->button(choice)) {
                 button->click();
                 return;
@@ -238,6 +242,7 @@ private:
 
     const QSet<QString>& m_english;
     const QStringList& m_data;
+    const QStringList m_declined;
     QPointer<QWidget> m_answered;
     QStringList m_found;
     QStringList m_titles;
@@ -340,9 +345,13 @@ private slots:
     }
 
     // The prompts as the real boxes show them: a message, the shortcuts, About, the question
-    // before a draw is replaced, the draw basis dialog, and Save/Discard/Cancel.
+    // whether to restart the event (declined), the results sheets' question and what the
+    // printer says, the question before a draw is replaced, the draw basis dialog, and
+    // Save/Discard/Cancel.
     void boxesAndDialogsAreGerman() {
-        BoxReader boxes(m_english, m_data);
+        const QString restart =
+            u"Das Turnier neu beginnen und alle bisher eingegebenen Angaben verwerfen?"_s;
+        BoxReader boxes(m_english, m_data, {restart});
         auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);
         tabs->setCurrentIndex(0);
         for (int round = 0; round < 5; ++round) {
@@ -351,16 +360,19 @@ private slots:
         m_window->findChild<QAction*>(u"KeyboardShortcuts"_s)->trigger();
         m_window->findChild<QAction*>(u"About"_s)->trigger();
         tabs->setCurrentIndex(2);
+        m_window->findChild<QAction*>(u"PrintResults"_s)->trigger();
         tabs->currentWidget()->findChild<QPushButton*>(u"SetupDraw"_s)->click();
         m_window->findChild<QAction*>(u"NewEvent"_s)->trigger();
 
         QVERIFY2(boxes.english().isEmpty(), qPrintable(boxes.english().join(u'\n')));
         const QStringList texts = boxes.texts();
-        for (const QString& shown : {u"Vor Runde 1 geht es nicht!"_s, u"&Ja"_s, u"&Nein"_s,
-                                     u"Verwerfen"_s, u"Abbrechen"_s, u"Zufällig auslosen"_s}) {
+        for (const QString& shown :
+             {u"Vor Runde 1 geht es nicht!"_s, u"&Ja"_s, u"&Nein"_s, u"Verwerfen"_s, u"Abbrechen"_s,
+              u"Zufällig auslosen"_s, restart}) {
             QVERIFY2(texts.contains(shown), qPrintable(shown));
         }
         QVERIFY(boxes.titles().contains(u"Grundlage der Auslosung wählen"_s));
+        QVERIFY(!texts.filter(u"Laufzettel"_s).isEmpty());
     }
 
 private:
