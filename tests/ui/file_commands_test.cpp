@@ -167,8 +167,8 @@ private slots:
     }
 
     // Opening with the Event Setup page shown refills it except the board-set size; leaving it
-    // then checks the page again and asks before restarting the reloaded event.
-    void openOnTheSetupPageThenLeavingAsksToRestart() {
+    // untouched then keeps the reloaded event as it is, with no question.
+    void openOnTheSetupPageThenLeavingKeepsTheEvent() {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"Swiss001.sbk"_s);
         {
@@ -192,10 +192,9 @@ private slots:
         QCOMPARE(h.find<QLineEdit>("HighNumberEdit")->text(), u"30"_s);
 
         h.prompts.clearShown();
-        h.prompts.answerYesNo(false);
         h.showPage(u"Pair Names"_s);
-        QCOMPARE(h.prompts.questions().size(), 1);
-        QCOMPARE(h.model().MaxBoardNo, 30);
+        QVERIFY(h.prompts.shown().empty());
+        QCOMPARE(h.model().NPairs, 10);
         QCOMPARE(h.grid("PairNameGrid")->cell(1, 4), u"Kept Pair"_s);
     }
 };

@@ -324,14 +324,15 @@ private slots:
                  QStringList{QStringLiteral("OK, all information has been reloaded from ") + path});
         QCOMPARE(find<QLineEdit>("NumberOfPairs")->text(), QStringLiteral("8"));
         QCOMPARE(m_window->model().CurrentRound, 3);
-        // Leaving the setup page asks to restart the loaded event, which is kept, and goes back
-        // to round 1.
-        m_prompts.answerYesNo(false);
+        // Leaving the setup page untouched keeps the loaded event and its round.
+        STEP(checkIMPs(Round3IMPs));
+        QCOMPARE(m_window->model().CurrentRound, 3);
+        click("PreviousRound");
+        STEP(checkIMPs(Round2IMPsCorrected));
+        click("PreviousRound");
         STEP(checkIMPs(Round1IMPs));
         click("NextRound");
-        STEP(checkIMPs(Round2IMPsCorrected));
         click("NextRound");
-        STEP(checkIMPs(Round3IMPs));
         STEP(checkStandings(3, standingsAfterRound3()));
         QVERIFY(m_prompts.allAnswersUsed());
     }

@@ -188,16 +188,16 @@ private slots:
         QCOMPARE(h.model().PairList[3].Name, std::string("Half typed"));
     }
 
-    // Stepping the round with the Event Setup page shown: its exit routine puts the round back
-    // to 1 before the step, and the step stays within the event's rounds.
+    // Stepping the round with the Event Setup page shown: its exit routine keeps the round unless
+    // the event restarts, and the step stays within the event's rounds.
     void roundStepFromTheSetupPageStaysInTheEvent_data() {
         QTest::addColumn<bool>("next");
         QTest::addColumn<QString>("rounds");
         QTest::addColumn<int>("expected");
-        QTest::newRow("previous from round 3") << false << u"8"_s << 1;
-        QTest::newRow("next from round 3") << true << u"8"_s << 2;
+        QTest::newRow("previous from round 3") << false << u"8"_s << 2;
+        QTest::newRow("next from round 3") << true << u"8"_s << 4;
         QTest::newRow("next after cutting the event to 1 round") << true << u"1"_s << 1;
-        QTest::newRow("next after a rejected setup") << true << u"99"_s << 2;
+        QTest::newRow("next after a rejected setup") << true << u"99"_s << 4;
     }
     void roundStepFromTheSetupPageStaysInTheEvent() {
         QFETCH(bool, next);
@@ -210,9 +210,6 @@ private slots:
         h.showPage(u"Event Setup"_s);
         QCOMPARE(h.model().CurrentRound, 3);
         const bool accepted = rounds != u"99"_s;
-        if (accepted) {
-            h.prompts.answerYesNo(false);
-        }
 
         h.setText("NRoundsString", rounds);
         h.click(next ? "NextRound" : "PreviousRound");
