@@ -33,6 +33,7 @@ public:
     void showMessage(const QString& text) override { QTextStream(stderr) << text << '\n'; }
     bool askYesNo(const QString&) override { return false; }
     SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
+    RecoveryChoice askRecovery(const QString&) override { return RecoveryChoice::NotNow; }
     std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
     void reportError(const QString& text) override { showMessage(text); }
     int chooseDrawBasis(const EventModel& model) override { return model.CurrentRound - 1; }

@@ -80,6 +80,10 @@ public:
         tell(text);
         return ui::SaveChoice::Cancel;
     }
+    ui::RecoveryChoice askRecovery(const QString& text) override {
+        tell(text);
+        return ui::RecoveryChoice::NotNow;
+    }
     std::optional<QString> chooseFile(const ui::FileRequest&) override { return std::nullopt; }
     void reportError(const QString& text) override { tell(text); }
     int chooseDrawBasis(const EventModel&) override { return 0; }

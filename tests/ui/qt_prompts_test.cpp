@@ -11,6 +11,7 @@
 using quorvane::test::ModalAnswer;
 using quorvane::ui::FileDialogKind;
 using quorvane::ui::QtPrompts;
+using quorvane::ui::RecoveryChoice;
 using quorvane::ui::SaveChoice;
 using namespace Qt::Literals::StringLiterals;
 
@@ -133,6 +134,35 @@ private slots:
     }
 
     // Each kind of dialog with its title, button, filters and start folder, proposing the name.
+    // The recovery offer: Return restores, Escape puts it off, and each answer has its key.
+    void recoveryOfferDefaultsToRestore_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(RecoveryChoice::Restore);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(RecoveryChoice::NotNow);
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << int(RecoveryChoice::Discard);
+        QTest::newRow("Alt+N") << int(Qt::Key_N) << int(RecoveryChoice::NotNow);
+    }
+    void recoveryOfferDefaultsToRestore() {
+        QFETCH(int, key);
+        QtPrompts prompts;
+        QStringList buttons;
+        ModalAnswer answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            const bool letter = key == Qt::Key_D || key == Qt::Key_N;
+            QTest::keyClick(box, Qt::Key(key), letter ? Qt::AltModifier : Qt::NoModifier);
+        });
+        const RecoveryChoice choice = prompts.askRecovery(u"Restore the unsaved event?"_s);
+        QVERIFY(answer.answered());
+        QTEST(int(choice), "choice");
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{u"&Discard"_s, u"&Not Now"_s, u"&Restore"_s}));
+    }
+
     void fileDialogsOfEachKind_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("title");

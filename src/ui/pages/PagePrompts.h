@@ -33,6 +33,9 @@ public:
     SaveChoice askSaveChanges(const QString& text) override {
         return m_quiet ? SaveChoice::Cancel : m_prompts.askSaveChanges(text);
     }
+    RecoveryChoice askRecovery(const QString& text) override {
+        return m_quiet ? RecoveryChoice::NotNow : m_prompts.askRecovery(text);
+    }
     std::optional<QString> chooseFile(const FileRequest& request) override {
         return m_quiet ? std::nullopt : m_prompts.chooseFile(request);
     }

@@ -22,6 +22,10 @@ struct FileRequest {
 // The answers to the question asked before unsaved changes would be lost.
 enum class SaveChoice { Save, Discard, Cancel };
 
+// The answers to the offer of a copy left by a run that ended without saving: restore it, give
+// it up, or keep it and ask again at the next start.
+enum class RecoveryChoice { Restore, Discard, NotNow };
+
 // Everything the window says to the director or asks of them goes through here, so tests can
 // script the answers and record what was shown.
 class Prompts {
@@ -35,6 +39,8 @@ public:
     // Unsaved changes are about to be lost: Save them first, Discard them, or Cancel the
     // command that would lose them.
     virtual SaveChoice askSaveChanges(const QString& text) = 0;
+    // The offer of a left-over copy: Restore is the default, Escape is Not Now.
+    virtual RecoveryChoice askRecovery(const QString& text) = 0;
     // The event file dialog; no value when the director cancels.
     virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
     // A failure of the file system or the printer, shown as an error.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quorvane::ui {
 
@@ -85,6 +86,31 @@ SaveChoice QtPrompts::askSaveChanges(const QString& text) {
     default:
         return SaveChoice::Cancel;
     }
+}
+
+// Restore is the default, so Enter keeps the evening; Escape puts the question off.
+RecoveryChoice QtPrompts::askRecovery(const QString& text) {
+    QMessageBox box(QMessageBox::Question, programCaption(), text, QMessageBox::NoButton, m_window);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* restore =
+        box.addButton(QCoreApplication::translate("quorvane::ui::QtPrompts", "&Restore"),
+                      QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QCoreApplication::translate("quorvane::ui::QtPrompts", "&Discard"),
+                      QMessageBox::DestructiveRole);
+    QPushButton* notNow =
+        box.addButton(QCoreApplication::translate("quorvane::ui::QtPrompts", "&Not Now"),
+                      QMessageBox::RejectRole);
+    restore->setObjectName(QStringLiteral("Restore"));
+    discard->setObjectName(QStringLiteral("Discard"));
+    notNow->setObjectName(QStringLiteral("NotNow"));
+    box.setDefaultButton(restore);
+    box.setEscapeButton(notNow);
+    box.exec();
+    if (box.clickedButton() == restore) {
+        return RecoveryChoice::Restore;
+    }
+    return box.clickedButton() == discard ? RecoveryChoice::Discard : RecoveryChoice::NotNow;
 }
 
 void QtPrompts::reportError(const QString& text) {

@@ -22,6 +22,7 @@ public:
     void showMessage(const QString& text) override;
     bool askYesNo(const QString& text) override;
     SaveChoice askSaveChanges(const QString& text) override;
+    RecoveryChoice askRecovery(const QString& text) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
     void reportError(const QString& text) override;
     int chooseDrawBasis(const EventModel& model) override;
