@@ -36,7 +36,9 @@ public:
     RecoveryChoice askRecovery(const QString&) override { return RecoveryChoice::NotNow; }
     std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
     void reportError(const QString& text) override { showMessage(text); }
-    int chooseDrawBasis(const EventModel& model) override { return model.CurrentRound - 1; }
+    std::optional<int> chooseDrawBasis(const EventModel& model) override {
+        return model.CurrentRound - 1;
+    }
 };
 
 constexpr int Pairs = 12;

@@ -86,7 +86,7 @@ public:
     }
     std::optional<QString> chooseFile(const ui::FileRequest&) override { return std::nullopt; }
     void reportError(const QString& text) override { tell(text); }
-    int chooseDrawBasis(const EventModel&) override { return 0; }
+    std::optional<int> chooseDrawBasis(const EventModel&) override { return std::nullopt; }
 };
 
 // The result pages need their round scored; the draw and the raw scores can be had for any

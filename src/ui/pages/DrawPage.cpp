@@ -202,7 +202,11 @@ void DrawPage::SetupDrawClick() {
                                "round!  Do you really want to do that?"))) {
         return;
     }
-    m_model.DrawBasisRound = m_prompts.chooseDrawBasis(m_model);
+    const std::optional<int> basis = m_prompts.chooseDrawBasis(m_model);
+    if (!basis) {
+        return;
+    }
+    m_model.DrawBasisRound = *basis;
     const auto showMessage = [this](const std::string& message) {
         m_prompts.showMessage(text(message));
     };

@@ -40,7 +40,7 @@ public:
         return m_quiet ? std::nullopt : m_prompts.chooseFile(request);
     }
     void reportError(const QString& text) override { m_prompts.reportError(text); }
-    int chooseDrawBasis(const EventModel& model) override {
+    std::optional<int> chooseDrawBasis(const EventModel& model) override {
         return m_prompts.chooseDrawBasis(model);
     }
 

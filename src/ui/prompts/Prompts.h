@@ -46,8 +46,8 @@ public:
     // A failure of the file system or the printer, shown as an error.
     virtual void reportError(const QString& text) = 0;
     // The draw basis dialog, shown modally: 0 for a random draw, k for the standings after
-    // round k. It offers no way to cancel: closing it keeps the selection.
-    virtual int chooseDrawBasis(const EventModel& model) = 0;
+    // round k; no value when the director cancels, and then no draw is made.
+    virtual std::optional<int> chooseDrawBasis(const EventModel& model) = 0;
 };
 
 } // namespace quorvane::ui

@@ -147,11 +147,13 @@ TRoundSelect& QtPrompts::roundSelect() {
     return *m_roundSelect;
 }
 
-// However the dialog is closed, the draw goes ahead with the selection.
-int QtPrompts::chooseDrawBasis(const EventModel& model) {
+// Only OK makes the draw; Cancel, Escape and the close box make none.
+std::optional<int> QtPrompts::chooseDrawBasis(const EventModel& model) {
     TRoundSelect& dialog = roundSelect();
     dialog.setEvent(model);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
     return dialog.itemIndex();
 }
 

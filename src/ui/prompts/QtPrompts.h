@@ -25,7 +25,7 @@ public:
     RecoveryChoice askRecovery(const QString& text) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
     void reportError(const QString& text) override;
-    int chooseDrawBasis(const EventModel& model) override;
+    std::optional<int> chooseDrawBasis(const EventModel& model) override;
 
 private:
     QFileDialog& fileDialog(FileDialogKind kind);

@@ -38,6 +38,10 @@ TRoundSelect::TRoundSelect(QWidget* parent) : QDialog(parent) {
     m_ok->setFont(sansFontPoints(12));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &TRoundSelect::RndSelOKClick);
+    auto* cancel =
+        makeButton(this, QStringLiteral("RndSelCancel"), tr("Cancel"), QRect(24, 168, 75, 25));
+    cancel->setFont(sansFontPoints(12));
+    connect(cancel, &QPushButton::clicked, this, &TRoundSelect::reject);
     setItems(0);
 }
 

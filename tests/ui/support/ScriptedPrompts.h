@@ -32,7 +32,8 @@ public:
     void answerFile(const std::optional<QString>& path) {
         m_files.push_back(path.value_or(QString()));
     }
-    void answerDrawBasis(int basis) { m_drawBases.push_back(basis); }
+    // No value cancels the dialog.
+    void answerDrawBasis(std::optional<int> basis) { m_drawBases.push_back(basis); }
 
     const std::vector<Shown>& shown() const { return m_shown; }
     // The texts shown of one kind, in order.
@@ -97,9 +98,9 @@ public:
         return path.isNull() ? std::nullopt : std::optional<QString>(path);
     }
 
-    int chooseDrawBasis(const EventModel&) override {
+    std::optional<int> chooseDrawBasis(const EventModel&) override {
         m_shown.push_back({Kind::DrawBasis, QString()});
-        return take(m_drawBases, 0, QStringLiteral("draw basis dialog"));
+        return take(m_drawBases, std::optional<int>(0), QStringLiteral("draw basis dialog"));
     }
 
 private:
@@ -119,7 +120,7 @@ private:
     std::deque<ui::SaveChoice> m_saveChoices;
     std::deque<ui::RecoveryChoice> m_recoveryChoices;
     std::deque<QString> m_files; // a null text for a cancelled dialog
-    std::deque<int> m_drawBases;
+    std::deque<std::optional<int>> m_drawBases;
     QString m_unscripted;
 };
 
