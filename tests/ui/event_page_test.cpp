@@ -179,8 +179,8 @@ private slots:
         QCOMPARE(h.prompts.questions().size(), started && applied ? 1 : 0);
         QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
         const quorvane::EventModel& m = h.model();
-        // A rejected setup leaves the round where it was.
-        QCOMPARE(m.CurrentRound, started ? 5 : applied ? 1 : 0);
+        // A rejected setup leaves the round of a started event where it was.
+        QCOMPARE(m.CurrentRound, started ? 5 : 1);
         QCOMPARE(m.EventStarted, started || applied);
         QTEST(m.NPairs, "nPairs");
         QTEST(m.NRoundsToPlay, "nRounds");

@@ -168,6 +168,10 @@ void EventPage::EventExit() {
     if (m_model.EventStarted && fieldTexts() == m_shownTexts) {
         return;
     }
+    // Before the first setup there is no event to keep: the pages show round 1 of nothing.
+    if (!m_model.EventStarted) {
+        m_model.CurrentRound = 1;
+    }
 
     // Later tests compare with the numbers typed before them where those converted, even
     // when they failed their own range, and otherwise with the settings in force.
