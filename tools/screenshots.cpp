@@ -31,6 +31,7 @@ namespace {
 class SamplePrompts final : public Prompts {
 public:
     void showMessage(const QString& text) override { QTextStream(stderr) << text << '\n'; }
+    void announce(const QString& text) override { showMessage(text); }
     bool askYesNo(const QString&) override { return false; }
     SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
     RecoveryChoice askRecovery(const QString&) override { return RecoveryChoice::NotNow; }

@@ -72,6 +72,7 @@ bool isSameFile(const QString& first, const QString& second) {
 class ExportPrompts final : public ui::Prompts {
 public:
     void showMessage(const QString& text) override { tell(text); }
+    void announce(const QString& text) override { tell(text); }
     bool askYesNo(const QString& text) override {
         tell(text);
         return false;

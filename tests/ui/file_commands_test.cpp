@@ -57,7 +57,7 @@ private slots:
         h.prompts.answerFile(path);
         trigger(h, "Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss000.sbk"_s});
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, all information has been saved to "_s + path});
         QCOMPARE(contentsOf(path), QByteArray("\r\n\r\n 0 0 0 0 0\r\n 0 0 0\r\n"));
     }
@@ -101,7 +101,7 @@ private slots:
         trigger(h, "Open");
         QCOMPARE(h.prompts.saveQuestions().size(), 1);
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss001.sbk"_s});
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, all information has been reloaded from "_s + path});
         QCOMPARE(h.model().CurrentRound, 2);
         QCOMPARE(h.model().EventNameStr, std::string("Club Swiss"));
@@ -118,7 +118,7 @@ private slots:
         h.prompts.answerSaveChanges(SaveChoice::Discard);
         h.prompts.answerFile(std::nullopt);
         trigger(h, "Open");
-        QCOMPARE(h.prompts.messages(), QStringList{u"No information reloaded."_s});
+        QCOMPARE(h.prompts.announcements(), QStringList{u"No information reloaded."_s});
         QCOMPARE(h.model().NPairs, 8);
     }
 

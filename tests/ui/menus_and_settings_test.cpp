@@ -82,7 +82,7 @@ private slots:
         QTRY_VERIFY(file->isVisible());
         h.prompts.answerFile(std::nullopt);
         QTest::keyClick(file, Qt::Key_O);
-        QTRY_COMPARE(h.prompts.messages(), QStringList{u"No information reloaded."_s});
+        QTRY_COMPARE(h.prompts.announcements(), QStringList{u"No information reloaded."_s});
         QCOMPARE(h.prompts.fileDialogs().at(0).kind, FileDialogKind::Open);
 
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(h.window.menuBar());
@@ -171,7 +171,7 @@ private slots:
         h.prompts.clearShown();
         trigger(h, "Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList());
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, all information has been saved to "_s + first});
 
         const QString second = folder.filePath(u"Second.sbk"_s);
@@ -228,7 +228,7 @@ private slots:
 
         h.prompts.clearShown();
         h.window.findChild<QAction*>(u"RecentFile2"_s)->trigger();
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, all information has been reloaded from "_s + a});
         QCOMPARE(h.model().EventDateStr, std::string("17 August, 2002"));
         QCOMPARE(recent->actions().first()->text(), u"&1 "_s + a);

@@ -186,7 +186,7 @@ private slots:
         h.prompts.clearShown();
 
         h.click(qPrintable(button));
-        QCOMPARE(h.prompts.messages(), QStringList{confirmation});
+        QCOMPARE(h.prompts.announcements(), QStringList{confirmation});
         QCOMPARE(h.prompts.errors(), QStringList());
         QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
         QCOMPARE(record.documentName, record.texts.front().text + u" - Merriton Swiss Pairs"_s);
@@ -201,7 +201,7 @@ private slots:
         h.prompts.clearShown();
         record.log.clear();
         QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
-        QCOMPARE(h.prompts.messages(), QStringList{confirmation});
+        QCOMPARE(h.prompts.announcements(), QStringList{confirmation});
         QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
     }
 

@@ -1,11 +1,15 @@
 #include "engine/Model.h"
 #include "support/ModalAnswer.h"
+#include "support/ScreenReader.h"
 #include "ui/prompts/QtPrompts.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 using quorvane::test::ModalAnswer;
@@ -66,6 +70,35 @@ private slots:
         QCOMPARE(prompts.askYesNo(u"Restart?"_s), yes);
         QVERIFY(answer.answered());
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+
+    // A routine success needs no key: it stands in the status bar for ten seconds, a screen
+    // reader hears of it, and it then goes.
+    void successIsAnnouncedInTheStatusBar() {
+        QMainWindow window;
+        QtPrompts prompts;
+        prompts.setWindow(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList heard;
+        const quorvane::test::ScreenReader reader([&](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Alert || event->type() == QAccessible::NameChanged) {
+                heard << event->accessibleInterface()->text(QAccessible::Name);
+            }
+        });
+        prompts.announce(u"OK, all information has been saved to /tmp/a.sbk"_s);
+        auto* label = window.statusBar()->findChild<QLabel*>(u"StatusAnnouncement"_s);
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->text(), u"OK, all information has been saved to /tmp/a.sbk"_s);
+        if (reader.listens()) {
+            QVERIFY(heard.contains(u"OK, all information has been saved to /tmp/a.sbk"_s));
+        }
+        auto* timer = window.findChild<QTimer*>(u"StatusAnnouncementTimer"_s);
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 10'000);
+        timer->setInterval(1);
+        timer->start();
+        QTRY_COMPARE(label->text(), QString());
     }
 
     void errorIsShownAsCritical() {

@@ -106,7 +106,7 @@ private slots:
         h.prompts.clearShown();
         const QString path = folder.filePath(u"Swiss001.sbk"_s);
         saveTo(h, path);
-        QCOMPARE(h.prompts.messages(), QStringList{savedMessage(path)});
+        QCOMPARE(h.prompts.announcements(), QStringList{savedMessage(path)});
 
         const auto file = loaded(path);
         const quorvane::RoundRec& round = file->RoundList[1];
@@ -141,14 +141,14 @@ private slots:
         }
         const QString path = folder.filePath(u"Swiss001.sbk"_s);
         saveTo(h, path);
-        QCOMPARE(h.prompts.messages(), QStringList{savedMessage(path)});
+        QCOMPARE(h.prompts.announcements(), QStringList{savedMessage(path)});
         QCOMPARE(loaded(path)->RoundList[1].NSPair[1], 4);
         QVERIFY(loaded(path)->RoundList[1].DrawDone);
 
         quorvane::test::typeIntoCell(grid, 2, 2, u"4"_s); // pair 4 twice
         h.prompts.clearShown();
         trigger(h, "Save");
-        QCOMPARE(h.prompts.messages(), QStringList{savedMessage(path)});
+        QCOMPARE(h.prompts.announcements(), QStringList{savedMessage(path)});
         QCOMPARE(loaded(path)->RoundList[1].EWPair[2], 3);
         QCOMPARE(grid->cell(2, 2), u"4"_s);
     }

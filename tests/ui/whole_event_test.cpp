@@ -315,12 +315,12 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("Swiss003.sbk"));
         STEP(fileCommand("Save", path));
         QCOMPARE(m_prompts.fileRequests(), QStringList{QStringLiteral("Swiss003.sbk")});
-        QCOMPARE(m_prompts.messages(),
+        QCOMPARE(m_prompts.announcements(),
                  QStringList{QStringLiteral("OK, all information has been saved to ") + path});
         m_prompts.clearShown();
         STEP(startWindow());
         STEP(fileCommand("Open", path));
-        QCOMPARE(m_prompts.messages(),
+        QCOMPARE(m_prompts.announcements(),
                  QStringList{QStringLiteral("OK, all information has been reloaded from ") + path});
         QCOMPARE(find<QLineEdit>("NumberOfPairs")->text(), QStringLiteral("8"));
         QCOMPARE(m_window->model().CurrentRound, 3);

@@ -137,7 +137,7 @@ bool FileCommands::saveEvent(bool chooseFile) {
         return false;
     }
     m_session.savedTo(path);
-    m_prompts.showMessage(tr("OK, all information has been saved to %1").arg(path));
+    m_prompts.announce(tr("OK, all information has been saved to %1").arg(path));
     return true;
 }
 
@@ -156,7 +156,7 @@ void FileCommands::open() {
     const std::optional<QString> file = m_prompts.chooseFile(
         {FileDialogKind::Open, m_session.startFolder(), DefaultFileName(m_model)});
     if (!file) {
-        m_prompts.showMessage(tr("No information reloaded."));
+        m_prompts.announce(tr("No information reloaded."));
         return;
     }
     loadEventFile(*file);
@@ -172,7 +172,7 @@ bool FileCommands::loadEventFile(const QString& path) {
         return false;
     }
     m_session.loadedFrom(path);
-    m_prompts.showMessage(tr("OK, all information has been reloaded from %1").arg(path));
+    m_prompts.announce(tr("OK, all information has been reloaded from %1").arg(path));
     m_pages.ShowCurrentPage();
     return true;
 }

@@ -29,6 +29,11 @@ public:
             m_prompts.showMessage(text);
         }
     }
+    void announce(const QString& text) override {
+        if (!m_quiet) {
+            m_prompts.announce(text);
+        }
+    }
     bool askYesNo(const QString& text) override { return !m_quiet && m_prompts.askYesNo(text); }
     SaveChoice askSaveChanges(const QString& text) override {
         return m_quiet ? SaveChoice::Cancel : m_prompts.askSaveChanges(text);

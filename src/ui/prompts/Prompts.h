@@ -34,6 +34,9 @@ public:
 
     // A plain message with an OK button.
     virtual void showMessage(const QString& text) = 0;
+    // A routine success (saved, reloaded, printed): shown for a while where it needs no answer,
+    // and told to screen readers.
+    virtual void announce(const QString& text) = 0;
     // A confirmation with the buttons Yes and No; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
     // Unsaved changes are about to be lost: Save them first, Discard them, or Cancel the

@@ -1,10 +1,12 @@
 #include "ui/prompts/QtPrompts.h"
 
 #include "ui/common/ProgramInfo.h"
+#include "ui/prompts/StatusAnnouncer.h"
 #include "ui/prompts/TRoundSelect.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -59,6 +61,9 @@ QFileDialog* makeFileDialog(QWidget* window, FileDialogKind kind) {
 
 void QtPrompts::setWindow(QWidget* window) {
     m_window = window;
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+        m_announcer = new StatusAnnouncer(*mainWindow);
+    }
     fileDialog(FileDialogKind::Open);
     fileDialog(FileDialogKind::Save);
     roundSelect();
@@ -66,6 +71,15 @@ void QtPrompts::setWindow(QWidget* window) {
 
 void QtPrompts::showMessage(const QString& text) {
     ask(m_window, QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+// Without a window of its own to show it in, a success is shown as a message.
+void QtPrompts::announce(const QString& text) {
+    if (m_announcer) {
+        m_announcer->announce(text);
+    } else {
+        showMessage(text);
+    }
 }
 
 // No is the default: a slip of the Enter key must not discard an event.

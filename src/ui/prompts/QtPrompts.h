@@ -9,6 +9,7 @@ class QWidget;
 
 namespace quorvane::ui {
 
+class StatusAnnouncer;
 class TRoundSelect;
 
 // The prompts of the running program: message boxes, the event file dialogs and the draw basis
@@ -20,6 +21,7 @@ public:
     void setWindow(QWidget* window);
 
     void showMessage(const QString& text) override;
+    void announce(const QString& text) override;
     bool askYesNo(const QString& text) override;
     SaveChoice askSaveChanges(const QString& text) override;
     RecoveryChoice askRecovery(const QString& text) override;
@@ -36,6 +38,7 @@ private:
     QPointer<QFileDialog> m_saveDialog;
     QPointer<QFileDialog> m_exportDialog;
     QPointer<TRoundSelect> m_roundSelect;
+    QPointer<StatusAnnouncer> m_announcer;
 };
 
 } // namespace quorvane::ui

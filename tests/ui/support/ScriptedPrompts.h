@@ -19,7 +19,16 @@ namespace quorvane::test {
 //     QVERIFY2(prompts.unscripted().isEmpty(), qPrintable(prompts.unscripted()));
 class ScriptedPrompts final : public ui::Prompts {
 public:
-    enum class Kind { Message, Question, SaveChanges, Recovery, FileRequest, Error, DrawBasis };
+    enum class Kind {
+        Message,
+        Announcement,
+        Question,
+        SaveChanges,
+        Recovery,
+        FileRequest,
+        Error,
+        DrawBasis
+    };
     struct Shown {
         Kind kind;
         QString text; // the message or question, the proposed file name, empty for the draw
@@ -47,6 +56,7 @@ public:
         return result;
     }
     QStringList messages() const { return texts(Kind::Message); }
+    QStringList announcements() const { return texts(Kind::Announcement); }
     QStringList questions() const { return texts(Kind::Question); }
     QStringList saveQuestions() const { return texts(Kind::SaveChanges); }
     QStringList recoveryQuestions() const { return texts(Kind::Recovery); }
@@ -70,6 +80,7 @@ public:
     }
 
     void showMessage(const QString& text) override { m_shown.push_back({Kind::Message, text}); }
+    void announce(const QString& text) override { m_shown.push_back({Kind::Announcement, text}); }
     void reportError(const QString& text) override { m_shown.push_back({Kind::Error, text}); }
 
     bool askYesNo(const QString& text) override {
