@@ -117,6 +117,11 @@ private slots:
         QCOMPARE(round.ScoresDone, complete);
         QCOMPARE(round.DatumsDone, complete);
         QCOMPARE(file->PairList[round.NSPair[1]].RoundVPs[1] != 0, complete);
+        // The page still shown shows what was saved: the datums of a round scored, none else.
+        const quorvane::ui::StringGrid* raw = h.grid("PairNScoreGrid");
+        const QStringList datums{complete ? QString::number(round.Datum[1]) : QString(),
+                                 complete ? QString::number(round.Datum[2]) : QString()};
+        QCOMPARE((QStringList{raw->cell(3, 1), raw->cell(4, 1)}), datums);
 
         h.prompts.clearShown();
         h.showPage(u"Standings"_s);

@@ -154,17 +154,16 @@ bool RawScoresPage::RawAllScoresEntered() {
     return !missing;
 }
 
+// The page shows what scoring found, also when it stays shown (read back to be saved).
 void RawScoresPage::RawExit() {
     if (scoreCompleteRound()) {
+        showDatums();
         PostRoundResults(m_model, m_model.CurrentRound);
     }
 }
 
 void RawScoresPage::RawScoresDatumButtonClick() {
-    if (scoreCompleteRound()) {
-        showDatums();
-        PostRoundResults(m_model, m_model.CurrentRound);
-    }
+    RawExit();
 }
 
 // Reads the grid back and, when no score is missing, scores the round; the caller posts it. The
