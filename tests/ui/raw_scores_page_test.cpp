@@ -1,7 +1,9 @@
 #include "engine/Model.h"
 #include "support/CellFit.h"
+#include "support/GridTyping.h"
 #include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
+#include "support/WindowHarness.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/RawScoresPage.h"
 
@@ -11,6 +13,7 @@
 #include <memory>
 
 using namespace quorvane;
+using namespace Qt::Literals::StringLiterals;
 using quorvane::test::PageUnderTest;
 using quorvane::test::rowOf;
 using quorvane::ui::RawScoresPage;
@@ -45,6 +48,37 @@ class RawScoresPageTest : public QObject {
     }
 
 private slots:
+    // A score cell takes a whole number as it is typed; every other key is refused.
+    void aScoreCellTakesOnlyAWholeNumber_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("a score") << u"420"_s << u"420"_s;
+        QTest::newRow("East-West's") << u"-1430"_s << u"-1430"_s;
+        QTest::newRow("with a plus") << u"+50"_s << u"+50"_s;
+        QTest::newRow("letters") << u"abc"_s << QString();
+        QTest::newRow("letters among digits") << u"4a2b0"_s << u"420"_s;
+        QTest::newRow("hexadecimal") << u"$1F"_s << u"1"_s;
+        QTest::newRow("a sign inside") << u"4-2"_s << u"42"_s;
+        QTest::newRow("two signs") << u"--5"_s << u"-5"_s;
+        QTest::newRow("a decimal point") << u"42.5"_s << u"425"_s;
+        QTest::newRow("blank") << u" 420 "_s << u"420"_s;
+        QTest::newRow("too many digits") << u"1234567"_s << u"12345"_s;
+    }
+    void aScoreCellTakesOnlyAWholeNumber() {
+        QFETCH(QString, keys);
+        QFETCH(QString, cell);
+        test::WindowHarness h;
+        QVERIFY(h.start());
+        h.setUpEvent(u"4"_s, u"1"_s, u"2"_s, u"2"_s);
+        h.showPage(u"Draw"_s);
+        h.prompts.answerDrawBasis(0);
+        h.click("SetupDraw");
+        h.showPage(u"Raw Scores"_s);
+        StringGrid* raw = h.grid("PairNScoreGrid");
+        quorvane::test::typeIntoCell(raw, 3, 3, keys);
+        QTRY_COMPARE(raw->cell(3, 3), cell);
+    }
+
     // Round 3 of 4 boards from a set of 12 starts at board 9.
     void showsBoardsPairsAndEmptyScores() {
         auto model = smallEvent(6, 3, 4, 12);

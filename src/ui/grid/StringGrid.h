@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class QValidator;
+
 namespace quorvane::ui {
 
 class StringGridModel;
@@ -58,6 +60,8 @@ public:
     // grid is editable; setSize unlocks every row.
     void setRowLocked(int r, bool locked);
     bool isRowLocked(int r) const;
+    // The in-place editor takes only text the validator lets stand; none lets any text stand.
+    void setEditorValidator(const QValidator* validator);
     // Writes the text of an open in-place editor into its cell and closes the editor. The page
     // protocol calls it before an exit routine reads the grid, so a page left by other means
     // than the keyboard or mouse (a menu, the accessibility bus) loses nothing typed.

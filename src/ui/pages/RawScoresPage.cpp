@@ -6,6 +6,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/PageWidgets.h"
+#include "ui/pages/ScoreValidator.h"
 #include "ui/prompts/Prompts.h"
 
 #include <QPushButton>
@@ -45,6 +46,7 @@ RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& 
     grid()->setFixedRows(HeadingCount);
     grid()->setFixedCols(HeadingCount);
     grid()->setEditable(true);
+    grid()->setEditorValidator(new ScoreValidator(this));
 
     auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"), tr("Compute Datums"),
                               QRect(544, 72, 121, 41));
