@@ -129,8 +129,9 @@ private slots:
     }
 
     // Two tables of six boards, with board 3 missing at table 2, board 5 at table 1 and letters
-    // at board 6 of table 2: one warning, for the first in table order, and every cell stored.
-    void warnsOnceForTheFirstMissingScoreAndStoresTheRest() {
+    // at board 6 of table 2: one warning naming all three in table order, and every cell
+    // stored.
+    void oneWarningNamesEveryMissingScoreAndTheRestAreStored() {
         auto model = smallEvent(4, 1, 6, 6);
         seat(*model, 1, {{1, 2}, {3, 4}});
         open(std::move(model));
@@ -144,8 +145,9 @@ private slots:
         type(2, 6, QStringLiteral("abc"));
         type(1, 2, QStringLiteral("-420"));
         m->page->RawExit();
-        QCOMPARE(m->prompts.messages(),
-                 QStringList{QStringLiteral("Warning: Still need score for board 5 at table 1!")});
+        QCOMPARE(
+            m->prompts.messages(),
+            QStringList{u"3 scores missing: table 1 board 5, table 2 board 3, table 2 board 6"_s});
         const RoundRec& round = m->model->RoundList[1];
         QCOMPARE(round.RawScore[2][3], MissingScore);
         QCOMPARE(round.RawScore[1][5], MissingScore);
@@ -165,8 +167,7 @@ private slots:
         type(1, 1, QStringLiteral("420"));
         type(1, 2, QStringLiteral("abc"));
         type(2, 1, QStringLiteral("-50"));
-        const QString secondBoard =
-            QStringLiteral("Warning: Still need score for board 2 at table 1!");
+        const QString secondBoard = u"2 scores missing: table 1 board 2, table 2 board 2"_s;
         for (int leaving = 0; leaving < 2; ++leaving) {
             m->page->RawExit();
             QCOMPARE(m->prompts.messages(), QStringList{secondBoard});
@@ -175,8 +176,7 @@ private slots:
         }
         type(1, 2, QStringLiteral("100"));
         m->page->RawExit();
-        QCOMPARE(m->prompts.messages(),
-                 QStringList{QStringLiteral("Warning: Still need score for board 2 at table 2!")});
+        QCOMPARE(m->prompts.messages(), QStringList{u"1 score missing: table 2 board 2"_s});
         m->prompts.clearShown();
         type(2, 2, QStringLiteral("0"));
         type(2, 1, QStringLiteral("-90"));
@@ -196,7 +196,33 @@ private slots:
         open(std::move(model));
         m->page->RawExit();
         QCOMPARE(m->prompts.messages(),
-                 QStringList{QStringLiteral("Warning: Still need score for board 5 at table 1!")});
+                 QStringList{u"4 scores missing: table 1 board 5, table 1 board 6, table 1 board "
+                             u"7, table 1 board 8"_s});
+    }
+
+    // A round hardly begun at the largest event: the first twenty cells named, the rest
+    // counted, in one message.
+    void aLongListNamesTheFirstCellsAndCountsTheRest() {
+        auto model = smallEvent(1000, 1, 8, 8);
+        std::vector<std::pair<int, int>> tables;
+        for (int t = 1; t <= 500; ++t) {
+            tables.emplace_back(2 * t - 1, 2 * t);
+        }
+        seat(*model, 1, tables);
+        open(std::move(model));
+        type(1, 1, u"420"_s);
+        m->page->RawExit();
+        QStringList named;
+        for (int b = 2; b <= 8; ++b) {
+            named << u"table 1 board %1"_s.arg(b);
+        }
+        for (int t = 2; named.size() < 20; ++t) {
+            for (int b = 1; b <= 8 && named.size() < 20; ++b) {
+                named << u"table %1 board %2"_s.arg(t).arg(b);
+            }
+        }
+        QCOMPARE(m->prompts.messages(), QStringList{u"3999 scores missing: "_s +
+                                                    named.join(u", "_s) + u" and 3979 more"_s});
     }
 
     void computeDatumsScoresPostsAndShowsTheDatums() {
@@ -295,8 +321,7 @@ private slots:
         m->page->RawEnter();
         type(3, 1, QString());
         m->page->RawExit();
-        QCOMPARE(m->prompts.messages(),
-                 QStringList{QStringLiteral("Warning: Still need score for board 1 at table 3!")});
+        QCOMPARE(m->prompts.messages(), QStringList{u"1 score missing: table 3 board 1"_s});
         const RoundRec& round = m->model->RoundList[1];
         QCOMPARE(round.RawScore[3][1], MissingScore);
         QVERIFY(round.ScoresDone && round.DatumsDone);

@@ -126,8 +126,7 @@ private slots:
         h.prompts.clearShown();
         h.showPage(u"Standings"_s);
         QCOMPARE(h.prompts.messages(),
-                 complete ? QStringList()
-                          : QStringList{u"Warning: Still need score for board 2 at table 2!"_s});
+                 complete ? QStringList() : QStringList{u"1 score missing: table 2 board 2"_s});
         QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
     }
 

@@ -1,6 +1,7 @@
 #include "ui/pages/RawScoresPage.h"
 
 #include "engine/Model.h"
+#include "engine/ScoreCells.h"
 #include "engine/Scoring.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
@@ -10,6 +11,7 @@
 #include "ui/prompts/Prompts.h"
 
 #include <QPushButton>
+#include <QStringList>
 
 namespace quorvane::ui {
 
@@ -98,42 +100,36 @@ void RawScoresPage::LoadRawFromRoundList() {
     }
 }
 
-std::optional<RawScoresPage::Cell> RawScoresPage::readScores() {
+void RawScoresPage::readScores() {
     if (gridAgrees()) {
-        return firstMissingScore();
+        return;
     }
     RoundRec& round = m_model.RoundList[m_model.CurrentRound];
-    std::optional<Cell> firstMissing;
     for (int t = 1; t <= m_model.NTables; ++t) {
         if (IsByeTable(round, t)) {
             continue;
         }
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-            const auto score = numberFrom(grid()->cell(b + 2, t + 2));
-            round.RawScore[t][b] = score.value_or(MissingScore);
-            if (!score && !firstMissing) {
-                firstMissing = Cell{t, b};
-            }
+            round.RawScore[t][b] = numberFrom(grid()->cell(b + 2, t + 2)).value_or(MissingScore);
         }
     }
     noteGridAgrees();
-    return firstMissing;
 }
 
-// The first cell readScores would find without a score, found in the round itself.
-std::optional<RawScoresPage::Cell> RawScoresPage::firstMissingScore() const {
+// The cells by table and board number, "table 4 board 2, table 4 board 3"; past the first
+// MostCellsNamed the rest are counted, so that a round hardly begun still fits on the screen.
+QString RawScoresPage::cellNames(const std::vector<ScoreCell>& cells) const {
     const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
-    for (int t = 1; t <= m_model.NTables; ++t) {
-        if (IsByeTable(round, t)) {
-            continue;
-        }
-        for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-            if (round.RawScore[t][b] == MissingScore) {
-                return Cell{t, b};
-            }
-        }
+    QStringList names;
+    for (std::size_t i = 0; i < cells.size() && i < MostCellsNamed; ++i) {
+        names << tr("table %1 board %2")
+                     .arg(number(cells[i].table), number(round.FirstBoard + cells[i].board - 1));
     }
-    return std::nullopt;
+    const QString named = names.join(tr(", "));
+    if (cells.size() <= MostCellsNamed) {
+        return named;
+    }
+    return tr("%1 and %2 more").arg(named, QString::number(cells.size() - MostCellsNamed));
 }
 
 void RawScoresPage::noteGridAgrees() {
@@ -146,14 +142,16 @@ bool RawScoresPage::gridAgrees() const {
 }
 
 bool RawScoresPage::RawAllScoresEntered() {
-    const auto missing = readScores();
-    if (missing) {
-        const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    readScores();
+    const std::vector<ScoreCell> missing =
+        missingScores(m_model, m_model.RoundList[m_model.CurrentRound]);
+    if (missing.size() == 1) {
+        m_prompts.showMessage(tr("1 score missing: %1").arg(cellNames(missing)));
+    } else if (!missing.empty()) {
         m_prompts.showMessage(
-            tr("Warning: Still need score for board %1 at table %2!")
-                .arg(number(round.FirstBoard + missing->board - 1), number(missing->table)));
+            tr("%1 scores missing: %2").arg(QString::number(missing.size()), cellNames(missing)));
     }
-    return !missing;
+    return missing.empty();
 }
 
 // The page shows what scoring found, also when it stays shown (read back to be saved).

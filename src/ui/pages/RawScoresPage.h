@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/ScoreCells.h"
 #include "ui/pages/GridPage.h"
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPushButton;
 
@@ -30,22 +32,19 @@ public:
     // Fills the board numbers, the tables' pairs, the scores and the datums from the round.
     void LoadRawFromRoundList();
     // Reads every score cell into the round, a missing or unreadable one as the missing marker;
-    // warns once, naming the first such cell, and then returns false. The bye table's cells are
-    // not read: no score is needed there.
+    // when some are missing, names them all in one warning and returns false. The bye table's
+    // cells are not read: no score is needed there.
     bool RawAllScoresEntered();
 
     void RawScoresDatumButtonClick();
     void RandomScoresClick();
 
 private:
-    struct Cell {
-        int table;
-        int board;
-    };
-    // Reads the cells as RawAllScoresEntered does, without a word; the first cell without a
-    // score, if any.
-    std::optional<Cell> readScores();
-    std::optional<Cell> firstMissingScore() const;
+    static constexpr std::size_t MostCellsNamed = 20;
+
+    // Reads the cells as RawAllScoresEntered does, without a word.
+    void readScores();
+    QString cellNames(const std::vector<ScoreCell>& cells) const;
     void noteGridAgrees();
     bool gridAgrees() const;
     bool scoreCompleteRound();
