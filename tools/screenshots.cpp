@@ -6,6 +6,7 @@
 
 #include "engine/EventFile.h"
 #include "engine/Model.h"
+#include "engine/PossibleScores.h"
 #include "engine/Random.h"
 #include "support/DarkPalette.h"
 #include "ui/frame/TSwissPairs.h"
@@ -125,11 +126,16 @@ private:
             grid->setCell(1, p, QString::fromLatin1(Names[static_cast<std::size_t>(p - 1)]));
         }
     }
+    // Each a score some deal gives on its board, as a club's results are.
     void typeScores() {
         StringGrid* grid = m_window.findChild<StringGrid*>(QStringLiteral("PairNScoreGrid"));
+        const int firstBoard = m_window.model().RoundList[m_window.model().CurrentRound].FirstBoard;
         for (int t = 1; t <= Pairs / 2; ++t) {
             for (int b = 1; b <= Boards; ++b) {
-                const int score = Scores[static_cast<std::size_t>(m_random.below(Scores.size()))];
+                int score = 0;
+                do {
+                    score = Scores[static_cast<std::size_t>(m_random.below(Scores.size()))];
+                } while (!isPossibleScore(score, firstBoard + b - 1));
                 grid->setCell(b + 2, t + 2, QString::number(score));
             }
         }

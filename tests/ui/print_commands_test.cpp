@@ -83,7 +83,7 @@ void playTwoRounds(WindowHarness& h) {
             raw->setCell(4, t + 3, board2[t]);
         }
     };
-    typeScores({u"620"_s, u"-90"_s, u"140"_s}, {u"-200"_s, u"1430"_s, u"0"_s});
+    typeScores({u"630"_s, u"-90"_s, u"140"_s}, {u"-200"_s, u"1430"_s, u"0"_s});
     h.click("NextRound");
     typeScores({u"420"_s, u"450"_s, u"-50"_s}, {u"100"_s, u"-100"_s, u"600"_s});
     QVERIFY(h.showPage(u"Standings"_s));

@@ -38,7 +38,9 @@ class RawScoresPageTest : public QObject {
     // Board position b at table t, as the director types it.
     void type(int t, int b, const QString& score) { grid()->setCell(b + 2, t + 2, score); }
     // The four tables of one board from the scoring examples: 620 and -50 are left out and the
-    // datum is 435; North-South's IMPs are 0, 0, -10 and 5.
+    // datum is 435; North-South's IMPs are 0, 0, -10 and 5. No deal gives 620 on board 1, with
+    // neither side vulnerable: kept, it is an adjusted score.
+    static inline const QString Adjusted620 = u"1 score no deal can give: table 4 board 1"_s;
     void typeTheFourTableBoard() {
         const QStringList scores{QStringLiteral("420"), QStringLiteral("450"),
                                  QStringLiteral("-50"), QStringLiteral("620")};
@@ -48,6 +50,63 @@ class RawScoresPageTest : public QObject {
     }
 
 private slots:
+    // Round 2 plays boards 5 to 8 (NS, EW, both and none vulnerable). A score no deal gives is
+    // marked the moment it is typed, in the error colour with the reason as its tooltip, and
+    // unmarked once mended; one read from the event is marked when the page is filled.
+    void aScoreNoDealGivesIsMarkedAtOnce_data() {
+        QTest::addColumn<int>("board");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("4200 on board 5")
+            << 1 << u"4200"_s
+            << u"No deal scores 4200 for North-South on board 5 (NS vulnerable)"_s;
+        QTest::newRow("-425 on board 6")
+            << 2 << u"-425"_s
+            << u"No deal scores -425 for North-South on board 6 (EW vulnerable)"_s;
+        QTest::newRow("10 on board 8")
+            << 4 << u"10"_s << u"No deal scores 10 for North-South on board 8 (none vulnerable)"_s;
+        QTest::newRow("620 on board 8")
+            << 4 << u"620"_s
+            << u"No deal scores 620 for North-South on board 8 (none vulnerable)"_s;
+        QTest::newRow("620 on board 7") << 3 << u"620"_s << QString();
+        QTest::newRow("-7600 on board 7") << 3 << u"-7600"_s << QString();
+        QTest::newRow("passed out") << 1 << u"0"_s << QString();
+    }
+    void aScoreNoDealGivesIsMarkedAtOnce() {
+        QFETCH(int, board);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        test::WindowHarness h;
+        QVERIFY(h.start());
+        h.setUpEvent(u"4"_s, u"2"_s, u"4"_s, u"8"_s);
+        seat(h.model(), 1, {{1, 2}, {3, 4}});
+        seat(h.model(), 2, {{1, 3}, {2, 4}});
+        h.model().CurrentRound = 2;
+        h.showPage(u"Raw Scores"_s);
+        StringGrid* raw = h.grid("PairNScoreGrid");
+        quorvane::test::typeIntoCell(raw, board + 2, 4, typed);
+        QTRY_COMPARE(raw->cell(board + 2, 4), typed);
+        QCOMPARE(raw->cellNote(board + 2, 4), note);
+        const QModelIndex cell = raw->model()->index(4, board + 2);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), note);
+        QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), !note.isEmpty());
+        if (note.isEmpty()) {
+            return;
+        }
+        QVERIFY(cell.data(Qt::BackgroundRole) !=
+                raw->model()->index(3, board + 2).data(Qt::BackgroundRole));
+
+        // Read back with the page left, the score comes back marked; mended, the mark goes.
+        h.prompts.answerYesNo(false);
+        h.showPage(u"Standings"_s);
+        h.showPage(u"Raw Scores"_s);
+        QCOMPARE(raw->cellNote(board + 2, 4), note);
+        quorvane::test::typeIntoCell(raw, board + 2, 4, u"-100"_s);
+        QTRY_COMPARE(raw->cell(board + 2, 4), u"-100"_s);
+        QCOMPARE(raw->cellNote(board + 2, 4), QString());
+        QVERIFY(!cell.data(Qt::BackgroundRole).isValid());
+    }
+
     // A score cell takes a whole number as it is typed; every other key is refused.
     void aScoreCellTakesOnlyAWholeNumber_data() {
         QTest::addColumn<QString>("keys");
@@ -128,6 +187,46 @@ private slots:
                                       QStringLiteral("EW Pair")}));
     }
 
+    // Leaving a complete round with two scores no deal gives lists both in one message, then
+    // asks once for each. A No leaves the round unscored and is asked again on leaving; a score
+    // kept is not asked about again while it stands.
+    void aScoreNoDealGivesIsKeptAfterOneConfirmation() {
+        auto model = smallEvent(4, 2, 4, 8);
+        seat(*model, 2, {{1, 3}, {2, 4}});
+        model->CurrentRound = 2;
+        open(std::move(model));
+        const QStringList scores{u"4200"_s, u"110"_s, u"-620"_s, u"400"_s,
+                                 u"-100"_s, u"140"_s, u"-100"_s, u"425"_s};
+        for (int i = 0; i < 8; ++i) {
+            type(i / 4 + 1, i % 4 + 1, scores[i]);
+        }
+        m->prompts.answerYesNo(true);
+        m->prompts.answerYesNo(false);
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{u"2 scores no deal can give: table 1 board 5, table 2 board 8"_s});
+        QCOMPARE(m->prompts.questions(),
+                 (QStringList{u"No deal scores 4200 for North-South on board 5 (NS vulnerable). "
+                              u"Keep it at table 1 as an adjusted score?"_s,
+                              u"No deal scores 425 for North-South on board 8 (none vulnerable). "
+                              u"Keep it at table 2 as an adjusted score?"_s}));
+        QVERIFY(!m->model->RoundList[2].ScoresDone);
+        QCOMPARE(m->model->RoundList[2].RawScore[1][1], 4200);
+
+        m->prompts.clearShown();
+        m->prompts.answerYesNo(true);
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{u"1 score no deal can give: table 2 board 8"_s});
+        QCOMPARE(m->prompts.questions().size(), 1);
+        QVERIFY(m->model->RoundList[2].ScoresDone);
+
+        m->prompts.clearShown();
+        m->page->RawExit();
+        QVERIFY(m->prompts.shown().empty());
+        QVERIFY2(m->prompts.unscripted().isEmpty(), qPrintable(m->prompts.unscripted()));
+    }
+
     // Two tables of six boards, with board 3 missing at table 2, board 5 at table 1 and letters
     // at board 6 of table 2: one warning naming all three in table order, and every cell
     // stored.
@@ -135,9 +234,10 @@ private slots:
         auto model = smallEvent(4, 1, 6, 6);
         seat(*model, 1, {{1, 2}, {3, 4}});
         open(std::move(model));
+        const int scores[] = {110, 120, 130, 140, 150, 170};
         for (int t = 1; t <= 2; ++t) {
             for (int b = 1; b <= 6; ++b) {
-                type(t, b, QString::number(10 * (t * 10 + b)));
+                type(t, b, QString::number(scores[b - 1]));
             }
         }
         type(2, 3, QString());
@@ -153,7 +253,7 @@ private slots:
         QCOMPARE(round.RawScore[1][5], MissingScore);
         QCOMPARE(round.RawScore[2][6], MissingScore);
         QCOMPARE(round.RawScore[1][2], -420);
-        QCOMPARE(round.RawScore[2][5], 250);
+        QCOMPARE(round.RawScore[2][5], 150);
         QVERIFY(!round.ScoresDone);
         QVERIFY(!round.DatumsDone);
     }
@@ -230,8 +330,9 @@ private slots:
         seat(*m->model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
         m->page->RawEnter();
         typeTheFourTableBoard();
+        m->prompts.answerYesNo(true);
         QTest::mouseClick(button("RawScoresDatumButton"), Qt::LeftButton);
-        QVERIFY(m->prompts.messages().isEmpty());
+        QCOMPARE(m->prompts.messages(), QStringList{Adjusted620});
         QCOMPARE(grid()->cell(3, 1), QStringLiteral("435"));
         const RoundRec& round = m->model->RoundList[1];
         QVERIFY(round.ScoresDone);
@@ -315,8 +416,10 @@ private slots:
         seat(*m->model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
         m->page->RawEnter();
         typeTheFourTableBoard();
+        m->prompts.answerYesNo(true);
         m->page->RawExit();
-        QVERIFY(m->prompts.messages().isEmpty());
+        QCOMPARE(m->prompts.messages(), QStringList{Adjusted620});
+        m->prompts.clearShown();
 
         m->page->RawEnter();
         type(3, 1, QString());

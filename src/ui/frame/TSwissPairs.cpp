@@ -109,10 +109,12 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
         });
 }
 
-// The pages are destroyed after this window has stopped being one, and their focus moves
-// must not reach it then.
+// The pages' focus moves must not reach a window that has stopped being one, and the pages go
+// while the event they read lives: a grid's open editor, committed as the window closes, reaches
+// its page.
 TSwissPairs::~TSwissPairs() {
     disconnect(m_focusWatch);
+    delete m_pageControl;
 }
 
 void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString& recoveryFolder) {

@@ -110,6 +110,7 @@ StringGrid::StringGrid(QWidget* parent)
     scrollTogether(verticalScrollBar(), m_left->verticalScrollBar());
     applyRowHeight();
     connect(m_model, &QAbstractItemModel::dataChanged, this, &StringGrid::fitChangedCells);
+    connect(m_model, &StringGridModel::cellTyped, this, &StringGrid::cellTyped);
 }
 
 StringGrid::~StringGrid() = default;
@@ -203,6 +204,14 @@ QString StringGrid::cell(int c, int r) const {
 
 void StringGrid::setCell(int c, int r, const QString& text) {
     m_model->setText(c, r, text);
+}
+
+void StringGrid::setCellNote(int c, int r, const QString& note) {
+    m_model->setNote(c, r, note);
+}
+
+QString StringGrid::cellNote(int c, int r) const {
+    return m_model->note(c, r);
 }
 
 std::uint64_t StringGrid::revision() const {

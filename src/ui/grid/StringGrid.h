@@ -50,6 +50,10 @@ public:
 
     QString cell(int c, int r) const;
     void setCell(int c, int r, const QString& text);
+    // A cell with a note is shown in the error colour with the note as its tooltip; an empty
+    // note takes it away, and so does a new size.
+    void setCellNote(int c, int r, const QString& note);
+    QString cellNote(int c, int r) const;
     // Changes with every change of a cell's text, typed or written.
     std::uint64_t revision() const;
 
@@ -69,6 +73,10 @@ public:
 
     // The texts and font as they stand now, for printing.
     print::GridSnapshot snapshot() const;
+
+signals:
+    // The director typed cell (c, r)'s text in its in-place editor.
+    void cellTyped(int c, int r);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

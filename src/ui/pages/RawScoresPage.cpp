@@ -1,6 +1,7 @@
 #include "ui/pages/RawScoresPage.h"
 
 #include "engine/Model.h"
+#include "engine/PossibleScores.h"
 #include "engine/ScoreCells.h"
 #include "engine/Scoring.h"
 #include "ui/common/Controls.h"
@@ -22,6 +23,13 @@ namespace {
 constexpr int HeadingCount = 3;
 constexpr int BoardRow = 0;
 constexpr int DatumRow = 1;
+
+// The engine's words for a board's vulnerability, listed here for the translators.
+[[maybe_unused]] constexpr const char* VulnerabilityTexts[] = {
+    QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "none vulnerable"),
+    QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "NS vulnerable"),
+    QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "EW vulnerable"),
+    QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "both vulnerable")};
 
 } // namespace
 
@@ -49,6 +57,7 @@ RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& 
     grid()->setFixedCols(HeadingCount);
     grid()->setEditable(true);
     grid()->setEditorValidator(new ScoreValidator(this));
+    connect(grid(), &StringGrid::cellTyped, this, &RawScoresPage::markTypedScore);
 
     auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"), tr("Compute Datums"),
                               QRect(544, 72, 121, 41));
@@ -98,6 +107,34 @@ void RawScoresPage::LoadRawFromRoundList() {
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
         grid()->setCell(b + 2, DatumRow, round.DatumsDone ? number(round.Datum[b]) : QString());
     }
+    for (const ScoreCell& cell : impossibleScores(m_model, round)) {
+        grid()->setCellNote(
+            cell.board + 2, cell.table + 2,
+            impossibleScoreText(round.RawScore[cell.table][cell.board], cell.board));
+    }
+}
+
+// Only the board's place in the cycle of 16 counts for its vulnerability, as the engine takes
+// it.
+QString RawScoresPage::impossibleScoreText(int score, int board) const {
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    const Vulnerability vulnerability = boardVulnerability(round.FirstBoard % 16 + board - 1);
+    return tr("No deal scores %1 for North-South on board %2 (%3)")
+        .arg(number(score), number(round.FirstBoard + board - 1),
+             tr(vulnerabilityWords(vulnerability)));
+}
+
+// A score typed is marked at once when no deal gives it, and unmarked once mended.
+void RawScoresPage::markTypedScore(int c, int r) {
+    const int table = r - HeadingCount + 1;
+    const int board = c - HeadingCount + 1;
+    if (table < 1 || board < 1) {
+        return;
+    }
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    const std::optional<int> score = numberFrom(grid()->cell(c, r));
+    const bool impossible = score && !isPossibleScore(*score, round.FirstBoard % 16 + board - 1);
+    grid()->setCellNote(c, r, impossible ? impossibleScoreText(*score, board) : QString());
 }
 
 void RawScoresPage::readScores() {
@@ -155,6 +192,43 @@ bool RawScoresPage::RawAllScoresEntered() {
 }
 
 // The page shows what scoring found, also when it stays shown (read back to be saved).
+// Every score no deal gives, and not kept yet, is named in one message; in a round otherwise
+// complete, each is then kept as an adjusted score only on the director's Yes, asked once for
+// that score in that cell.
+bool RawScoresPage::impossibleScoresKept(bool askToKeep) {
+    const int r = m_model.CurrentRound;
+    const RoundRec& round = m_model.RoundList[r];
+    std::vector<ScoreCell> unkept;
+    for (const ScoreCell& cell : impossibleScores(m_model, round)) {
+        if (!m_keptScores.contains(
+                {r, cell.table, cell.board, round.RawScore[cell.table][cell.board]})) {
+            unkept.push_back(cell);
+        }
+    }
+    if (unkept.empty()) {
+        return true;
+    }
+    if (unkept.size() == 1) {
+        m_prompts.showMessage(tr("1 score no deal can give: %1").arg(cellNames(unkept)));
+    } else {
+        m_prompts.showMessage(tr("%1 scores no deal can give: %2")
+                                  .arg(QString::number(unkept.size()), cellNames(unkept)));
+    }
+    bool allKept = askToKeep;
+    for (std::size_t i = 0; askToKeep && i < unkept.size(); ++i) {
+        const ScoreCell& cell = unkept[i];
+        const int score = round.RawScore[cell.table][cell.board];
+        if (m_prompts.askYesNo(
+                tr("%1. Keep it at table %2 as an adjusted score?")
+                    .arg(impossibleScoreText(score, cell.board), number(cell.table)))) {
+            m_keptScores.insert({r, cell.table, cell.board, score});
+        } else {
+            allKept = false;
+        }
+    }
+    return allKept;
+}
+
 void RawScoresPage::RawExit() {
     if (scoreCompleteRound()) {
         showDatums();
@@ -177,7 +251,8 @@ bool RawScoresPage::scoreCompleteRound() {
                                   .arg(number(m_model.CurrentRound)));
         return false;
     }
-    if (!RawAllScoresEntered()) {
+    const bool complete = RawAllScoresEntered();
+    if (!impossibleScoresKept(complete) || !complete) {
         return false;
     }
     round.ScoresDone = true;

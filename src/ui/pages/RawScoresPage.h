@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 class QPushButton;
@@ -45,6 +47,9 @@ private:
     // Reads the cells as RawAllScoresEntered does, without a word.
     void readScores();
     QString cellNames(const std::vector<ScoreCell>& cells) const;
+    QString impossibleScoreText(int score, int board) const;
+    void markTypedScore(int c, int r);
+    bool impossibleScoresKept(bool askToKeep);
     void noteGridAgrees();
     bool gridAgrees() const;
     bool scoreCompleteRound();
@@ -64,6 +69,9 @@ private:
         std::uint64_t revision;
     };
     std::optional<Agreement> m_agreement;
+    // The scores no deal gives that the director kept, as round, table, board and score: a
+    // cell is asked about again only once its score changes.
+    std::set<std::tuple<int, int, int, int>> m_keptScores;
 };
 
 } // namespace quorvane::ui
