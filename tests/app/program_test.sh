@@ -101,10 +101,10 @@ no-display)
     # The offscreen platform needs no display, named in the environment or by Qt's option.
     run_probed --
     [[ $status -eq 0 ]] || fail "offscreen: ended with $status"
-    expect_line "title: Quorvane Scoring Program"
+    expect_line "title: Untitled[*] - Quorvane Scoring Program"
     run QT_PLUGIN_PATH="$probe_dir" QT_QPA_GENERIC_PLUGINS=quorvaneprobe -- -platform offscreen
     [[ $status -eq 0 ]] || fail "-platform offscreen: ended with $status"
-    expect_line "title: Quorvane Scoring Program"
+    expect_line "title: Untitled[*] - Quorvane Scoring Program"
     ;;
 bad-option)
     run QT_QPA_PLATFORM=offscreen -- --no-such-option

@@ -100,7 +100,7 @@ private slots:
         h.prompts.answerFile(path);
         trigger(h, "Open");
         QCOMPARE(h.prompts.saveQuestions().size(), 1);
-        QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss001.sbk"_s});
+        QCOMPARE(h.prompts.fileRequests(), QStringList{QString()});
         QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, all information has been reloaded from "_s + path});
         QCOMPARE(h.model().CurrentRound, 2);

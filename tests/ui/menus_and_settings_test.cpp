@@ -177,7 +177,7 @@ private slots:
         const QString second = folder.filePath(u"Second.sbk"_s);
         h.prompts.answerFile(second);
         trigger(h, "SaveAs");
-        QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss001.sbk"_s});
+        QCOMPARE(h.prompts.fileRequests(), QStringList{u"First.sbk"_s});
         QCOMPARE(h.prompts.fileDialogs().at(0).folder, QFileInfo(first).absolutePath());
         QVERIFY(QFile::exists(second));
         QCOMPARE(h.window.session().currentFile(), second);

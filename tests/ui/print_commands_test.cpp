@@ -366,9 +366,11 @@ private slots:
         h.prompts.clearShown();
         h.click("StandingsPrintButton");
 
-        QCOMPARE(h.prompts.errors(),
-                 QStringList{
-                     u"No printer is installed on this computer, so nothing has been printed."_s});
+        QCOMPARE(
+            h.prompts.errors(),
+            QStringList{
+                u"No printer is installed on this computer, so nothing has been printed. File, "
+                u"Export, \"PDF of this page...\" writes the page to a PDF file instead."_s});
         QCOMPARE(h.prompts.messages(), QStringList());
     }
 
@@ -474,15 +476,23 @@ private slots:
         QVERIFY(h.prompts.shown().empty());
         QVERIFY(record.log.isEmpty());
 
+        // Event Setup prints nothing: its print commands are disabled, Ctrl+P with them, and
+        // enabled again on a page with a table.
         QVERIFY(h.showPage(u"Event Setup"_s));
         h.prompts.clearShown();
-        h.find<QAction>("PrintWithDialog")->trigger();
-        h.find<QAction>("PrintPreview")->trigger();
+        for (const char* name : {"PrintPage", "PrintPreview", "PrintWithDialog"}) {
+            QVERIFY2(!h.find<QAction>(name)->isEnabled(), name);
+        }
         // The offscreen platform gives the window back no activation when a dialog closes.
         h.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&h.window));
         QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
-        QCOMPARE(h.prompts.messages(), QStringList(3, u"This page has no table to print."_s));
+        QVERIFY(h.prompts.shown().empty());
+        QVERIFY(record.log.isEmpty());
+        QVERIFY(h.showPage(u"Standings"_s));
+        for (const char* name : {"PrintPage", "PrintPreview", "PrintWithDialog"}) {
+            QVERIFY2(h.find<QAction>(name)->isEnabled(), name);
+        }
     }
 };
 

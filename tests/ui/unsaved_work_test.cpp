@@ -247,20 +247,21 @@ private slots:
         QTRY_COMPARE(h.grid("PairNameGrid")->cell(1, 1), u"Typed Name"_s);
     }
 
-    // The title names the program alone until the event has a file, then the file with the
+    // The title names the event Untitled until it has a file, then the file, each with the
     // mark of unsaved changes; typing marks at once, and a change undone before the page is
     // left is no change.
     void titleShowsTheFileAndItsChanges() {
         QTemporaryDir folder;
         WindowHarness h;
         QVERIFY(h.start());
-        QCOMPARE(h.window.windowTitle(), u"Quorvane Scoring Program"_s);
+        QCOMPARE(h.window.windowTitle(), u"Untitled[*] - Quorvane Scoring Program"_s);
         QVERIFY(!h.window.isWindowModified());
         h.setUpEvent(u"4"_s, u"3"_s, u"2"_s, u"4"_s);
         h.click("NextRound");
         h.click("NextRound");
         QVERIFY(h.window.session().isModified());
-        QCOMPARE(h.window.windowTitle(), u"Quorvane Scoring Program"_s);
+        QCOMPARE(h.window.windowTitle(), u"Untitled[*] - Quorvane Scoring Program"_s);
+        QVERIFY(h.window.isWindowModified());
 
         saveTo(h, folder.filePath(u"Swiss003.sbk"_s));
         QCOMPARE(h.window.windowTitle(), u"Swiss003.sbk[*] - Quorvane Scoring Program"_s);

@@ -125,8 +125,10 @@ bool FileCommands::settleUnsavedChanges() {
 bool FileCommands::saveEvent(bool chooseFile) {
     QString path = m_session.currentFile();
     if (chooseFile || path.isEmpty()) {
-        const std::optional<QString> file = m_prompts.chooseFile(
-            {FileDialogKind::Save, m_session.startFolder(), DefaultFileName(m_model)});
+        const QString current = QFileInfo(m_session.currentFile()).fileName();
+        const std::optional<QString> file =
+            m_prompts.chooseFile({FileDialogKind::Save, m_session.startFolder(),
+                                  current.isEmpty() ? DefaultFileName(m_model) : current});
         if (!file) {
             return false;
         }
@@ -153,8 +155,8 @@ void FileCommands::open() {
     if (!settleUnsavedChanges()) {
         return;
     }
-    const std::optional<QString> file = m_prompts.chooseFile(
-        {FileDialogKind::Open, m_session.startFolder(), DefaultFileName(m_model)});
+    const std::optional<QString> file =
+        m_prompts.chooseFile({FileDialogKind::Open, m_session.startFolder(), QString()});
     if (!file) {
         m_prompts.announce(tr("No information reloaded."));
         return;

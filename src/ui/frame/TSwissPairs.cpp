@@ -88,6 +88,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     buildPageKeys();
     watchForChanges();
     updateTitle();
+    updateEnabled(*this);
 
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
     // Focus arriving from a message box is no arrival from outside: the box is another window.
@@ -178,17 +179,13 @@ void TSwissPairs::watchForChanges() {
     }
 }
 
-// Without a file the window carries the program's name alone; with one, the file's name and the
-// mark of unsaved changes.
+// The window carries the file's name, or Untitled before the event has one, with the mark of
+// unsaved changes, and the program's name.
 void TSwissPairs::updateTitle() {
     const QString& file = m_session->currentFile();
-    if (file.isEmpty()) {
-        setWindowModified(false);
-        setWindowTitle(programCaption());
-        return;
-    }
+    const QString name = file.isEmpty() ? tr("Untitled") : QFileInfo(file).fileName();
     //: The event file's name, Qt's place for the mark of unsaved changes, the program's name.
-    setWindowTitle(tr("%1[*] - %2").arg(QFileInfo(file).fileName(), programCaption()));
+    setWindowTitle(tr("%1[*] - %2").arg(name, programCaption()));
     setWindowModified(m_session->isModified());
 }
 
@@ -277,6 +274,7 @@ void TSwissPairs::PageControl1Enter() {
 }
 
 void TSwissPairs::PageControl1Change() {
+    updateEnabled(*this);
     const QString left = m_lastPageCaption;
     SaveCurrentPage();
     ShowCurrentPage();
@@ -451,6 +449,10 @@ void TSwissPairs::ImpsPrintButtonClick() {
 
 void TSwissPairs::StandingsPrintButtonClick() {
     m_printCommands->printButton(*m_standings);
+}
+
+bool TSwissPairs::showsPrintablePage() const {
+    return qobject_cast<const GridPage*>(shownPage()) != nullptr;
 }
 
 std::optional<PrintJob> TSwissPairs::shownPagePrintJob() const {

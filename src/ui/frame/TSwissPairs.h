@@ -103,6 +103,8 @@ public:
     void PrintClick();
     void PrintPageClick();
     std::optional<PrintJob> shownPagePrintJob() const;
+    // Whether the page shown has a table to print: Event Setup has none.
+    bool showsPrintablePage() const;
     // File > Export, as ExportCommands carries it out.
     void ExportPdfClick();
     void ExportWebPageClick();

@@ -19,6 +19,7 @@ std::function<void()> handing(TSwissPairs& window, void (TSwissPairs::*handler)(
 // choosing a printer is Print...
 Menu WindowMenus::file(TSwissPairs& window) {
     using Item = MenuItem;
+    const auto printable = [&window] { return window.showsPrintablePage(); };
     return {QStringLiteral("File1"),
             tr("&File"),
             {Item::command(QStringLiteral("Open"), tr("&Open"), QKeySequence::Open,
@@ -39,11 +40,11 @@ Menu WindowMenus::file(TSwissPairs& window) {
                                 handing(window, &TSwissPairs::ExportCsvClick))}),
              Item::separator(),
              Item::command(QStringLiteral("PrintPage"), tr("Print &This Page"), QKeySequence::Print,
-                           handing(window, &TSwissPairs::PrintPageClick)),
+                           handing(window, &TSwissPairs::PrintPageClick), printable),
              Item::command(QStringLiteral("PrintPreview"), tr("Print Pre&view..."), {},
-                           handing(window, &TSwissPairs::PrintPreviewClick)),
+                           handing(window, &TSwissPairs::PrintPreviewClick), printable),
              Item::command(QStringLiteral("PrintWithDialog"), tr("&Print..."), {},
-                           handing(window, &TSwissPairs::PrintClick)),
+                           handing(window, &TSwissPairs::PrintClick), printable),
              Item::separator(),
              Item::command(QStringLiteral("Quit"), tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                            handing(window, &TSwissPairs::QuitClick))}};
