@@ -6,12 +6,14 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using quorvane::test::WindowHarness;
@@ -304,16 +306,36 @@ private slots:
     void helpTellsTheVersionAndTheKeys() {
         WindowHarness h;
         trigger(h, "About");
-        trigger(h, "KeyboardShortcuts");
         const QStringList shown = h.prompts.messages();
-        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].contains(u"Version "_s + quorvane::ui::programVersion()));
         QVERIFY(shown[0].contains(u"Licence: "_s));
         QVERIFY(shown[0].contains(QString::fromLatin1(qVersion())));
-        for (const QString& key : {u"Ctrl+O"_s, u"Ctrl+S"_s, u"Ctrl+Shift+S"_s, u"Ctrl+Q"_s,
-                                   u"Ctrl+Tab"_s, u"Return"_s, u"Escape"_s}) {
-            QVERIFY2(shown[1].contains(key), qPrintable(key));
+
+        // The keys: a table of two columns under its own title, every row with its key and
+        // what the key does.
+        trigger(h, "KeyboardShortcuts");
+        auto* dialog = h.window.findChild<QDialog*>(u"KeyboardShortcutsDialog"_s);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), u"Keyboard Shortcuts"_s);
+        auto* table = dialog->findChild<QTableWidget*>(u"ShortcutsTable"_s);
+        QCOMPARE(table->columnCount(), 2);
+        QMap<QString, QString> rows;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString key = table->item(r, 0)->text();
+            const QString does = table->item(r, 1)->text();
+            QVERIFY2(!key.isEmpty() && !does.isEmpty(), qPrintable(u"row %1"_s.arg(r)));
+            rows.insert(key, does);
         }
+        QCOMPARE(rows.value(u"Ctrl+O"_s), u"Open"_s);
+        QCOMPARE(rows.value(u"Ctrl+S"_s), u"Save"_s);
+        QCOMPARE(rows.value(u"Ctrl+Shift+S"_s), u"Save As"_s);
+        QCOMPARE(rows.value(u"Ctrl+Q"_s), u"Quit"_s);
+        QCOMPARE(rows.value(u"Return"_s), u"Keep the cell typed and go to the one below"_s);
+        QVERIFY(rows.contains(u"Escape"_s));
+        QVERIFY(table->columnViewportPosition(1) >=
+                table->fontMetrics().horizontalAdvance(u"Ctrl+Shift+Tab, Ctrl+PgUp"_s));
+        QCOMPARE(h.prompts.messages().size(), 1);
     }
 };
 

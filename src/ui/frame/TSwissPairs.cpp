@@ -11,6 +11,7 @@
 #include "ui/frame/CompactTabs.h"
 #include "ui/frame/MenuTable.h"
 #include "ui/frame/PaintThreads.h"
+#include "ui/frame/ShortcutsDialog.h"
 #include "ui/frame/WindowMenus.h"
 #include "ui/grid/GridKeys.h"
 #include "ui/grid/StringGrid.h"
@@ -419,8 +420,16 @@ void TSwissPairs::openRecentFile(const QString& path) {
     m_fileCommands->openRecent(path);
 }
 
+// One table, shown again with the keys as they now are.
 void TSwissPairs::KeyboardShortcutsClick() {
-    m_prompts.showMessage(WindowMenus::keyboardShortcuts(*this));
+    auto* dialog = findChild<ShortcutsDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (dialog == nullptr) {
+        dialog = new ShortcutsDialog(this);
+    }
+    dialog->setShortcuts(WindowMenus::keyboardShortcuts(*menuBar()));
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void TSwissPairs::AboutClick() {

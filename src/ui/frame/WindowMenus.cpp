@@ -61,22 +61,26 @@ Menu WindowMenus::help(TSwissPairs& window) {
                            handing(window, &TSwissPairs::AboutClick))}};
 }
 
-QString WindowMenus::keyboardShortcuts(const QWidget& window) {
-    QString text = tr("Keyboard shortcuts") + QStringLiteral("\n\n");
-    for (const QAction* action : window.findChildren<QAction*>()) {
-        if (!action->shortcut().isEmpty()) {
-            text += action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral("\t") +
-                    action->text().remove(QLatin1Char('&')) + QStringLiteral("\n");
+// A command is named as its menu shows it, without the mark of its mnemonic; one with no words
+// of its own (a list's entry) is left out.
+std::vector<Shortcut> WindowMenus::keyboardShortcuts(const QWidget& menuBar) {
+    std::vector<Shortcut> shortcuts;
+    for (const QAction* action : menuBar.findChildren<QAction*>()) {
+        const QString name = action->text().remove(QLatin1Char('&'));
+        if (!action->shortcut().isEmpty() && !name.isEmpty()) {
+            shortcuts.emplace_back(action->shortcut().toString(QKeySequence::NativeText), name);
         }
     }
-    return text + tr("Ctrl+Tab, Ctrl+PgDown\tNext page\n"
-                     "Ctrl+Shift+Tab, Ctrl+PgUp\tPrevious page\n"
-                     "Alt+underlined letter\tOpen a menu\n"
-                     "Tab, Shift+Tab\tNext or previous cell or control\n"
-                     "Typing, F2\tEdit a cell\n"
-                     "Return\tKeep the cell typed and go to the one below\n"
-                     "Escape\tUndo the cell being typed, or close a box\n"
-                     "Space\tPress the button that has the focus");
+    const Shortcut keys[] = {{tr("Ctrl+Tab, Ctrl+PgDown"), tr("Next page")},
+                             {tr("Ctrl+Shift+Tab, Ctrl+PgUp"), tr("Previous page")},
+                             {tr("Alt+underlined letter"), tr("Open a menu, or press a button")},
+                             {tr("Tab, Shift+Tab"), tr("Next or previous cell or control")},
+                             {tr("Typing, F2"), tr("Edit a cell")},
+                             {tr("Return"), tr("Keep the cell typed and go to the one below")},
+                             {tr("Escape"), tr("Undo the cell being typed, or close a box")},
+                             {tr("Space"), tr("Press the button that has the focus")}};
+    shortcuts.insert(shortcuts.end(), std::begin(keys), std::end(keys));
+    return shortcuts;
 }
 
 } // namespace quorvane::ui
