@@ -27,13 +27,19 @@ struct BoxSeen {
     QMessageBox::StandardButtons buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
+    QStringList captions;
 };
 
 std::function<void(QWidget*)> press(QMessageBox::StandardButton button, BoxSeen& seen) {
     return [button, &seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
-        seen = {box->text(), box->standardButtons(), box->icon(), box->textFormat()};
+        QStringList captions;
+        for (const QAbstractButton* answer : box->buttons()) {
+            captions << answer->text();
+        }
+        captions.sort();
+        seen = {box->text(), box->standardButtons(), box->icon(), box->textFormat(), captions};
         box->button(button)->click();
     };
 }
@@ -55,6 +61,7 @@ private slots:
         QVERIFY(answer.answered());
         QCOMPARE(seen.text, u"Please start the event first."_s);
         QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.captions, QStringList{u"&OK"_s});
     }
 
     void questionHasYesAndNo_data() {
@@ -70,6 +77,7 @@ private slots:
         QCOMPARE(prompts.askYesNo(u"Restart?"_s), yes);
         QVERIFY(answer.answered());
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.captions, (QStringList{u"&No"_s, u"&Yes"_s}));
     }
 
     // A routine success needs no key: it stands in the status bar for ten seconds, a screen
@@ -164,6 +172,7 @@ private slots:
         QVERIFY(cancelIsEscape);
         QCOMPARE(seen.text, u"Save them first?"_s);
         QCOMPARE(seen.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(seen.captions, (QStringList{u"&Cancel"_s, u"&Discard"_s, u"&Save"_s}));
     }
 
     // Each kind of dialog with its title, button, filters and start folder, proposing the name.

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString());
         auto* ok = dialog.findChild<QPushButton*>(u"RndSelOK"_s);
         QCOMPARE(ok->geometry(), QRect(24, 136, 75, 25));
-        QCOMPARE(ok->text(), u"OK"_s);
+        QCOMPARE(ok->text(), u"&OK"_s);
     }
 
     void theChoiceIsTheItemSelectedWhenOKIsClicked() {

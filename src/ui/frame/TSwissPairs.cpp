@@ -90,6 +90,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     watchForChanges();
     updateTitle();
     updateEnabled(*this);
+    focusFirstField();
 
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
     // Focus arriving from a message box is no arrival from outside: the box is another window.
@@ -193,10 +194,10 @@ void TSwissPairs::updateTitle() {
 void TSwissPairs::buildRoundButtons(QWidget* central) {
     // Made after the tab control so they lie over its row of tabs; in the window's tab order
     // Next Round comes before Previous Round.
-    auto* previous = makeButton(central, QStringLiteral("PreviousRound"), tr("Previous Round"),
+    auto* previous = makeButton(central, QStringLiteral("PreviousRound"), tr("Pre&vious Round"),
                                 QRect(424, 8, 89, 25));
     auto* next =
-        makeButton(central, QStringLiteral("NextRound"), tr("Next Round"), QRect(520, 8, 89, 25));
+        makeButton(central, QStringLiteral("NextRound"), tr("Ne&xt Round"), QRect(520, 8, 89, 25));
     setTabOrder(m_pageControl, next);
     setTabOrder(next, previous);
     connect(previous, &QPushButton::clicked, this, &TSwissPairs::PreviousRoundClick);
@@ -247,6 +248,7 @@ void TSwissPairs::connectPrintButtons() {
 void TSwissPairs::addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
                           std::function<void()> exit, std::function<void()> readBack) {
     m_pageControl->addTab(widget, caption);
+    tabInReadingOrder(*widget);
     m_pages.push_back(Page{widget, std::move(enter), std::move(exit), std::move(readBack)});
 }
 
@@ -258,6 +260,39 @@ void TSwissPairs::resizeEvent(QResizeEvent* event) {
     for (const Page& page : m_pages) {
         if (auto* gridPage = qobject_cast<GridPage*>(page.widget)) {
             gridPage->fitToGrowth(growth);
+        }
+    }
+}
+
+// The page's controls are tabbed through as they are read: row by row from the top, each row
+// from the left.
+void TSwissPairs::tabInReadingOrder(QWidget& page) {
+    std::vector<QWidget*> controls;
+    for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            controls.push_back(control);
+        }
+    }
+    std::stable_sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        setTabOrder(controls[i - 1], controls[i]);
+    }
+}
+
+// Entering a page puts the director on its first field, so that typing goes there at once.
+// A message or dialog that the page's routines put up keeps the focus it has.
+void TSwissPairs::focusFirstField() {
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    QWidget* page = m_pageControl->currentWidget();
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
         }
     }
 }
@@ -279,6 +314,7 @@ void TSwissPairs::PageControl1Change() {
     const QString left = m_lastPageCaption;
     SaveCurrentPage();
     ShowCurrentPage();
+    focusFirstField();
     m_lastPageCaption = caption(m_pageControl->currentIndex()).left(MaxCaptionLength);
     // A page that only shows cannot have changed the event; the check costs milliseconds at
     // the largest event, a good part of a page change.

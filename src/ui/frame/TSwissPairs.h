@@ -146,6 +146,8 @@ private:
     void addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
                  std::function<void()> exit = {}, std::function<void()> readBack = {});
     QString caption(int index) const;
+    static void tabInReadingOrder(QWidget& page);
+    void focusFirstField();
     void stepRound(int step);
     bool isInPageControl(const QWidget* widget) const;
 

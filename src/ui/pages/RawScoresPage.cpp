@@ -59,9 +59,9 @@ RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& 
     grid()->setEditorValidator(new ScoreValidator(this));
     connect(grid(), &StringGrid::cellTyped, this, &RawScoresPage::markTypedScore);
 
-    auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"), tr("Compute Datums"),
+    auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"), tr("Compute &Datums"),
                               QRect(544, 72, 121, 41));
-    m_randomScores = makeButton(this, QStringLiteral("RandomScores"), tr("Random Scores"),
+    m_randomScores = makeButton(this, QStringLiteral("RandomScores"), tr("&Random Scores"),
                                 QRect(544, 272, 121, 41));
     m_randomScores->setVisible(false);
     connect(datums, &QPushButton::clicked, this, &RawScoresPage::RawScoresDatumButtonClick);

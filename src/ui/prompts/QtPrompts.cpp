@@ -9,10 +9,27 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 namespace quorvane::ui {
 
 namespace {
+
+// Every answer has its key with Alt, as the window's buttons have.
+void giveAccessKeys(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, const char*> keyed[] = {
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&OK")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&Yes")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&No")},
+        {QMessageBox::Save, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&Save")},
+        {QMessageBox::Discard, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&Discard")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&Cancel")}};
+    for (const auto& [which, caption] : keyed) {
+        if (QAbstractButton* button = box.button(which)) {
+            button->setText(QCoreApplication::translate("quorvane::ui::QtPrompts", caption));
+        }
+    }
+}
 
 // Boxes carry the program's name, not the window's title, which names the event file.
 // Texts from the director or a file are shown as typed, never as markup. Escape presses the
@@ -23,6 +40,7 @@ QMessageBox::StandardButton ask(QWidget* window, QMessageBox::Icon icon, const Q
                                 QMessageBox::StandardButton escapeButton) {
     QMessageBox box(icon, programCaption(), text, buttons, window);
     box.setTextFormat(Qt::PlainText);
+    giveAccessKeys(box);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -34,12 +34,12 @@ TRoundSelect::TRoundSelect(QWidget* parent) : QDialog(parent) {
     m_group->move(112, 48);
     m_choice = new QButtonGroup(this);
 
-    m_ok = makeButton(this, QStringLiteral("RndSelOK"), tr("OK"), QRect(24, 136, 75, 25));
+    m_ok = makeButton(this, QStringLiteral("RndSelOK"), tr("&OK"), QRect(24, 136, 75, 25));
     m_ok->setFont(sansFontPoints(12));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &TRoundSelect::RndSelOKClick);
     auto* cancel =
-        makeButton(this, QStringLiteral("RndSelCancel"), tr("Cancel"), QRect(24, 168, 75, 25));
+        makeButton(this, QStringLiteral("RndSelCancel"), tr("&Cancel"), QRect(24, 168, 75, 25));
     cancel->setFont(sansFontPoints(12));
     connect(cancel, &QPushButton::clicked, this, &TRoundSelect::reject);
     setItems(0);
