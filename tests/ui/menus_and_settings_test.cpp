@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -279,6 +280,20 @@ private slots:
     }
 
     // The window keeps its size, place and maximised state from one run to the next.
+    // The first window stands wholly on the screen, its title bar's buttons in reach, though
+    // the place it was drawn at runs past the right edge of a screen 800 wide.
+    void theFirstWindowIsOnTheScreen() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        const QRect room = h.window.screen()->availableGeometry();
+        QVERIFY2(room.contains(h.window.frameGeometry()),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(h.window.frameGeometry().x())
+                                .arg(h.window.frameGeometry().y())
+                                .arg(h.window.frameGeometry().width())
+                                .arg(h.window.frameGeometry().height())));
+        QCOMPARE(h.window.size(), QSize(772, 589));
+    }
+
     void windowGeometryIsRemembered() {
         QTemporaryDir folder;
         const QString settingsFile = folder.filePath(u"settings.ini"_s);
@@ -286,13 +301,16 @@ private slots:
             WindowHarness h;
             h.window.beginSession(std::make_unique<Settings>(settingsFile), QString());
             QVERIFY(h.start());
-            h.window.resize(900, 700);
+            h.window.resize(780, 560);
+            // Left where no screen is, as on a second monitor since unplugged.
+            h.window.move(5000, 4000);
             h.window.close();
         }
         {
             WindowHarness h;
             h.window.beginSession(std::make_unique<Settings>(settingsFile), QString());
-            QCOMPARE(h.window.size(), QSize(900, 700));
+            QCOMPARE(h.window.size(), QSize(780, 560));
+            QVERIFY(h.window.screen()->availableGeometry().contains(h.window.geometry()));
             h.window.showMaximized();
             QTRY_VERIFY(h.window.isMaximized());
             h.window.close();

@@ -36,8 +36,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace quorvane::ui {
 
@@ -67,6 +70,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
       m_fileCommands(new FileCommands(*m_model, *m_session, prompts, *this, this)) {
     setObjectName(QStringLiteral("SwissPairs"));
     setGeometry(DesignedWindow);
+    keepOnScreen();
     setFont(sansFont(11));
     keepPaintingOnFewThreads();
 
@@ -126,11 +130,40 @@ void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString
     const QByteArray geometry = m_session->settings().windowGeometry();
     if (!geometry.isEmpty()) {
         restoreGeometry(geometry);
+        keepOnScreen();
     }
     m_fileCommands->rebuildRecentMenu();
     if (const std::optional<QDateTime> left = m_session->startRecovery(recoveryFolder)) {
         m_fileCommands->offerRecovery(*left);
     }
+}
+
+// The window, its frame and title bar included, stands on the screen's room left by the
+// desktop's panels: made smaller when it is larger than that room, though not smaller than it
+// was drawn, then moved in, its title bar first. Before the window is first shown its frame is
+// not known yet; the title bar's usual height and a border as wide as desktops draw stand in.
+void TSwissPairs::keepOnScreen() {
+    if (isMaximized() || isFullScreen() || screen() == nullptr) {
+        return;
+    }
+    const QRect room = screen()->availableGeometry();
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull()) {
+        constexpr int Border = 8;
+        frame = QMargins(Border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
+                         Border, Border);
+    }
+    const QRect inner = room - frame;
+    const QSize drawn = size().boundedTo(DesignedWindow.size());
+    QRect place(geometry().topLeft(), size().boundedTo(inner.size()).expandedTo(drawn));
+    place.moveLeft(
+        std::max(std::min(place.left(), inner.right() - place.width() + 1), inner.left()));
+    place.moveTop(
+        std::max(std::min(place.top(), inner.bottom() - place.height() + 1), inner.top()));
+    setGeometry(place);
 }
 
 void TSwissPairs::buildMenus() {
@@ -169,8 +202,9 @@ void TSwissPairs::watchForChanges() {
     connect(m_session, &Session::stateChanged, this, &TSwissPairs::updateTitle);
     connect(m_session, &Session::eventChanged, this, &TSwissPairs::eventChanged);
     connect(m_session, &Session::typingWantedInRecovery, this, &TSwissPairs::readBackForRecovery);
-    for (const Page& page : m_pages) {
-        const QString pageCaption = caption(m_pageControl->indexOf(page.widget));
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        const Page& page = m_pages[i];
+        const QString pageCaption = caption(static_cast<int>(i));
         for (QPushButton* button : page.widget->findChildren<QPushButton*>()) {
             connect(button, &QPushButton::clicked, this,
                     [this, pageCaption] { checkpointAfter(pageCaption); });
@@ -247,8 +281,8 @@ void TSwissPairs::connectPrintButtons() {
 
 void TSwissPairs::addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
                           std::function<void()> exit, std::function<void()> readBack) {
-    m_pageControl->addTab(widget, caption);
     tabInReadingOrder(*widget);
+    m_pageControl->addTab(widget, caption);
     m_pages.push_back(Page{widget, std::move(enter), std::move(exit), std::move(readBack)});
 }
 
@@ -287,7 +321,7 @@ void TSwissPairs::focusFirstField() {
     if (QApplication::activeModalWidget() != nullptr) {
         return;
     }
-    QWidget* page = m_pageControl->currentWidget();
+    QWidget* page = shownPage();
     for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w);
          w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
@@ -529,7 +563,8 @@ void TSwissPairs::ExportCsvClick() {
 }
 
 QWidget* TSwissPairs::shownPage() const {
-    return m_pageControl->currentWidget();
+    const int shown = m_pageControl->currentIndex();
+    return shown < 0 ? nullptr : m_pages[static_cast<std::size_t>(shown)].widget;
 }
 
 QString TSwissPairs::shownCaption() const {

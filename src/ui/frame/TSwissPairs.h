@@ -129,6 +129,7 @@ private:
     };
 
     static QString rawScoresCaption();
+    void keepOnScreen();
     void buildMenus();
     void buildPageKeys();
     void watchForChanges();
