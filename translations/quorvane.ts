@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+109"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+114"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -184,7 +184,7 @@
     <name>quorvane::print::SystemPrinter</name>
     <message>
         <location filename="../src/print/SystemPrinter.cpp" line="+54"/>
-        <source>No printer is installed on this computer, so nothing has been printed.</source>
+        <source>No printer is installed on this computer, so nothing has been printed. File, Export, &quot;PDF of this page...&quot; writes the page to a PDF file instead.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -210,22 +210,22 @@
     </message>
     <message>
         <location line="+21"/>
-        <source>Set up the Draw</source>
+        <source>&amp;Set up the Draw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Check the Draw</source>
+        <source>&amp;Check the Draw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>View/Edit with Numbers</source>
+        <source>View/Edit with &amp;Numbers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>View with Names</source>
+        <source>View with Na&amp;mes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -279,7 +279,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>The draw is OK.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -287,7 +287,32 @@
 <context>
     <name>quorvane::ui::EventPage</name>
     <message>
-        <location filename="../src/ui/pages/EventPage.cpp" line="+59"/>
+        <location filename="../src/ui/pages/EventPage.cpp" line="+65"/>
+        <source>round 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>rounds 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the scores of %1 of %2 pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the draws of %1 of %2 pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the names of %1 pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Important Disclaimer:
 Use this program at your own risk.  I 
 believe it to be correct, but do not 
@@ -356,7 +381,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+40"/>
         <source>Please re-enter the number of pairs.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -376,17 +401,17 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>WARNING! This program will not work correctly with an odd number of pairs.  Continue at your own risk!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Do you want to restart the event, discarding all information previously typed in?</source>
+        <location line="+32"/>
+        <source>Do you want to restart the event, discarding all information previously typed in (%1)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+65"/>
         <source>Please start the event first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -425,12 +450,34 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::FileCommands</name>
     <message>
-        <location filename="../src/ui/commands/FileCommands.cpp" line="+34"/>
-        <source>Restore the unsaved event from %1?</source>
+        <location filename="../src/ui/commands/FileCommands.cpp" line="+42"/>
+        <source>Restore the unsaved event from %1?
+
+%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+14"/>
+        <source>Discard the unsaved event for good? It cannot be brought back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1, %2: %3 of %4 rounds scored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1; never saved to a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; last saved to or opened from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&amp;%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -440,7 +487,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>OK, all information has been saved to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -464,19 +511,19 @@ for damage arising from its use. </source>
     <name>quorvane::ui::GridPage</name>
     <message>
         <location filename="../src/ui/pages/GridPage.cpp" line="+46"/>
-        <source>Print</source>
+        <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::IMPResultsPage</name>
     <message>
-        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+22"/>
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+24"/>
         <source>IMP Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>IMP Results For Round %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -491,13 +538,18 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
         <source>Total IMPs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Round %1 is not scored yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -687,7 +739,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+44"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+65"/>
         <source>Open Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -708,12 +760,53 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-48"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+106"/>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+70"/>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Not Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Choose the Draw Basis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -721,18 +814,38 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::RawScoresPage</name>
     <message>
-        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+27"/>
+        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+38"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Compute Datums</source>
+        <location line="-9"/>
+        <source>none vulnerable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NS vulnerable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EW vulnerable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>both vulnerable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Compute &amp;Datums</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Random Scores</source>
+        <source>&amp;Random Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -766,13 +879,77 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
-        <source>Warning: Still need score for board %1 at table %2!</source>
+        <location line="+40"/>
+        <source>No deal scores %1 for North-South on board %2 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <source>table %1 board %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>1 score missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 scores missing: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>1 score no deal can give: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 scores no deal can give: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1. Keep it at table %2 as an adjusted score?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Round %1 has no draw yet: set up the draw first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ShortcutsDialog</name>
+    <message>
+        <location filename="../src/ui/frame/ShortcutsDialog.cpp" line="+14"/>
+        <location line="+2"/>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>What it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -818,11 +995,16 @@ Qt %4</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>OK</source>
+        <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+5"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Select randomly</source>
         <translation type="unfinished"></translation>
     </message>
@@ -830,24 +1012,29 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+58"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+62"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+160"/>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Previous Round</source>
+        <source>Pre&amp;vious Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Next Round</source>
+        <source>Ne&amp;xt Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -876,7 +1063,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+166"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -889,7 +1076,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::WindowMenus</name>
     <message>
-        <location filename="../src/ui/frame/WindowMenus.cpp" line="+23"/>
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+24"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -969,20 +1156,83 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Keyboard shortcuts</source>
+        <location line="+14"/>
+        <source>Ctrl+Tab, Ctrl+PgDown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Ctrl+Tab, Ctrl+PgDown	Next page
-Ctrl+Shift+Tab, Ctrl+PgUp	Previous page
-Alt+underlined letter	Open a menu
-Tab, Shift+Tab	Next or previous cell or control
-Typing, F2	Edit a cell
-Return	Keep the cell typed and go to the one below
-Escape	Undo the cell being typed, or close a box
-Space	Press the button that has the focus</source>
+        <location line="+0"/>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+Tab, Ctrl+PgUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt+underlined letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open a menu, or press a button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tab, Shift+Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next or previous cell or control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Typing, F2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit a cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep the cell typed and go to the one below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo the cell being typed, or close a box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Press the button that has the focus</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
