@@ -115,10 +115,14 @@ void RawScoresPage::LoadRawFromRoundList() {
 }
 
 // Only the board's place in the cycle of 16 counts for its vulnerability, as the engine takes
-// it.
+// it; so taken, a first board read from a file, which may be any number, cannot overflow.
+int RawScoresPage::boardInCycle(int board) const {
+    return m_model.RoundList[m_model.CurrentRound].FirstBoard % 16 + board - 1;
+}
+
 QString RawScoresPage::impossibleScoreText(int score, int board) const {
     const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
-    const Vulnerability vulnerability = boardVulnerability(round.FirstBoard % 16 + board - 1);
+    const Vulnerability vulnerability = boardVulnerability(boardInCycle(board));
     return tr("No deal scores %1 for North-South on board %2 (%3)")
         .arg(number(score), number(round.FirstBoard + board - 1),
              tr(vulnerabilityWords(vulnerability)));
@@ -131,9 +135,8 @@ void RawScoresPage::markTypedScore(int c, int r) {
     if (table < 1 || board < 1) {
         return;
     }
-    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
     const std::optional<int> score = numberFrom(grid()->cell(c, r));
-    const bool impossible = score && !isPossibleScore(*score, round.FirstBoard % 16 + board - 1);
+    const bool impossible = score && !isPossibleScore(*score, boardInCycle(board));
     grid()->setCellNote(c, r, impossible ? impossibleScoreText(*score, board) : QString());
 }
 

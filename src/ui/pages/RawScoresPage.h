@@ -47,6 +47,7 @@ private:
     // Reads the cells as RawAllScoresEntered does, without a word.
     void readScores();
     QString cellNames(const std::vector<ScoreCell>& cells) const;
+    int boardInCycle(int board) const;
     QString impossibleScoreText(int score, int board) const;
     void markTypedScore(int c, int r);
     bool impossibleScoresKept(bool askToKeep);
