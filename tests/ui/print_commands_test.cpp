@@ -83,7 +83,7 @@ void playTwoRounds(WindowHarness& h) {
             raw->setCell(4, t + 3, board2[t]);
         }
     };
-    typeScores({u"620"_s, u"-90"_s, u"140"_s}, {u"-200"_s, u"1430"_s, u"0"_s});
+    typeScores({u"630"_s, u"-90"_s, u"140"_s}, {u"-200"_s, u"1430"_s, u"0"_s});
     h.click("NextRound");
     typeScores({u"420"_s, u"450"_s, u"-50"_s}, {u"100"_s, u"-100"_s, u"600"_s});
     QVERIFY(h.showPage(u"Standings"_s));
@@ -186,7 +186,7 @@ private slots:
         h.prompts.clearShown();
 
         h.click(qPrintable(button));
-        QCOMPARE(h.prompts.messages(), QStringList{confirmation});
+        QCOMPARE(h.prompts.announcements(), QStringList{confirmation});
         QCOMPARE(h.prompts.errors(), QStringList());
         QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
         QCOMPARE(record.documentName, record.texts.front().text + u" - Merriton Swiss Pairs"_s);
@@ -201,7 +201,7 @@ private slots:
         h.prompts.clearShown();
         record.log.clear();
         QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
-        QCOMPARE(h.prompts.messages(), QStringList{confirmation});
+        QCOMPARE(h.prompts.announcements(), QStringList{confirmation});
         QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
     }
 
@@ -388,7 +388,7 @@ private slots:
         QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
         QCOMPARE(h.prompts.questions().size(), 1);
         QVERIFY2(h.prompts.errors().isEmpty(), qPrintable(h.prompts.errors().join(u'\n')));
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"Sent the results sheets to the printer Office."_s});
         QStringList printed;
         for (const RecordedText& text : record.texts) {
@@ -411,9 +411,11 @@ private slots:
         h.prompts.clearShown();
         h.click("StandingsPrintButton");
 
-        QCOMPARE(h.prompts.errors(),
-                 QStringList{
-                     u"No printer is installed on this computer, so nothing has been printed."_s});
+        QCOMPARE(
+            h.prompts.errors(),
+            QStringList{
+                u"No printer is installed on this computer, so nothing has been printed. File, "
+                u"Export, \"PDF of this page...\" writes the page to a PDF file instead."_s});
         QCOMPARE(h.prompts.messages(), QStringList());
     }
 
@@ -519,15 +521,23 @@ private slots:
         QVERIFY(h.prompts.shown().empty());
         QVERIFY(record.log.isEmpty());
 
+        // Event Setup prints nothing: its print commands are disabled, Ctrl+P with them, and
+        // enabled again on a page with a table.
         QVERIFY(h.showPage(u"Event Setup"_s));
         h.prompts.clearShown();
-        h.find<QAction>("PrintWithDialog")->trigger();
-        h.find<QAction>("PrintPreview")->trigger();
+        for (const char* name : {"PrintPage", "PrintPreview", "PrintWithDialog"}) {
+            QVERIFY2(!h.find<QAction>(name)->isEnabled(), name);
+        }
         // The offscreen platform gives the window back no activation when a dialog closes.
         h.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&h.window));
         QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
-        QCOMPARE(h.prompts.messages(), QStringList(3, u"This page has no table to print."_s));
+        QVERIFY(h.prompts.shown().empty());
+        QVERIFY(record.log.isEmpty());
+        QVERIFY(h.showPage(u"Standings"_s));
+        for (const char* name : {"PrintPage", "PrintPreview", "PrintWithDialog"}) {
+            QVERIFY2(h.find<QAction>(name)->isEnabled(), name);
+        }
     }
 };
 

@@ -96,7 +96,7 @@ QString notBegunOf(const PrintDestination& destination, const print::PrintError&
 
 void show(Prompts& prompts, const PrintOutcome& outcome) {
     if (outcome.succeeded) {
-        prompts.showMessage(outcome.message);
+        prompts.announce(outcome.message);
     } else {
         prompts.reportError(outcome.message);
     }

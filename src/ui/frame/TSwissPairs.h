@@ -121,6 +121,8 @@ public:
     void PrintPageClick();
     void PrintResultsClick();
     std::optional<PrintJob> shownPagePrintJob() const;
+    // Whether the page shown has a table to print: Event Setup has none.
+    bool showsPrintablePage() const;
     // File > Export, as ExportCommands carries it out.
     void ExportPdfClick();
     void ExportWebPageClick();
@@ -150,6 +152,7 @@ private:
     };
 
     static QString rawScoresCaption();
+    void keepOnScreen();
     void buildMenus();
     void buildPageKeys();
     void watchForChanges();
@@ -175,6 +178,8 @@ private:
     void addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
                  std::function<void()> exit = {}, std::function<void()> readBack = {});
     QString caption(int index) const;
+    static void tabInReadingOrder(QWidget& page);
+    void focusFirstField();
     void stepRound(int step);
     bool isInPageControl(const QWidget* widget) const;
 

@@ -56,13 +56,13 @@ DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QW
     grid()->setFixedRows(1);
     grid()->setFixedCols(1);
 
-    auto* setup = makeButton(this, QStringLiteral("SetupDraw"), tr("Set up the Draw"),
+    auto* setup = makeButton(this, QStringLiteral("SetupDraw"), tr("&Set up the Draw"),
                              QRect(464, 64, 121, 41));
-    auto* check = makeButton(this, QStringLiteral("CheckButton"), tr("Check the Draw"),
+    auto* check = makeButton(this, QStringLiteral("CheckButton"), tr("&Check the Draw"),
                              QRect(464, 112, 121, 41));
-    auto* numView = makeButton(this, QStringLiteral("NumViewButton"), tr("View/Edit with Numbers"),
+    auto* numView = makeButton(this, QStringLiteral("NumViewButton"), tr("View/Edit with &Numbers"),
                                QRect(464, 160, 121, 41));
-    auto* nameView = makeButton(this, QStringLiteral("ViewNameButton"), tr("View with Names"),
+    auto* nameView = makeButton(this, QStringLiteral("ViewNameButton"), tr("View with Na&mes"),
                                 QRect(464, 208, 121, 41));
     connect(setup, &QPushButton::clicked, this, &DrawPage::SetupDrawClick);
     connect(check, &QPushButton::clicked, this, &DrawPage::CheckButtonClick);
@@ -224,7 +224,11 @@ void DrawPage::SetupDrawClick() {
                                "round!  Do you really want to do that?"))) {
         return;
     }
-    m_model.DrawBasisRound = m_prompts.chooseDrawBasis(m_model);
+    const std::optional<int> basis = m_prompts.chooseDrawBasis(m_model);
+    if (!basis) {
+        return;
+    }
+    m_model.DrawBasisRound = *basis;
     const auto showMessage = [this](const std::string& message) {
         m_prompts.showMessage(text(message));
     };
