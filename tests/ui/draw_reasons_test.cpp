@@ -1,15 +1,19 @@
 // "Why This Draw?" on the Draw page: the reasons of the table selected, as the search gave them,
 // a table the director changed by hand said to be so, and a draw typed by hand said to be one.
 
+#include "../print/PdfFile.h"
 #include "engine/Model.h"
 #include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/DrawPage.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -115,6 +119,40 @@ private slots:
         m->page->DrawEnter();
         select(3);
         QVERIFY(reasonsWindowText().endsWith(QStringLiteral("\n\nTable 3: changed by hand.")));
+    }
+
+    // Each table under the other, as the page shows it, with its reasons whole under it.
+    void printsTheDrawWithEachTablesReasons() {
+        drawRoundTwo();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("reasons.pdf"));
+        const auto job =
+            quorvane::ui::reasonsPrintJobOf(*m->page, *m->model, quorvane::ui::sansFontPoints(10));
+        const quorvane::ui::PrintOutcome outcome =
+            quorvane::ui::printJobToPdf(job, *m->model, path);
+        QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
+        QCOMPARE(outcome.message,
+                 QStringLiteral("Wrote the draw with reasons to the PDF file %1.").arg(path));
+        if (!quorvane::print::testing::havePoppler(QStringLiteral("pdftotext"))) {
+            QSKIP("pdftotext is not installed: the printout's text is not checked");
+        }
+        const QString printed = quorvane::print::testing::pdfPageText(path, 1).simplified();
+        const QStringList inOrder{
+            QStringLiteral("Draw For Round 2"),
+            QStringLiteral("Drawn by the standings after round 1."),
+            QStringLiteral("Table 1: 1 - 3"),
+            QStringLiteral("Not 2nd %1: met in round 1.").arg(QString::fromUtf8(Names[1])),
+            QStringLiteral("Table 2: 2 - 5"),
+            QStringLiteral("Not 4th %1: that would leave no complete draw for the pairs below "
+                           "(%2 and %3 would have no opponent).")
+                .arg(QString::fromUtf8(Names[3]), QString::fromUtf8(Names[4]),
+                     QString::fromUtf8(Names[5])),
+            QStringLiteral("Table 3: 4 - 6")};
+        qsizetype at = 0;
+        for (const QString& expected : inOrder) {
+            at = printed.indexOf(expected, at);
+            QVERIFY2(at >= 0, qPrintable(expected + QStringLiteral(" in ") + printed));
+        }
     }
 
     void aDrawTypedWithoutTheSearchIsDrawnByHand() {

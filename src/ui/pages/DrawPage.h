@@ -42,6 +42,7 @@ public:
     // What the reasons window shows: what the draw was made by and the reasons of the table
     // selected, or of every table when none is.
     QString reasonsShown() const;
+    QPushButton* printReasonsButton() const { return m_printReasons; }
 
     // The page shows pair names rather than numbers; printing aligns the columns by it.
     bool drawShowsNames() const { return DrawShowsNames; }
@@ -60,6 +61,7 @@ private:
     Prompts& m_prompts;
     RandomSource& m_random;
     bool DrawShowsNames = false;
+    QPushButton* m_printReasons = nullptr;
     QDialog* m_reasonsWindow = nullptr;
     QPlainTextEdit* m_reasonsText = nullptr;
 };
