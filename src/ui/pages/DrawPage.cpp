@@ -89,7 +89,7 @@ DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QW
                            QRect(464, 304, 121, 41));
     why->setToolTip(tr("Shows why the selected table holds the pairs it holds"));
     m_printReasons = makeButton(this, QStringLiteral("PrintReasonsButton"),
-                                tr("Print the Draw with Reasons"), QRect(464, 352, 121, 41));
+                                tr("Print the Draw with Reasons"), QRect(464, 352, 225, 41));
     m_printReasons->setToolTip(tr("Prints the draw with each table's reasons under it"));
     m_reasonsWindow = makeReasonsWindow(this, m_reasonsText);
     connect(why, &QPushButton::clicked, this, &DrawPage::WhyButtonClick);
