@@ -111,6 +111,41 @@ TEST(ExplanationFileTest, AnEventWithoutOneSavesTheFileAsBefore) {
     EXPECT_EQ(linesOf(eventFileText(*model))[2], "needs-a-newer-Quorvane 1");
 }
 
+// The largest field's draw order is one line of some five thousand characters, and its hardest
+// tables pass over hundreds of pairs each.
+TEST(ExplanationFileTest, TheLargestFieldsExplanationComesBackWhole) {
+    auto model = std::make_unique<EventModel>();
+    model->NPairs = MaxPairs;
+    model->NTables = MaxPairs / 2;
+    model->NRoundsToPlay = 2;
+    model->NBdsPerRound = 1;
+    model->MaxBoardNo = 1;
+    model->CurrentRound = 2;
+    for (int p = 0; p <= MaxPairs; ++p) {
+        InitPair(model->PairList[p], p);
+    }
+    for (int r = 0; r <= 2; ++r) {
+        InitRound(*model, model->RoundList[r], r);
+    }
+    DrawExplanation largest{2, 1, {}, {}};
+    for (int p = MaxPairs; p >= 1; --p) {
+        largest.order.push_back(p);
+    }
+    for (int t = 1; t <= MaxPairs / 2; ++t) {
+        TableExplanation table{t, MaxPairs + 1 - t, {}, false};
+        for (int passed = t + 1; t <= 3 && passed <= MaxPairs - t; ++passed) {
+            table.passedOver.push_back(
+                {passed, PassReason::NoCompleteDraw, 0, {MaxPairs - 1, MaxPairs}});
+        }
+        largest.tables.push_back(std::move(table));
+    }
+    model->RoundList[2].Explanation = largest;
+    const std::string text = eventFileText(*model);
+    auto read = std::make_unique<EventModel>();
+    readEvent(text, *read);
+    EXPECT_EQ(read->RoundList[2].Explanation, largest);
+}
+
 struct DamagedExplanation {
     const char* name;
     int fromStart; // the damaged line, counted from round 2's first line
