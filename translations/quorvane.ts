@@ -242,12 +242,18 @@
 <context>
     <name>quorvane::ui::DrawPage</name>
     <message>
-        <location filename="../src/ui/pages/DrawPage.cpp" line="+32"/>
+        <location filename="../src/ui/pages/DrawPage.cpp" line="+37"/>
         <source>Error in pair numbers for Table %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Why This Draw?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Draw</source>
         <translation type="unfinished"></translation>
     </message>
@@ -272,7 +278,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>&amp;Why This Draw?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows why the selected table holds the pairs it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the Draw with &amp;Reasons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prints the draw with each table&apos;s reasons under it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Draw For Round %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -292,7 +318,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Error: Pair %1 is playing itself at Table %2 !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -312,7 +338,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>Must set up draw for round %1 first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -322,8 +348,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>The draw is OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>No draw has been set up for this round yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -920,7 +951,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+68"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+77"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -955,7 +986,17 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>the draw with reasons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>Table %1: %2 - %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>the table of raw scores</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1394,7 +1435,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+180"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>

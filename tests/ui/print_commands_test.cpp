@@ -15,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using quorvane::print::DestinationState;
 using quorvane::print::PrintDestination;
@@ -203,6 +204,35 @@ private slots:
         QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
         QCOMPARE(h.prompts.announcements(), QStringList{confirmation});
         QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
+    }
+
+    // The Draw page's second print command: the draw the search made, each table's reasons under
+    // it, confirmed as a Print button's printout is.
+    void drawWithReasonsPrintsEachTablesReasons() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.setUpEvent(u"6"_s, u"2"_s, u"2"_s, u"4"_s);
+        QVERIFY(h.showPage(u"Draw"_s));
+        h.prompts.answerDrawBasis(0);
+        h.click("SetupDraw");
+        QVERIFY(h.model().RoundList[1].Explanation);
+        RecordingSurface record = largeSheet();
+        printInto(h, record);
+        h.click("PrintReasonsButton");
+        QCOMPARE(h.prompts.announcements(),
+                 QStringList{u"Sent the draw with reasons to the printer Office."_s});
+        QVERIFY(textCalled(record, u"Drawn at random."_s));
+        const quorvane::RoundRec& round = h.model().RoundList[1];
+        for (int t = 1; t <= 3; ++t) {
+            QVERIFY(textCalled(
+                record, u"Table %1: %2 - %3"_s.arg(t).arg(round.NSPair[t]).arg(round.EWPair[t])));
+            const auto reasons = [&](const RecordedText& text) {
+                return text.text.startsWith(u"Table %1: "_s.arg(t)) &&
+                       text.text.endsWith(u" play "_s + u"Pair %1"_s.arg(round.EWPair[t]) +
+                                          u". Random draw."_s);
+            };
+            QVERIFY(std::any_of(record.texts.begin(), record.texts.end(), reasons));
+        }
     }
 
     // The Standings after round 2 on a sheet 2000 wide: the title in its label's 18 points, the

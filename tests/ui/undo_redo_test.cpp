@@ -146,10 +146,12 @@ private:
     int m_saved = 0;
 };
 
-// The file with the current round, the last number of its third line, left out.
+// The file with the current round, the last number of its line of counts, left out: the third
+// line, or the fourth after the line that marks a file with rulings.
 QByteArray withoutCurrentRound(QByteArray file) {
+    const int countsLine = file.contains("\nneeds-a-newer-Quorvane ") ? 4 : 3;
     qsizetype lineEnd = -1;
-    for (int line = 0; line < 3; ++line) {
+    for (int line = 0; line < countsLine; ++line) {
         lineEnd = file.indexOf('\n', lineEnd + 1);
     }
     const qsizetype lastBlank = file.lastIndexOf(' ', lineEnd);

@@ -369,6 +369,14 @@ private slots:
         model->RoundList[2].RawScore[2][2] = 0;
         model->PairList[4].Place[2] = 1.5;
         QVERIFY(quorvane::ui::fingerprintOf(*model).contents != before.contents);
+        // The same tables drawn again for other reasons: the file's explanation changes.
+        model->RoundList[2].Explanation =
+            quorvane::DrawExplanation{2, 1, {1, 2, 3, 4}, {{1, 2, {}, false}}};
+        const auto drawn = quorvane::ui::fingerprintOf(*model).contents;
+        QVERIFY(drawn != before.contents);
+        model->RoundList[2].Explanation->tables[0].passedOver.push_back(
+            {3, quorvane::PassReason::Met, 1, {}});
+        QVERIFY(quorvane::ui::fingerprintOf(*model).contents != drawn);
     }
 
     // A round scored brings the recovery copy up to date at once, away from the window's

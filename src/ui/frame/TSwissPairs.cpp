@@ -323,6 +323,8 @@ void TSwissPairs::connectPrintButtons() {
     connect(m_pairNames->printButton(), &QPushButton::clicked, this,
             &TSwissPairs::NameListPrintClick);
     connect(m_draw->printButton(), &QPushButton::clicked, this, &TSwissPairs::DrawPrintClick);
+    connect(m_draw->printReasonsButton(), &QPushButton::clicked, this,
+            &TSwissPairs::DrawPrintReasonsClick);
     connect(m_rawScores->printButton(), &QPushButton::clicked, this,
             &TSwissPairs::RawPrintButtonClick);
     connect(m_impResults->printButton(), &QPushButton::clicked, this,
@@ -652,6 +654,10 @@ void TSwissPairs::NameListPrintClick() {
 
 void TSwissPairs::DrawPrintClick() {
     m_printCommands->printButton(*m_draw);
+}
+
+void TSwissPairs::DrawPrintReasonsClick() {
+    m_printCommands->printDrawWithReasons(*m_draw);
 }
 
 void TSwissPairs::RawPrintButtonClick() {

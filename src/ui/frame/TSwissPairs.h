@@ -112,6 +112,7 @@ public:
     // The Print buttons and File's print commands, as PrintCommands carries them out.
     void NameListPrintClick();
     void DrawPrintClick();
+    void DrawPrintReasonsClick();
     void RawPrintButtonClick();
     void ImpsPrintButtonClick();
     void StandingsPrintButtonClick();
