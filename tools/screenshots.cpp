@@ -6,6 +6,7 @@
 
 #include "engine/EventFile.h"
 #include "engine/Model.h"
+#include "engine/PossibleScores.h"
 #include "engine/Random.h"
 #include "support/DarkPalette.h"
 #include "ui/frame/TSwissPairs.h"
@@ -32,11 +33,15 @@ namespace {
 class SamplePrompts final : public Prompts {
 public:
     void showMessage(const QString& text) override { QTextStream(stderr) << text << '\n'; }
+    void announce(const QString& text) override { showMessage(text); }
     bool askYesNo(const QString&) override { return false; }
     SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
+    RecoveryChoice askRecovery(const QString&) override { return RecoveryChoice::NotNow; }
     std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
     void reportError(const QString& text) override { showMessage(text); }
-    int chooseDrawBasis(const EventModel& model) override { return model.CurrentRound - 1; }
+    std::optional<int> chooseDrawBasis(const EventModel& model) override {
+        return model.CurrentRound - 1;
+    }
 };
 
 constexpr int Pairs = 12;
@@ -122,11 +127,16 @@ private:
             grid->setCell(1, p, QString::fromLatin1(Names[static_cast<std::size_t>(p - 1)]));
         }
     }
+    // Each a score some deal gives on its board, as a club's results are.
     void typeScores() {
         StringGrid* grid = m_window.findChild<StringGrid*>(QStringLiteral("PairNScoreGrid"));
+        const int firstBoard = m_window.model().RoundList[m_window.model().CurrentRound].FirstBoard;
         for (int t = 1; t <= Pairs / 2; ++t) {
             for (int b = 1; b <= Boards; ++b) {
-                const int score = Scores[static_cast<std::size_t>(m_random.below(Scores.size()))];
+                int score = 0;
+                do {
+                    score = Scores[static_cast<std::size_t>(m_random.below(Scores.size()))];
+                } while (!isPossibleScore(score, firstBoard + b - 1));
                 grid->setCell(b + 2, t + 2, QString::number(score));
             }
         }

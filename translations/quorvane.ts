@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+119"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+124"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -376,7 +376,7 @@
     <name>quorvane::print::SystemPrinter</name>
     <message>
         <location filename="../src/print/SystemPrinter.cpp" line="+54"/>
-        <source>No printer is installed on this computer, so nothing has been printed.</source>
+        <source>No printer is installed on this computer, so nothing has been printed. File, Export, &quot;PDF of this page...&quot; writes the page to a PDF file instead.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -399,37 +399,63 @@
 <context>
     <name>quorvane::ui::DrawPage</name>
     <message>
-        <location filename="../src/ui/pages/DrawPage.cpp" line="+32"/>
+        <location filename="../src/ui/pages/DrawPage.cpp" line="+37"/>
         <source>Error in pair numbers for Table %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Why This Draw?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Draw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <source>Set up the Draw</source>
+        <source>&amp;Set up the Draw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Check the Draw</source>
+        <source>&amp;Check the Draw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>View/Edit with Numbers</source>
+        <source>View/Edit with &amp;Numbers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>View with Names</source>
+        <source>View with Na&amp;mes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>&amp;Why This Draw?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows why the selected table holds the pairs it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the Draw with &amp;Reasons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prints the draw with each table&apos;s reasons under it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Draw For Round %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -449,7 +475,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Error: Pair %1 is playing itself at Table %2 !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -469,7 +495,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>Must set up draw for round %1 first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -479,15 +505,45 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
         <source>The draw is OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>No draw has been set up for this round yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::EventPage</name>
     <message>
-        <location filename="../src/ui/pages/EventPage.cpp" line="+59"/>
+        <location filename="../src/ui/pages/EventPage.cpp" line="+65"/>
+        <source>round 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>rounds 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the scores of %1 of %2 pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the draws of %1 of %2 pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the names of %1 pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Important Disclaimer:
 Use this program at your own risk.  I 
 believe it to be correct, but do not 
@@ -556,7 +612,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+43"/>
         <source>Please re-enter the number of pairs.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -576,17 +632,17 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>WARNING! This program will not work correctly with an odd number of pairs.  Continue at your own risk!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Do you want to restart the event, discarding all information previously typed in?</source>
+        <location line="+32"/>
+        <source>Do you want to restart the event, discarding all information previously typed in (%1)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+75"/>
         <source>Please start the event first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -683,12 +739,34 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::FileCommands</name>
     <message>
-        <location filename="../src/ui/commands/FileCommands.cpp" line="+46"/>
-        <source>Restore the unsaved event from %1?</source>
+        <location filename="../src/ui/commands/FileCommands.cpp" line="+53"/>
+        <source>Restore the unsaved event from %1?
+
+%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+14"/>
+        <source>Discard the unsaved event for good? It cannot be brought back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1, %2: %3 of %4 rounds scored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1; never saved to a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; last saved to or opened from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&amp;%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -698,7 +776,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>OK, all information has been saved to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -727,7 +805,7 @@ for damage arising from its use. </source>
     <name>quorvane::ui::GridPage</name>
     <message>
         <location filename="../src/ui/pages/GridPage.cpp" line="+46"/>
-        <source>Print</source>
+        <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -782,12 +860,12 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::IMPResultsPage</name>
     <message>
-        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+23"/>
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+25"/>
         <source>IMP Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>IMP Results For Round %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -802,13 +880,18 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
         <source>Total IMPs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Round %1 is not scored yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1025,7 +1108,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+68"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+77"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1060,7 +1143,17 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>the draw with reasons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>Table %1: %2 - %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>the table of raw scores</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1119,7 +1212,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+59"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+80"/>
         <source>Open Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1140,7 +1233,38 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-63"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+121"/>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-120"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Folder of the Web Site</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1150,7 +1274,17 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+70"/>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Not Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>Choose the Draw Basis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1158,18 +1292,38 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::RawScoresPage</name>
     <message>
-        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+27"/>
+        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+38"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Compute Datums</source>
+        <location line="-9"/>
+        <source>none vulnerable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NS vulnerable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EW vulnerable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>both vulnerable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Compute &amp;Datums</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Random Scores</source>
+        <source>&amp;Random Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1203,12 +1357,52 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+93"/>
-        <source>Warning: Still need score for board %1 at table %2!</source>
+        <location line="+44"/>
+        <source>No deal scores %1 for North-South on board %2 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
+        <source>table %1 board %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>1 score missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 scores missing: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>1 score no deal can give: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 scores no deal can give: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1. Keep it at table %2 as an adjusted score?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Round %1 has no draw yet: set up the draw first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1223,6 +1417,30 @@ Qt %4</source>
     <message>
         <location line="+10"/>
         <source>Add the travellers to the results sheets: every table&apos;s score on each board of each round, with the datum and the IMPs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ShortcutsDialog</name>
+    <message>
+        <location filename="../src/ui/frame/ShortcutsDialog.cpp" line="+14"/>
+        <location line="+2"/>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>What it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1286,12 +1504,22 @@ Qt %4</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>OK</source>
+        <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draws the round on the basis chosen above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Makes no draw and changes nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1303,24 +1531,29 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+65"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+69"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+203"/>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Previous Round</source>
+        <source>Pre&amp;vious Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Next Round</source>
+        <source>Ne&amp;xt Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1359,7 +1592,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+180"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1372,7 +1605,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::WindowMenus</name>
     <message>
-        <location filename="../src/ui/frame/WindowMenus.cpp" line="+26"/>
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+27"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1516,20 +1749,83 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Keyboard shortcuts</source>
+        <location line="+18"/>
+        <source>Ctrl+Tab, Ctrl+PgDown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Ctrl+Tab, Ctrl+PgDown	Next page
-Ctrl+Shift+Tab, Ctrl+PgUp	Previous page
-Alt+underlined letter	Open a menu
-Tab, Shift+Tab	Next or previous cell or control
-Typing, F2	Edit a cell
-Return	Keep the cell typed and go to the one below
-Escape	Undo the cell being typed, or close a box
-Space	Press the button that has the focus</source>
+        <location line="+0"/>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+Tab, Ctrl+PgUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt+underlined letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open a menu, or press a button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tab, Shift+Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next or previous cell or control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Typing, F2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit a cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep the cell typed and go to the one below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo the cell being typed, or close a box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Press the button that has the focus</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -81,6 +81,7 @@ bool isSameFile(const QString& first, const QString& second) {
 class ExportPrompts final : public ui::Prompts {
 public:
     void showMessage(const QString& text) override { tell(text); }
+    void announce(const QString& text) override { tell(text); }
     bool askYesNo(const QString& text) override {
         tell(text);
         return false;
@@ -89,9 +90,13 @@ public:
         tell(text);
         return ui::SaveChoice::Cancel;
     }
+    ui::RecoveryChoice askRecovery(const QString& text) override {
+        tell(text);
+        return ui::RecoveryChoice::NotNow;
+    }
     std::optional<QString> chooseFile(const ui::FileRequest&) override { return std::nullopt; }
     void reportError(const QString& text) override { tell(text); }
-    int chooseDrawBasis(const EventModel&) override { return 0; }
+    std::optional<int> chooseDrawBasis(const EventModel&) override { return std::nullopt; }
 };
 
 // The result pages need their round scored; the draw and the raw scores can be had for any

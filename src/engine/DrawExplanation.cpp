@@ -1,5 +1,7 @@
 #include "engine/DrawExplanation.h"
 
+#include "engine/Model.h"
+
 #include <algorithm>
 #include <cstddef>
 

@@ -7,12 +7,12 @@
 // with the round, turned into words by drawReasonsInWords (DrawExplanationWords.h) and into a
 // compact text by DrawExplanationText.h.
 
-#include "engine/Model.h"
-
 #include <array>
 #include <vector>
 
 namespace quorvane {
+
+struct RoundRec;
 
 enum class PassReason {
     Met,           // the first pair's record holds the candidate in round `round`

@@ -1,6 +1,7 @@
 #include "engine/DrawExplanationText.h"
 
 #include "engine/EventFileLimits.h"
+#include "engine/Model.h"
 
 #include <algorithm>
 #include <charconv>
@@ -218,6 +219,10 @@ std::string drawExplanationText(const DrawExplanation& explanation) {
         appendTable(text, table);
     }
     return text;
+}
+
+int drawExplanationLineCount(std::string_view firstLine) {
+    return 2 + readHeader(LineReader(firstLine, 1)).tables;
 }
 
 DrawExplanation parseDrawExplanation(std::string_view text) {

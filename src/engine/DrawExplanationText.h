@@ -37,6 +37,10 @@ private:
 
 std::string drawExplanationText(const DrawExplanation& explanation);
 
+// The number of lines, the first included, of the explanation that begins with firstLine (given
+// without its line feed). Throws DrawExplanationTextError when it is not such a first line.
+int drawExplanationLineCount(std::string_view firstLine);
+
 // The explanation that the text holds; the text must be exactly its lines, with nothing after.
 // Throws DrawExplanationTextError on the first fault met.
 DrawExplanation parseDrawExplanation(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/EventFileExtension.h"
 
+#include "engine/DrawExplanationText.h"
 #include "engine/EventFile.h"
 #include "engine/IntConv.h"
 #include "engine/PairRulings.h"
@@ -19,6 +20,9 @@ constexpr std::string_view ScaleKey = "scale";
 constexpr std::string_view RulingKey = "ruling";
 constexpr std::string_view AdjustmentKey = "adjustment";
 constexpr std::string_view WithdrawnKey = "withdrawn";
+// The first word of an explanation's own text.
+constexpr std::string_view DrawKey = "draw";
+constexpr int FirstVersion = 1;
 
 struct ScaleName {
     VPScale scale;
@@ -62,6 +66,75 @@ bool adjustmentInEvent(const EventModel& model, const VPAdjustment& adjustment) 
 }
 bool withdrawnInEvent(const EventModel& model, const Pair& pair) {
     return IsWithdrawn(pair) && pair.WithdrawnAfter <= roundsOf(model);
+}
+
+std::optional<std::string> pairBeyond(int pair, const EventCounts& counts) {
+    if (pair > counts.NPairs) {
+        return "the draw's reasons name pair " + std::to_string(pair) + ", beyond the " +
+               std::to_string(counts.NPairs) + " pairs of the event";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> tableBeyond(const TableExplanation& table, const EventCounts& counts) {
+    std::vector<int> pairs{table.first, table.opponent};
+    for (const PassedOver& passed : table.passedOver) {
+        pairs.insert(pairs.end(), {passed.pair, passed.leftWithout[0], passed.leftWithout[1]});
+    }
+    for (int pair : pairs) {
+        if (auto problem = pairBeyond(pair, counts)) {
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
+// What in the explanation lies beyond the event's rounds, pairs or tables, as a phrase.
+std::optional<std::string> explanationBeyond(const DrawExplanation& explanation,
+                                             const EventCounts& counts) {
+    if (explanation.round > counts.NRoundsToPlay) {
+        return outsideRange("the round", explanation.round, 1, counts.NRoundsToPlay);
+    }
+    if (explanation.tables.size() > static_cast<std::size_t>(std::max(counts.NTables, 0))) {
+        return "the draw's reasons hold " + std::to_string(explanation.tables.size()) +
+               " tables, beyond the " + std::to_string(counts.NTables) + " of the event";
+    }
+    for (int pair : explanation.order) {
+        if (auto problem = pairBeyond(pair, counts)) {
+            return problem;
+        }
+    }
+    for (const TableExplanation& table : explanation.tables) {
+        if (auto problem = tableBeyond(table, counts)) {
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
+EventCounts countsIn(const EventModel& model) {
+    return {model.NTables, model.NPairs, model.NBdsPerRound, model.NRoundsToPlay,
+            model.CurrentRound};
+}
+
+// The round's explanation, where it has one that fits the event as it now stands: a smaller
+// setup may have left pairs or tables in it that the reader would refuse.
+const DrawExplanation* explanationInEvent(const EventModel& model, int r) {
+    const auto& explanation = model.RoundList[r].Explanation;
+    if (!explanation || explanation->round != r ||
+        explanationBeyond(*explanation, countsIn(model))) {
+        return nullptr;
+    }
+    return &*explanation;
+}
+
+bool anyExplanation(const EventModel& model) {
+    for (int r = 1; r <= roundsOf(model); ++r) {
+        if (explanationInEvent(model, r) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Each entry of the event's rulings in the order of the section: rulings round by round, then
@@ -115,7 +188,12 @@ bool NeedsExtension(const EventModel& model) {
     bool entries = false;
     const auto found = [&entries](auto&&...) { entries = true; };
     forEachEntry(model, found, found, found);
-    return entries || model.Scale != VPScale::TwentyFive || !allVPsWhole(model);
+    return entries || model.Scale != VPScale::TwentyFive || !allVPsWhole(model) ||
+           anyExplanation(model);
+}
+
+int extensionVersionOf(const EventModel& model) {
+    return anyExplanation(model) ? ExtensionVersion : FirstVersion;
 }
 
 std::vector<std::string> extensionLines(const EventModel& model) {
@@ -136,6 +214,18 @@ std::vector<std::string> extensionLines(const EventModel& model) {
             lines.push_back(
                 joined(WithdrawnKey, {std::to_string(p), std::to_string(pair.WithdrawnAfter)}));
         });
+    // The explanations come last, as the longest entries, one line of the text each.
+    for (int r = 1; r <= roundsOf(model); ++r) {
+        if (const DrawExplanation* explanation = explanationInEvent(model, r)) {
+            const std::string text = drawExplanationText(*explanation);
+            std::string_view rest = text;
+            while (!rest.empty()) {
+                const std::size_t end = rest.find('\n');
+                lines.emplace_back(rest.substr(0, end));
+                rest.remove_prefix(end + 1);
+            }
+        }
+    }
     lines.emplace_back(ExtensionEnd);
     return lines;
 }
@@ -150,6 +240,10 @@ bool ExtensionReader::line(std::string_view text, int number) {
                                      std::string(ExtensionStart));
         }
         m_started = true;
+        return true;
+    }
+    if (m_explanationLinesLeft > 0) {
+        continueExplanation(text);
         return true;
     }
     if (text == ExtensionEnd) {
@@ -209,6 +303,8 @@ void ExtensionReader::entry(std::string_view text) {
         readAdjustment(fields);
     } else if (key == WithdrawnKey) {
         readWithdrawal(fields);
+    } else if (key == DrawKey) {
+        startExplanation(text);
     } else {
         refuseEntry(m_line, "the extension section holds the unknown entry " + quotedExcerpt(key));
     }
@@ -274,6 +370,41 @@ void ExtensionReader::readWithdrawal(ExtensionFields& fields) {
     m_read.Withdrawals.emplace_back(p, r);
 }
 
+// The explanation's own faults are named on the line of the file that holds them.
+void ExtensionReader::startExplanation(std::string_view text) {
+    m_explanationLine = m_line;
+    try {
+        m_explanationLinesLeft = drawExplanationLineCount(text);
+    } catch (const DrawExplanationTextError& fault) {
+        refuseEntry(m_line, fault.problem());
+    }
+    m_explanation.clear();
+    continueExplanation(text);
+}
+
+void ExtensionReader::continueExplanation(std::string_view text) {
+    m_explanation += text;
+    m_explanation += '\n';
+    if (--m_explanationLinesLeft == 0) {
+        takeExplanation();
+    }
+}
+
+void ExtensionReader::takeExplanation() {
+    DrawExplanation explanation;
+    try {
+        explanation = parseDrawExplanation(m_explanation);
+    } catch (const DrawExplanationTextError& fault) {
+        refuseEntry(m_explanationLine + fault.line() - 1, fault.problem());
+    }
+    if (auto problem = explanationBeyond(explanation, m_counts)) {
+        refuseEntry(m_explanationLine, std::move(*problem));
+    }
+    m_line = m_explanationLine;
+    takeOnce(DrawKey, explanation.round, 0, "the draw's reasons of a round are given twice");
+    m_read.Explanations.push_back(std::move(explanation));
+}
+
 void commitExtension(FileExtension extension, EventModel& model) {
     model.Scale = extension.Scale;
     for (int r = 1; r <= model.NRoundsToPlay; ++r) {
@@ -300,6 +431,13 @@ void commitExtension(FileExtension extension, EventModel& model) {
     }
     for (const auto& [p, r] : extension.Withdrawals) {
         WithdrawPair(model.PairList[p], r);
+    }
+    for (int r = 1; r <= model.NRoundsToPlay; ++r) {
+        model.RoundList[r].Explanation.reset();
+    }
+    for (DrawExplanation& explanation : extension.Explanations) {
+        const int r = explanation.round;
+        model.RoundList[r].Explanation = std::move(explanation);
     }
 }
 

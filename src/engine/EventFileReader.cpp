@@ -110,9 +110,9 @@ public:
         }
         int version = 0;
         const char* next = present(m_scanner.nextIntAt(after, version));
-        if (version != ExtensionVersion) {
+        if (version < 1 || version > ExtensionVersion) {
             refuse("the extension section is of version " + std::to_string(version) +
-                   ", but this program reads version " + std::to_string(ExtensionVersion));
+                   ", but this program reads versions 1 to " + std::to_string(ExtensionVersion));
         }
         m_scanner.moveTo(m_scanner.afterLine(next));
         extended = true;

@@ -151,9 +151,10 @@ std::string textLine(std::string_view value) {
 // keeps it.
 class LineWriter {
 public:
-    // With the extension section, VPs are written in hundredths.
-    LineWriter(const EventTextSink& sink, bool extended)
-        : m_sink(sink), m_buffer(BufferSize), m_hundredths(extended) {
+    // With the extension section, of the given version, VPs are written in hundredths.
+    LineWriter(const EventTextSink& sink, bool extended, int extensionVersion)
+        : m_sink(sink), m_buffer(BufferSize), m_hundredths(extended),
+          m_extensionVersion(extensionVersion) {
         m_cursor = m_buffer.data();
     }
 
@@ -177,7 +178,7 @@ public:
 
     void extensionMark(bool extended) {
         if (extended) {
-            text(std::string(ExtensionMark) + " " + std::to_string(ExtensionVersion));
+            text(std::string(ExtensionMark) + " " + std::to_string(m_extensionVersion));
         }
     }
 
@@ -233,6 +234,7 @@ private:
     std::vector<char> m_buffer;
     char* m_cursor;
     bool m_hundredths;
+    int m_extensionVersion;
 };
 
 } // namespace
@@ -241,7 +243,7 @@ void writeEventText(const EventModel& model, const EventTextSink& sink) {
     const FileHeader header{model.EventNameStr,   model.EventDateStr, countsOf(model),
                             model.OddPairs,       model.EventStarted, model.Debugging,
                             NeedsExtension(model)};
-    LineWriter lines(sink, header.Extended);
+    LineWriter lines(sink, header.Extended, extensionVersionOf(model));
     walkHeader(lines, header);
     for (int p = 1; p <= model.NPairs; ++p) {
         walkPair(lines, model.PairList[p], p, model.NRoundsToPlay);

@@ -41,6 +41,7 @@ void InitRound(const EventModel& model, RoundRec& round, int number) {
         }
     }
     round.Rulings.clear();
+    round.Explanation.reset();
 }
 
 VP VPsToDate(const Pair& pair, int r) {

@@ -19,10 +19,12 @@
 // 40 MB) and lives on the heap.
 
 #include "engine/Array.h"
+#include "engine/DrawExplanation.h"
 #include "engine/Rulings.h"
 #include "engine/VPScales.h"
 #include "engine/VictoryPoints.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,8 @@ struct RoundRec {
     PerTable<VP> EWVPs{};
     PerBoard<int> Datum{};
     RoundRulings Rulings; // the ruled cells; their RawScore is not a score
+    // Why the draw's search seated each table; none for a draw typed by hand.
+    std::optional<DrawExplanation> Explanation;
 };
 
 struct TableAssignment {
@@ -126,7 +130,7 @@ void InitPair(Pair& pair, int number);
 
 // Resets a round for the model's NTables, NBdsPerRound and MaxBoardNo: clears its flags, sets
 // its first board and marks every score of the event's tables and boards missing, its rulings
-// taken away. The draw,
+// and the explanation of its draw taken away. The draw,
 // IMPs, totals, VPs and datums keep what they held; the cleared flags say they are not in force.
 // Needs NBdsPerRound >= 1 and MaxBoardNo >= NBdsPerRound, which event setup guarantees.
 void InitRound(const EventModel& model, RoundRec& round, int number);

@@ -20,8 +20,8 @@ constexpr std::size_t BlockSize = 16;
 // Every area is far smaller than 4 GB, and pairs and rounds are numbered far below 65,536.
 static_assert(sizeof(RoundRec) < std::size_t{1} << 32 && MaxPairs < 1 << 16 && MaxRounds < 1 << 16);
 
-// A round's numbers are compared and swapped as bytes, up to its rulings, which own memory and
-// are kept as values of their own.
+// A round's numbers are compared and swapped as bytes, up to its rulings and its draw's
+// explanation, which own memory and are kept as values of their own.
 static_assert(std::is_standard_layout_v<RoundRec>);
 constexpr std::size_t RoundNumbersSize = offsetof(RoundRec, Rulings);
 static_assert(std::is_trivially_copyable_v<PerRound<double>>);
@@ -143,9 +143,11 @@ void ModelChange::addPairResults(const EventModel& before, const EventModel& aft
     }
 }
 
-void ModelChange::addRulings(int r, const EventModel& before, const EventModel& after) {
-    if (before.RoundList[r].Rulings != after.RoundList[r].Rulings) {
-        m_rulings.push_back({r, before.RoundList[r].Rulings});
+void ModelChange::addRoundValues(int r, const EventModel& before, const EventModel& after) {
+    const RoundRec& old = before.RoundList[r];
+    const RoundRec& now = after.RoundList[r];
+    if (old.Rulings != now.Rulings || old.Explanation != now.Explanation) {
+        m_roundValues.push_back({r, old.Rulings, old.Explanation});
     }
 }
 
@@ -159,7 +161,7 @@ ModelChange ModelChange::between(const EventModel& before, const EventModel& aft
     for (int r = 0; r <= MaxRounds; ++r) {
         if (reach.round == ChangeReach::EveryRound || reach.round == r) {
             change.addRuns(Area::Round, r, before, after);
-            change.addRulings(r, before, after);
+            change.addRoundValues(r, before, after);
         }
     }
     change.m_bytes.shrink_to_fit();
@@ -168,7 +170,7 @@ ModelChange ModelChange::between(const EventModel& before, const EventModel& aft
 }
 
 bool ModelChange::empty() const {
-    return !m_settings && m_names.empty() && m_adjustments.empty() && m_rulings.empty() &&
+    return !m_settings && m_names.empty() && m_adjustments.empty() && m_roundValues.empty() &&
            m_runs.empty();
 }
 
@@ -180,8 +182,12 @@ std::size_t ModelChange::size() const {
     for (const Adjustments& kept : m_adjustments) {
         names += sizeof kept + kept.values.capacity() * sizeof(VPAdjustment);
     }
-    for (const Rulings& kept : m_rulings) {
-        names += sizeof kept + kept.values.capacity() * sizeof(BoardRuling);
+    for (const RoundValues& kept : m_roundValues) {
+        names += sizeof kept + kept.rulings.capacity() * sizeof(BoardRuling);
+        if (kept.explanation) {
+            names += kept.explanation->order.capacity() * sizeof(int) +
+                     kept.explanation->tables.capacity() * sizeof(TableExplanation);
+        }
     }
     return sizeof *this + m_bytes.capacity() + m_runs.capacity() * sizeof(Run) + names;
 }
@@ -198,8 +204,9 @@ void ModelChange::swapWith(EventModel& model) {
     for (Adjustments& kept : m_adjustments) {
         std::swap(kept.values, model.PairList[kept.pair].Adjustments);
     }
-    for (Rulings& kept : m_rulings) {
-        std::swap(kept.values, model.RoundList[kept.round].Rulings);
+    for (RoundValues& kept : m_roundValues) {
+        std::swap(kept.rulings, model.RoundList[kept.round].Rulings);
+        std::swap(kept.explanation, model.RoundList[kept.round].Explanation);
     }
     auto kept = m_bytes.begin();
     for (const Run& run : m_runs) {
@@ -218,8 +225,9 @@ void ModelChange::copyChanged(const EventModel& from, EventModel& to) const {
     for (const Adjustments& kept : m_adjustments) {
         to.PairList[kept.pair].Adjustments = from.PairList[kept.pair].Adjustments;
     }
-    for (const Rulings& kept : m_rulings) {
+    for (const RoundValues& kept : m_roundValues) {
         to.RoundList[kept.round].Rulings = from.RoundList[kept.round].Rulings;
+        to.RoundList[kept.round].Explanation = from.RoundList[kept.round].Explanation;
     }
     for (const Run& run : m_runs) {
         std::memcpy(bytesOf(to, run.area, run.index) + run.offset,

@@ -75,9 +75,10 @@ private:
         int pair;
         std::vector<VPAdjustment> values;
     };
-    struct Rulings {
+    struct RoundValues {
         int round;
-        RoundRulings values;
+        RoundRulings rulings;
+        std::optional<DrawExplanation> explanation;
     };
     // Everything of the event that is neither a pair nor a round, nor the current round.
     struct Settings {
@@ -94,13 +95,13 @@ private:
     void addRuns(Area area, int index, const EventModel& before, const EventModel& after);
     void addSettingsAndNames(const EventModel& before, const EventModel& after);
     void addPairResults(const EventModel& before, const EventModel& after);
-    void addRulings(int r, const EventModel& before, const EventModel& after);
+    void addRoundValues(int r, const EventModel& before, const EventModel& after);
 
     std::vector<Run> m_runs;
     std::vector<std::byte> m_bytes;
     std::vector<Name> m_names;
     std::vector<Adjustments> m_adjustments;
-    std::vector<Rulings> m_rulings;
+    std::vector<RoundValues> m_roundValues;
     std::optional<Settings> m_settings; // when they changed
 };
 

@@ -44,8 +44,8 @@ QString documentNameOf(const PageHeader& header) {
     return header.title + QStringLiteral(" - ") + header.eventName;
 }
 
-void printPage(PrintSurface& surface, const PageHeader& header, const GridSnapshot& grid,
-               const std::vector<TAlignment>& alignments) {
+void printDocument(PrintSurface& surface, const PageHeader& header,
+                   const std::function<void()>& body) {
     if (!surface.beginDoc(documentNameOf(header))) {
         throw PrintError(QCoreApplication::translate("quorvane::print::PrintPage",
                                                      "The printer could not begin the document, "
@@ -53,13 +53,20 @@ void printPage(PrintSurface& surface, const PageHeader& header, const GridSnapsh
                              .toStdString());
     }
     try {
-        PrintGrid(surface, grid, alignments, LeftMargin, TopMargin, ColumnGap,
-                  [&] { HeaderPrint(surface, header); });
+        body();
     } catch (...) {
         surface.endDoc();
         throw;
     }
     surface.endDoc();
+}
+
+void printPage(PrintSurface& surface, const PageHeader& header, const GridSnapshot& grid,
+               const std::vector<TAlignment>& alignments) {
+    printDocument(surface, header, [&] {
+        PrintGrid(surface, grid, alignments, LeftMargin, TopMargin, ColumnGap,
+                  [&] { HeaderPrint(surface, header); });
+    });
 }
 
 } // namespace quorvane::print

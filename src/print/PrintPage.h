@@ -5,6 +5,7 @@
 #include "print/PrintSurface.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace quorvane::print {
@@ -27,6 +28,12 @@ void HeaderPrint(PrintSurface& surface, const PageHeader& header);
 // event's name when it has one ("IMP Results For Round 8 - Club Swiss"), so that queues and
 // PDF printers keep one file per print.
 QString documentNameOf(const PageHeader& header);
+
+// Begins the document under the header's document name, runs body to print it, and ends the
+// document. Throws PrintError when the document cannot begin; nothing is printed then. A
+// failure part-way ends the document, so that the printer is free again, and passes on.
+void printDocument(PrintSurface& surface, const PageHeader& header,
+                   const std::function<void()>& body);
 
 // Begins the document under the header's document name, prints the grid (margins 50 and 50,
 // column gap 70) with the header at the top of every sheet, ends the document. Throws PrintError

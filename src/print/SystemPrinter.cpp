@@ -53,7 +53,9 @@ PrintDestination systemPrinter() {
     if (info.isNull()) {
         throw PrintError(QCoreApplication::translate("quorvane::print::SystemPrinter",
                                                      "No printer is installed on this computer, "
-                                                     "so nothing has been printed.")
+                                                     "so nothing has been printed. File, Export, "
+                                                     "\"PDF of this page...\" writes the page to "
+                                                     "a PDF file instead.")
                              .toStdString());
     }
     return {PrintDestination::Printer, info.printerName(), destinationState(info.printerName()),

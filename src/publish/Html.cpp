@@ -394,7 +394,24 @@ void appendNote(std::string& out, std::string_view text) {
     out += "</p>\n";
 }
 
-void appendMatchesTable(std::string& out, const RoundView& round, Links links) {
+namespace {
+
+// Folded, so that the list of tables stays short on a phone, and opened without a script.
+void appendReasonsRow(std::string& out, const TableReasons& reasons, int table, int columns) {
+    if (table < 1 || static_cast<std::size_t>(table) >= reasons.size()) {
+        return;
+    }
+    out += "<tr class=\"why\"><td colspan=\"";
+    appendNumber(out, columns);
+    out += "\"><details><summary>Why?</summary><p>";
+    appendEscaped(out, reasons[static_cast<std::size_t>(table)]);
+    out += "</p></details></td></tr>\n";
+}
+
+} // namespace
+
+void appendMatchesTable(std::string& out, const RoundView& round, Links links,
+                        const TableReasons& reasons) {
     out += "<div class=\"scroll\"><table class=\"matches\">\n<thead>"
            "<tr class=\"sides\"><th></th><th colspan=\"3\">North-South</th>"
            "<th colspan=\"3\">East-West</th></tr>"
@@ -407,11 +424,13 @@ void appendMatchesTable(std::string& out, const RoundView& round, Links links) {
         appendSideCells(out, match.ns, match.ew, links);
         appendSideCells(out, match.ew, match.ns, links);
         out += "</tr>\n";
+        appendReasonsRow(out, reasons, match.table, 7);
     }
     out += "</tbody></table></div>\n";
 }
 
-void appendDrawTable(std::string& out, const RoundView& round, Links links) {
+void appendDrawTable(std::string& out, const RoundView& round, Links links,
+                     const TableReasons& reasons) {
     out += "<div class=\"scroll\"><table class=\"draw\">\n<thead><tr><th>Table</th>"
            "<th class=\"pair gap\">North-South</th><th class=\"pair gap\">East-West</th></tr>"
            "</thead>\n<tbody>\n";
@@ -423,6 +442,7 @@ void appendDrawTable(std::string& out, const RoundView& round, Links links) {
         out += "</td><td class=\"pair gap\">";
         appendSidePair(out, match.ew, links);
         out += "</td></tr>\n";
+        appendReasonsRow(out, reasons, match.table, 3);
     }
     out += "</tbody></table></div>\n";
 }

@@ -59,10 +59,17 @@ std::string_view eventTitle(const EventModel& model);
 // cells, the VPs of the last rounds only, under a note that says so.
 void appendStandingsTable(std::string& out, const std::vector<Standing>& standings, int r,
                           Links links);
-// The round's matches: table, and each side's pair, IMPs and VPs.
-void appendMatchesTable(std::string& out, const RoundView& round, Links links);
-// The round's tables with their North-South and East-West pairs, for finding one's table.
-void appendDrawTable(std::string& out, const RoundView& round, Links links);
+// Why each table holds its pairs, reasons[t] the words of table t (reasons[0], what the draw was
+// made by, is not shown by the tables); tables without an entry have none.
+using TableReasons = std::vector<std::string>;
+// The round's matches: table, and each side's pair, IMPs and VPs, each table's reasons folded
+// under it.
+void appendMatchesTable(std::string& out, const RoundView& round, Links links,
+                        const TableReasons& reasons = {});
+// The round's tables with their North-South and East-West pairs, for finding one's table, each
+// table's reasons folded under it.
+void appendDrawTable(std::string& out, const RoundView& round, Links links,
+                     const TableReasons& reasons = {});
 // Each board of the round with its datum, linked to its traveller where boards have pages.
 void appendDatums(std::string& out, const RoundView& round, Links links);
 

@@ -1,5 +1,7 @@
 #include "publish/ResultPages.h"
 
+#include "engine/DrawExplanationWords.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -386,6 +388,25 @@ std::string standingsPage(const EventModel& model, Links links) {
     return out;
 }
 
+namespace {
+
+// A draw typed by hand has no reasons to show, and its page says nothing of them.
+html::TableReasons reasonsOf(const EventModel& model, int round) {
+    const auto& explanation = model.RoundList[round].Explanation;
+    if (!explanation) {
+        return {};
+    }
+    return drawReasonsInWords(*explanation, model);
+}
+
+void appendDrawnBy(std::string& out, const html::TableReasons& reasons) {
+    if (!reasons.empty()) {
+        html::appendNote(out, reasons.front());
+    }
+}
+
+} // namespace
+
 std::string roundPage(const EventModel& model, int round, Links links) {
     const RoundView view = roundResults(model, std::clamp(round, 0, MaxRounds));
     std::string out;
@@ -395,12 +416,16 @@ std::string roundPage(const EventModel& model, int round, Links links) {
         appendRoundHeading(out, "Round ", view.number);
         html::appendNote(out, "The draw for this round is not set yet.");
     } else if (!view.scored) {
+        const html::TableReasons reasons = reasonsOf(model, view.number);
         appendRoundHeading(out, "Draw for round ", view.number);
-        html::appendDrawTable(out, view, links);
+        appendDrawnBy(out, reasons);
+        html::appendDrawTable(out, view, links, reasons);
         html::appendNote(out, "This round has not been scored yet.");
     } else {
+        const html::TableReasons reasons = reasonsOf(model, view.number);
         appendRoundHeading(out, "Matches of round ", view.number);
-        html::appendMatchesTable(out, view, links);
+        appendDrawnBy(out, reasons);
+        html::appendMatchesTable(out, view, links, reasons);
         out += "<h3>Datums</h3>\n";
         html::appendDatums(out, view, links);
     }

@@ -1,13 +1,14 @@
 // A Qt plugin that the tests of the built program load into it (QT_QPA_GENERIC_PLUGINS), to see
 // the program from inside as the director would: every message box's text is written to
 // standard output and the box answered with OK; once the window has stood for a second
-// without a new box, the window's title, icon sizes and a few texts of the Event Setup page are
-// written, and the program is told to end.
+// without a new box, the window's title, icon sizes, its status line and a few texts of the
+// Event Setup page are written, and the program is told to end.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGenericPlugin>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -65,6 +66,8 @@ private:
             sizes << QString::number(size.width()) + u'x' + QString::number(size.height());
         }
         say(QStringLiteral("icon: ") + sizes.join(u' '));
+        const auto* status = window.findChild<QLabel*>(QStringLiteral("StatusAnnouncement"));
+        say(QStringLiteral("status: ") + (status ? status->text() : QStringLiteral("(missing)")));
         for (const char* name : {"EventName", "EventDate"}) {
             const auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
             say(QString::fromLatin1(name) + QStringLiteral(": ") +

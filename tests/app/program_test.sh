@@ -64,8 +64,8 @@ file)
     file="$data_dir/known_event.sbk"
     run_probed -- "$file"
     [[ $status -eq 0 ]] || fail "ended with $status"
-    [[ $(grep -c '^message: ' "$scratch/out") -eq 1 ]] || fail "not one message"
-    expect_line "message: OK, all information has been reloaded from $file"
+    ! grep -q '^message: ' "$scratch/out" || fail "a box to answer after a routine open"
+    expect_line "status: OK, all information has been reloaded from $file"
     expect_line "title: known_event.sbk[*] - Quorvane Scoring Program"
     expect_line "EventName: Autumn Swiss Pairs"
     expect_line "EventDate: 12 October 2024"
@@ -101,10 +101,10 @@ no-display)
     # The offscreen platform needs no display, named in the environment or by Qt's option.
     run_probed --
     [[ $status -eq 0 ]] || fail "offscreen: ended with $status"
-    expect_line "title: Quorvane Scoring Program"
+    expect_line "title: Untitled[*] - Quorvane Scoring Program"
     run QT_PLUGIN_PATH="$probe_dir" QT_QPA_GENERIC_PLUGINS=quorvaneprobe -- -platform offscreen
     [[ $status -eq 0 ]] || fail "-platform offscreen: ended with $status"
-    expect_line "title: Quorvane Scoring Program"
+    expect_line "title: Untitled[*] - Quorvane Scoring Program"
     ;;
 bad-option)
     run QT_QPA_PLATFORM=offscreen -- --no-such-option

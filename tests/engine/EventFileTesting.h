@@ -79,7 +79,7 @@ inline bool sameRound(const RoundRec& a, const RoundRec& b) {
            a.EWPair == b.EWPair && a.RawScore == b.RawScore && a.NSImps == b.NSImps &&
            a.EWImps == b.EWImps && a.NSTotalImps == b.NSTotalImps &&
            a.EWTotalImps == b.EWTotalImps && a.NSVPs == b.NSVPs && a.EWVPs == b.EWVPs &&
-           a.Datum == b.Datum && a.Rulings == b.Rulings;
+           a.Datum == b.Datum && a.Rulings == b.Rulings && a.Explanation == b.Explanation;
 }
 
 // Every field of the two models, the ones the event file does not hold included.

@@ -146,8 +146,12 @@ TEST_P(DamagedExtensionTest, IsRefusedOnItsLineAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, DamagedExtensionTest,
     testing::Values(
-        DamageCase{"LaterVersion", 3, "needs-a-newer-Quorvane 2",
-                   "the extension section is of version 2, but this program reads version 1"},
+        DamageCase{"LaterVersion", 3, "needs-a-newer-Quorvane 3",
+                   "the extension section is of version 3, but this program reads versions 1 to "
+                   "2"},
+        DamageCase{"VersionZero", 3, "needs-a-newer-Quorvane 0",
+                   "the extension section is of version 0, but this program reads versions 1 to "
+                   "2"},
         DamageCase{"NoStart", Section, "[extensions]",
                    "the extension section announced on line 3 does not start here with "
                    "[extension]"},

@@ -23,6 +23,7 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate refused the desk
 grep -qx 'Exec=quorvane %f' "$desktop" || fail "the entry does not start quorvane with the file"
 grep -qx "Icon=$id" "$desktop" || fail "the entry does not name the installed icon"
 grep -qx 'MimeType=application/x-quorvane-event;' "$desktop" || fail "the entry opens another type"
+grep -q '^Categories=Office;' "$desktop" || fail "the entry's main category is not Office"
 
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "appstreamcli refused the metadata"

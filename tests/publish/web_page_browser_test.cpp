@@ -258,3 +258,16 @@ TEST_F(BrowserTest, StandingsKeepPlaceNamesAndTotalOnScreenAtAnyWidth) {
         }
     }
 }
+
+// The folded reasons are part of the table as the browser builds it, the name in them text.
+TEST_F(BrowserTest, ARoundPageHoldsEachTablesReasonsFoldedUnderIt) {
+    const std::string dom = domOf(
+        publish::roundPage(*clubEventWithReasons(), 3, publish::html::Links::Site), "390,844");
+    ASSERT_THAT(dom, HasSubstr("</html>")) << "Chromium printed no document";
+    const auto draw = rowsAfter(dom, "<table class=\"draw\">");
+    ASSERT_EQ(draw.size(), 6u);
+    EXPECT_THAT(draw[3], ElementsAre(std::string("Why?Table 2: ") + MarkupName +
+                                     " (2=, 33 VPs) play Carver - Dunn (4th, 25 VPs)."));
+    EXPECT_THAT(elements(dom, "<summary", "</summary>"), ElementsAre("Why?", "Why?", "Why?"));
+    EXPECT_THAT(dom, Not(HasSubstr("<jr>")));
+}

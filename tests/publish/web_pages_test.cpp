@@ -194,6 +194,35 @@ TEST(LivePages, RoundPageShowsMatchesOnceScoredAndTheDrawBefore) {
     EXPECT_THAT(liveRoundPage(*undrawn, 3), HasSubstr("The draw for this round is not set yet."));
 }
 
+// Each table's reasons fold under it, in the draw of a round to play and in the matches of a
+// scored one, what the draw was made by noted above; a draw typed by hand shows none.
+TEST(LivePages, RoundPageFoldsEachTablesReasonsUnderIt) {
+    const auto model = clubEventWithReasons();
+    const std::string drawn = liveRoundPage(*model, 3);
+    EXPECT_THAT(drawn, HasSubstr("<p class=\"note\">Drawn by the standings after round 2.</p>"));
+    const std::string draw = between(drawn, "<table class=\"draw\">", "</table>");
+    EXPECT_THAT(draw, HasSubstr("Ainsworth - Bell</a></td></tr>\n<tr class=\"why\"><td "
+                                "colspan=\"3\"><details><summary>Why?</summary><p>Table 1: Ellis "
+                                "- Foster (1st, 35 VPs) play Ainsworth - Bell (2=, 33 VPs). "
+                                "Ainsworth - Bell and Smith &amp; Jones &lt;Jr&gt; stood level; "
+                                "the draw put them in random order.</p></details></td></tr>\n"));
+    EXPECT_THAT(draw, HasSubstr("<p>Table 2: Smith &amp; Jones &lt;Jr&gt; (2=, 33 VPs) play "
+                                "Carver - Dunn (4th, 25 VPs).</p>"));
+    EXPECT_THAT(draw, HasSubstr("<p>Table 3: Grant - Hughes (5th, 24 VPs) sit out, the last pair "
+                                "of an odd field in the draw order.</p>"));
+
+    const std::string scored =
+        between(liveRoundPage(*model, 2), "<table class=\"matches\">", "</table>");
+    EXPECT_THAT(scored, HasSubstr("<tr class=\"why\"><td colspan=\"7\"><details><summary>Why?"
+                                  "</summary><p>Table 1: Ainsworth - Bell (2nd, 18 VPs) play "
+                                  "Carver - Dunn (5th, 10 VPs). Not 4th Smith &amp; Jones "
+                                  "&lt;Jr&gt;: met in round 1.</p>"));
+
+    const std::string site = roundPage(*model, 3, html::Links::Site);
+    EXPECT_THAT(site, HasSubstr("<details><summary>Why?</summary><p>Table 1: Ellis"));
+    EXPECT_THAT(liveRoundPage(*clubEvent(), 3), Not(HasSubstr("Why?")));
+}
+
 TEST(LivePages, PairPageGivesEachRoundWithRunningTotalPlaceAndChart) {
     const std::string page = livePairPage(*clubEvent(), 2);
     EXPECT_THAT(page, HasSubstr("Pair 2: Smith &amp; Jones &lt;Jr&gt;"));

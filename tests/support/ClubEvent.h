@@ -65,3 +65,19 @@ inline std::unique_ptr<quorvane::EventModel> clubEvent() {
     model->CurrentRound = 3;
     return model;
 }
+
+// The club evening with round 3's draw explained as the search would have made it on the
+// standings after round 2: 4 first takes 1, 2 takes 3, 5 sits out; and round 2's, for a scored
+// round, with pair 1 passing over pair 2, met in round 1.
+inline std::unique_ptr<quorvane::EventModel> clubEventWithReasons() {
+    using quorvane::PassReason;
+    auto model = clubEvent();
+    model->RoundList[3].Explanation = quorvane::DrawExplanation{
+        3, 2, {4, 1, 2, 3, 5}, {{4, 1, {}, false}, {2, 3, {}, false}, {5, 0, {}, false}}};
+    model->RoundList[2].Explanation = quorvane::DrawExplanation{
+        2,
+        1,
+        {1, 2, 3, 5, 4},
+        {{1, 3, {{2, PassReason::Met, 1, {}}}, false}, {2, 5, {}, false}, {4, 0, {}, false}}};
+    return model;
+}

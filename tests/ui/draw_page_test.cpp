@@ -332,6 +332,26 @@ private slots:
         QVERIFY(m->random.usedUp());
     }
 
+    // Cancelling the draw basis after agreeing to replace the draw: no draw, the round's draw,
+    // its basis and the grid as they were, and no random number used.
+    void cancellingTheDrawBasisMakesNoDraw() {
+        open(smallEvent(4, 2, 4, 12));
+        seat(*m->model, 1, {{1, 2}, {3, 4}});
+        m->model->DrawBasisRound = 5;
+        m->page->DrawEnter();
+        grid()->setCell(1, 2, QStringLiteral("7"));
+        m->prompts.answerYesNo(true);
+        m->prompts.answerDrawBasis(std::nullopt);
+        m->random.push({1, 1, 2, 3, 500, 501});
+        click("SetupDraw");
+        QCOMPARE(m->prompts.drawBasisRequests(), 1);
+        QVERIFY(m->prompts.messages().isEmpty());
+        QCOMPARE(m->model->DrawBasisRound, 5);
+        QCOMPARE(stored(1), QStringList({QStringLiteral("1,2"), QStringLiteral("3,4")}));
+        QCOMPARE(shown(), QStringList({QStringLiteral("1,2"), QStringLiteral("7,4")}));
+        QVERIFY(!m->random.usedUp());
+    }
+
     // With two pairs the only pairing is this round's own, which the search refuses.
     void aDrawThatCannotBeMadeKeepsTheRoundsDraw() {
         open(smallEvent(2, 1, 4, 12));

@@ -1,11 +1,15 @@
+#include "engine/EventFile.h"
 #include "engine/Scoring.h"
+#include "support/ClubEvent.h"
 #include "support/SmallEvent.h"
 #include "support/WindowHarness.h"
 #include "ui/pages/EventPage.h"
+#include "ui/session/Session.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <utility>
 #include <vector>
 
@@ -19,8 +23,11 @@ const QString RoundsMessage = QStringLiteral("Please re-enter the number of roun
 const QString BoardsMessage = QStringLiteral("Please re-enter the number of boards per round.");
 const QString OddWarning = QStringLiteral("WARNING! This program will not work correctly with an "
                                           "odd number of pairs.  Continue at your own risk!");
-const QString RestartQuestion = QStringLiteral(
-    "Do you want to restart the event, discarding all information previously typed in?");
+QString restartQuestion(const QString& loss) {
+    return QStringLiteral("Do you want to restart the event, discarding all information "
+                          "previously typed in (%1)?")
+        .arg(loss);
+}
 
 QString setMessage(int boards) {
     return QStringLiteral("You need to have a larger set of boards if you are going to play %1 "
@@ -172,7 +179,8 @@ private slots:
         QCOMPARE(h.prompts.questions().size(), started && applied ? 1 : 0);
         QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
         const quorvane::EventModel& m = h.model();
-        QCOMPARE(m.CurrentRound, 1);
+        // A rejected setup leaves the round of a started event where it was.
+        QCOMPARE(m.CurrentRound, started ? 5 : 1);
         QCOMPARE(m.EventStarted, started || applied);
         QTEST(m.NPairs, "nPairs");
         QTEST(m.NRoundsToPlay, "nRounds");
@@ -205,7 +213,8 @@ private slots:
         h.setText("NumberOfBoards", QStringLiteral("6"));
         h.showPage(QStringLiteral("Pair Names"));
 
-        QCOMPARE(h.prompts.questions(), QStringList{RestartQuestion});
+        QCOMPARE(h.prompts.questions(),
+                 QStringList{restartQuestion(u"the draws of rounds 1 to 2 of 24 pairs"_s)});
         QVERIFY(h.prompts.messages().isEmpty());
         const quorvane::EventModel& m = h.model();
         QCOMPARE(m.PairList[3].Name, std::string("Smith - Jones"));
@@ -224,13 +233,15 @@ private slots:
         h.model().PairList[3].Name = "Smith - Jones";
         h.model().PairList[3].RoundVPs[1] = 20;
         h.model().RoundList[2].DrawDone = true;
+        h.model().RoundList[2].ScoresDone = true;
         h.model().RoundList[2].RawScore[4][5] = 420;
 
-        // Nothing changed on the page: the question comes all the same.
         h.prompts.answerYesNo(true);
+        h.setText("NumberOfPairs", u"22"_s);
         h.showPage(QStringLiteral("Pair Names"));
 
-        QCOMPARE(h.prompts.questions(), QStringList{RestartQuestion});
+        QCOMPARE(h.prompts.questions(),
+                 QStringList{restartQuestion(u"the scores of rounds 1 to 2 of 24 pairs"_s)});
         const quorvane::EventModel& m = h.model();
         QCOMPARE(m.PairList[3].Name, std::string("Pair 3"));
         QCOMPARE(m.PairList[3].RoundVPs[1], 0);
@@ -288,7 +299,9 @@ private slots:
         h.prompts.answerYesNo(false);
         h.setUpEvent(u"24"_s, u"8"_s, u"8"_s, u"32"_s);
 
-        QCOMPARE(h.prompts.questions(), QStringList(2, RestartQuestion));
+        QCOMPARE(h.prompts.questions(),
+                 (QStringList{restartQuestion(u"the scores of round 1 of 24 pairs"_s),
+                              restartQuestion(u"the scores of round 1 of 20 pairs"_s)}));
         QVERIFY(h.prompts.messages().isEmpty());
         QCOMPARE(m.PairList[23].Name, std::string("Smith - Jones"));
         QCOMPARE(m.PairList[23].RoundVPs[1], vps);
@@ -364,12 +377,50 @@ private slots:
         QCOMPARE(QString::fromStdString(h.model().EventDateStr), longDate);
     }
 
-    void applyingTheSetupTurnsDebugModeOff() {
+    // An event opened from its file, its Event Setup page passed through without a change:
+    // no question, the standings, the current round and the debug flag as the file had them,
+    // and nothing to save.
+    void leavingAnOpenedEventUntouchedChangesNothing() {
+        QTemporaryDir folder;
+        auto saved = clubEvent();
+        saved->CurrentRound = 2;
+        saved->Debugging = true;
+        const QString path = folder.filePath(u"Club.sbk"_s);
+        quorvane::SaveEvent(*saved, path.toStdString());
         WindowHarness h;
         QVERIFY(h.start());
-        h.model().Debugging = true;
+        QVERIFY(h.window.openEventFile(path));
+        h.prompts.clearShown();
+
+        h.showPage(u"Event Setup"_s);
+        h.showPage(u"Standings"_s);
+
+        QVERIFY(h.prompts.shown().empty());
+        const quorvane::EventModel& m = h.model();
+        QCOMPARE(m.CurrentRound, 2);
+        QVERIFY(m.Debugging);
+        QCOMPARE(m.PairList[4].RoundVPs[2], 15);
+        QVERIFY(m.RoundList[2].ScoresDone);
+        QVERIFY(!h.window.session().isModified());
+    }
+
+    // A new name is taken without a question; the round and the debug flag stay.
+    void renamingTheEventKeepsItsRoundAndDebugFlag() {
+        WindowHarness h;
+        QVERIFY(h.start());
         setUpDefaultEvent(h);
-        QVERIFY(!h.model().Debugging);
+        playRoundOne(h.model());
+        h.model().CurrentRound = 4;
+        h.model().Debugging = true;
+        h.showPage(u"Event Setup"_s);
+        h.setText("EventName", u"Thursday Swiss"_s);
+        h.showPage(u"Pair Names"_s);
+
+        QVERIFY(h.prompts.shown().empty());
+        QCOMPARE(h.model().EventNameStr, std::string("Thursday Swiss"));
+        QCOMPARE(h.model().CurrentRound, 4);
+        QVERIFY(h.model().Debugging);
+        QVERIFY(h.model().RoundList[1].ScoresDone);
         QVERIFY(h.find<QCheckBox>("DebugBox")->isHidden());
     }
 

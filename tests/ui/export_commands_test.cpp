@@ -128,7 +128,7 @@ private slots:
         h.trigger("ExportWebPage");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss003.html"_s});
         QCOMPARE(h.prompts.fileDialogs().back().kind, FileDialogKind::Export);
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, the web page of the event has been written to "_s + path});
         QCOMPARE(contentsOf(path),
                  QByteArray::fromStdString(quorvane::publish::eventWebPage(h.model(), 2)));
@@ -377,7 +377,7 @@ private slots:
         h.prompts.answerFile(path);
         h.trigger("ExportCsv");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss002 "_s + caption + u".csv"_s});
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, the "_s + caption + u" page has been written to "_s + path});
         QCOMPARE(contentsOf(path), QByteArray::fromStdString(tableCsv(caption, h.model(), 2)));
         const std::vector<QStringList> records = csvRecords(path);
@@ -416,9 +416,9 @@ private slots:
         h.trigger("ExportPdf");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss002 Standings.pdf"_s});
         QVERIFY2(h.prompts.errors().isEmpty(), qPrintable(h.prompts.errors().join(u'\n')));
-        QCOMPARE(h.prompts.messages().size(), 1);
-        QVERIFY2(h.prompts.messages()[0].endsWith(u"to the PDF file "_s + path + u'.'),
-                 qPrintable(h.prompts.messages()[0]));
+        QCOMPARE(h.prompts.announcements().size(), 1);
+        QVERIFY2(h.prompts.announcements()[0].endsWith(u"to the PDF file "_s + path + u'.'),
+                 qPrintable(h.prompts.announcements()[0]));
         QVERIFY(contentsOf(path).startsWith("%PDF-"));
     }
 

@@ -57,7 +57,7 @@ private slots:
         h.prompts.answerFile(path);
         trigger(h, "Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss000.sbk"_s});
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, all information has been saved to "_s + path});
         QCOMPARE(contentsOf(path), QByteArray("\r\n\r\n 0 0 0 0 0\r\n 0 0 0\r\n"));
     }
@@ -100,8 +100,8 @@ private slots:
         h.prompts.answerFile(path);
         trigger(h, "Open");
         QCOMPARE(h.prompts.saveQuestions().size(), 1);
-        QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss001.sbk"_s});
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.fileRequests(), QStringList{QString()});
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, all information has been reloaded from "_s + path});
         QCOMPARE(h.model().CurrentRound, 2);
         QCOMPARE(h.model().EventNameStr, std::string("Club Swiss"));
@@ -118,7 +118,7 @@ private slots:
         h.prompts.answerSaveChanges(SaveChoice::Discard);
         h.prompts.answerFile(std::nullopt);
         trigger(h, "Open");
-        QCOMPARE(h.prompts.messages(), QStringList{u"No information reloaded."_s});
+        QCOMPARE(h.prompts.announcements(), QStringList{u"No information reloaded."_s});
         QCOMPARE(h.model().NPairs, 8);
     }
 
@@ -167,8 +167,8 @@ private slots:
     }
 
     // Opening with the Event Setup page shown refills it except the board-set size; leaving it
-    // then checks the page again and asks before restarting the reloaded event.
-    void openOnTheSetupPageThenLeavingAsksToRestart() {
+    // untouched then keeps the reloaded event as it is, with no question.
+    void openOnTheSetupPageThenLeavingKeepsTheEvent() {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"Swiss001.sbk"_s);
         {
@@ -192,10 +192,9 @@ private slots:
         QCOMPARE(h.find<QLineEdit>("HighNumberEdit")->text(), u"30"_s);
 
         h.prompts.clearShown();
-        h.prompts.answerYesNo(false);
         h.showPage(u"Pair Names"_s);
-        QCOMPARE(h.prompts.questions().size(), 1);
-        QCOMPARE(h.model().MaxBoardNo, 30);
+        QVERIFY(h.prompts.shown().empty());
+        QCOMPARE(h.model().NPairs, 10);
         QCOMPARE(h.grid("PairNameGrid")->cell(1, 4), u"Kept Pair"_s);
     }
 };

@@ -1,4 +1,5 @@
 #include "support/WindowHarness.h"
+#include "ui/frame/ShortcutsDialog.h"
 #include "ui/help/HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -148,8 +149,9 @@ private slots:
         WindowHarness h;
         QVERIFY(h.start());
         QTest::keyClick(&h.window, Qt::Key_F1, Qt::ControlModifier);
-        QCOMPARE(h.prompts.messages().size(), 1);
-        QVERIFY(h.prompts.messages().at(0).startsWith(u"Keyboard shortcuts"_s));
+        auto* shortcuts = h.window.findChild<quorvane::ui::ShortcutsDialog*>();
+        QVERIFY(shortcuts != nullptr);
+        QTRY_VERIFY(shortcuts->isVisible());
         QVERIFY(!h.window.findChild<HelpWindow*>());
     }
 };

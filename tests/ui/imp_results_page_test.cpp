@@ -9,6 +9,7 @@
 #include <memory>
 
 using namespace quorvane;
+using namespace Qt::Literals::StringLiterals;
 using quorvane::test::PageUnderTest;
 using quorvane::test::rowOf;
 using quorvane::ui::IMPResultsPage;
@@ -31,6 +32,7 @@ private slots:
         auto model = smallEvent(8, 2, 6, 12);
         model->CurrentRound = 2;
         model->RoundList[2].Datum[1] = -630;
+        model->RoundList[2].ScoresDone = true;
         open(std::move(model));
         QCOMPARE(grid()->accessibleName(), QStringLiteral("IMP Results"));
         QCOMPARE(grid()->colCount(), 9);
@@ -63,6 +65,7 @@ private slots:
         auto model = smallEvent(8, 1, 2, 2);
         seat(*model, 1, {{1, 2}, {3, 8}, {5, 4}, {7, 6}});
         RoundRec& round = model->RoundList[1];
+        round.ScoresDone = true;
         round.NSImps[2][1] = 5;
         round.NSImps[2][2] = -12;
         round.NSImps[3][1] = 3;
@@ -105,6 +108,7 @@ private slots:
         auto model = smallEvent(3, 1, 2, 2);
         seat(*model, 1, {{1, 2}, {ns, ew}});
         RoundRec& round = model->RoundList[1];
+        round.ScoresDone = true;
         round.Datum[1] = 420;
         round.Datum[2] = -100;
         round.NSImps[2][1] = ns == 3 ? 6 : -6;
@@ -117,15 +121,27 @@ private slots:
         QCOMPARE(row(4).mid(0, 3), pair3);
     }
 
-    // Drawn but not scored, just after the first setup: every figure is 0.
-    void aDrawnRoundNotYetScoredShowsZeros() {
+    // Drawn but not scored: the names and headings, no figure, and the line that says so, gone
+    // once the round is scored.
+    void aRoundNotYetScoredShowsNoFigures() {
         auto model = smallEvent(4, 1, 2, 2);
         seat(*model, 1, {{1, 2}, {3, 4}});
+        model->PairList[2].RoundVPs[1] = 15;
         open(std::move(model));
         for (int r = 2; r <= 5; ++r) {
-            QCOMPARE(row(r).mid(1), QStringList(4, QStringLiteral("0")));
+            QCOMPARE(row(r), (QStringList{u"Pair %1"_s.arg(r - 1), {}, {}, {}, {}}));
         }
-        QCOMPARE(row(1).mid(1, 2), QStringList(2, QStringLiteral("0")));
+        QCOMPARE(row(1), (QStringList{u"Datum:"_s, {}, {}, u"Total IMPs"_s, u"VPs"_s}));
+        const QLabel* line = m->page->notScoredLabel();
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), u"Round 1 is not scored yet."_s);
+        QVERIFY(!line->geometry().intersects(m->page->titleLabel()->geometry()));
+        QVERIFY(!line->geometry().intersects(m->page->grid()->geometry()));
+
+        m->model->RoundList[1].ScoresDone = true;
+        m->page->IMPEnter();
+        QVERIFY(!line->isVisible());
+        QCOMPARE(row(3), (QStringList{u"Pair 2"_s, u"0"_s, u"0"_s, u"0"_s, u"15"_s}));
     }
 
     void showsOnlyHeadingsBeforeSetup() {

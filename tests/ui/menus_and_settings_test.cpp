@@ -6,12 +6,15 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using quorvane::test::WindowHarness;
@@ -85,7 +88,7 @@ private slots:
         QTRY_VERIFY(file->isVisible());
         h.prompts.answerFile(std::nullopt);
         QTest::keyClick(file, Qt::Key_O);
-        QTRY_COMPARE(h.prompts.messages(), QStringList{u"No information reloaded."_s});
+        QTRY_COMPARE(h.prompts.announcements(), QStringList{u"No information reloaded."_s});
         QCOMPARE(h.prompts.fileDialogs().at(0).kind, FileDialogKind::Open);
 
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(h.window.menuBar());
@@ -175,13 +178,13 @@ private slots:
         h.prompts.clearShown();
         trigger(h, "Save");
         QCOMPARE(h.prompts.fileRequests(), QStringList());
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, all information has been saved to "_s + first});
 
         const QString second = folder.filePath(u"Second.sbk"_s);
         h.prompts.answerFile(second);
         trigger(h, "SaveAs");
-        QCOMPARE(h.prompts.fileRequests(), QStringList{u"Swiss001.sbk"_s});
+        QCOMPARE(h.prompts.fileRequests(), QStringList{u"First.sbk"_s});
         QCOMPARE(h.prompts.fileDialogs().at(0).folder, QFileInfo(first).absolutePath());
         QVERIFY(QFile::exists(second));
         QCOMPARE(h.window.session().currentFile(), second);
@@ -232,7 +235,7 @@ private slots:
 
         h.prompts.clearShown();
         h.window.findChild<QAction*>(u"RecentFile2"_s)->trigger();
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"OK, all information has been reloaded from "_s + a});
         QCOMPARE(h.model().EventDateStr, std::string("17 August, 2002"));
         QCOMPARE(recent->actions().first()->text(), u"&1 "_s + a);
@@ -281,6 +284,20 @@ private slots:
     }
 
     // The window keeps its size, place and maximised state from one run to the next.
+    // The first window stands wholly on the screen, its title bar's buttons in reach, though
+    // the place it was drawn at runs past the right edge of a screen 800 wide.
+    void theFirstWindowIsOnTheScreen() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        const QRect room = h.window.screen()->availableGeometry();
+        QVERIFY2(room.contains(h.window.frameGeometry()),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(h.window.frameGeometry().x())
+                                .arg(h.window.frameGeometry().y())
+                                .arg(h.window.frameGeometry().width())
+                                .arg(h.window.frameGeometry().height())));
+        QCOMPARE(h.window.size(), QSize(772, 589));
+    }
+
     void windowGeometryIsRemembered() {
         QTemporaryDir folder;
         const QString settingsFile = folder.filePath(u"settings.ini"_s);
@@ -288,13 +305,16 @@ private slots:
             WindowHarness h;
             h.window.beginSession(std::make_unique<Settings>(settingsFile), QString());
             QVERIFY(h.start());
-            h.window.resize(900, 700);
+            h.window.resize(780, 560);
+            // Left where no screen is, as on a second monitor since unplugged.
+            h.window.move(5000, 4000);
             h.window.close();
         }
         {
             WindowHarness h;
             h.window.beginSession(std::make_unique<Settings>(settingsFile), QString());
-            QCOMPARE(h.window.size(), QSize(900, 700));
+            QCOMPARE(h.window.size(), QSize(780, 560));
+            QVERIFY(h.window.screen()->availableGeometry().contains(h.window.geometry()));
             h.window.showMaximized();
             QTRY_VERIFY(h.window.isMaximized());
             h.window.close();
@@ -308,16 +328,36 @@ private slots:
     void helpTellsTheVersionAndTheKeys() {
         WindowHarness h;
         trigger(h, "About");
-        trigger(h, "KeyboardShortcuts");
         const QStringList shown = h.prompts.messages();
-        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].contains(u"Version "_s + quorvane::ui::programVersion()));
         QVERIFY(shown[0].contains(u"Licence: "_s));
         QVERIFY(shown[0].contains(QString::fromLatin1(qVersion())));
-        for (const QString& key : {u"Ctrl+O"_s, u"Ctrl+S"_s, u"Ctrl+Shift+S"_s, u"Ctrl+Q"_s,
-                                   u"Ctrl+Tab"_s, u"Return"_s, u"Escape"_s}) {
-            QVERIFY2(shown[1].contains(key), qPrintable(key));
+
+        // The keys: a table of two columns under its own title, every row with its key and
+        // what the key does.
+        trigger(h, "KeyboardShortcuts");
+        auto* dialog = h.window.findChild<QDialog*>(u"KeyboardShortcutsDialog"_s);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), u"Keyboard Shortcuts"_s);
+        auto* table = dialog->findChild<QTableWidget*>(u"ShortcutsTable"_s);
+        QCOMPARE(table->columnCount(), 2);
+        QMap<QString, QString> rows;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString key = table->item(r, 0)->text();
+            const QString does = table->item(r, 1)->text();
+            QVERIFY2(!key.isEmpty() && !does.isEmpty(), qPrintable(u"row %1"_s.arg(r)));
+            rows.insert(key, does);
         }
+        QCOMPARE(rows.value(u"Ctrl+O"_s), u"Open"_s);
+        QCOMPARE(rows.value(u"Ctrl+S"_s), u"Save"_s);
+        QCOMPARE(rows.value(u"Ctrl+Shift+S"_s), u"Save As"_s);
+        QCOMPARE(rows.value(u"Ctrl+Q"_s), u"Quit"_s);
+        QCOMPARE(rows.value(u"Return"_s), u"Keep the cell typed and go to the one below"_s);
+        QVERIFY(rows.contains(u"Escape"_s));
+        QVERIFY(table->columnViewportPosition(1) >=
+                table->fontMetrics().horizontalAdvance(u"Ctrl+Shift+Tab, Ctrl+PgUp"_s));
+        QCOMPARE(h.prompts.messages().size(), 1);
     }
 };
 

@@ -52,7 +52,7 @@ void verifyNewEventShown(WindowHarness& h) {
     QCOMPARE(h.model().PairList[1].Name, std::string());
     QVERIFY(h.window.session().currentFile().isEmpty());
     QVERIFY(!h.window.session().isModified());
-    QCOMPARE(h.window.windowTitle(), quorvane::ui::programCaption());
+    QCOMPARE(h.window.windowTitle(), u"Untitled[*] - "_s + quorvane::ui::programCaption());
     QCOMPARE(h.pageShown(), u"Event Setup"_s);
     QCOMPARE(h.window.LastPageCaption(), u"Event Setup"_s);
     QCOMPARE(h.find<QLineEdit>("EventName")->text(), u"Merriton Swiss Pairs"_s);

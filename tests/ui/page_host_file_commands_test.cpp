@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(f.host.readBacks, 1);
         QVERIFY(QFile::exists(path));
         QCOMPARE(f.session.currentFile(), path);
-        QCOMPARE(f.prompts.messages(),
+        QCOMPARE(f.prompts.announcements(),
                  QStringList{u"OK, all information has been saved to "_s + path});
         QCOMPARE(f.recentMenu.actions().size(), 1);
 

@@ -98,7 +98,7 @@ private slots:
     void printButtonIsInPlace() {
         WindowHarness h;
         auto* print = h.find<QPushButton>("NameListPrint");
-        QCOMPARE(print->text(), u"Print"_s);
+        QCOMPARE(print->text(), u"&Print"_s);
         QCOMPARE(print->geometry(), QRect(528, 112, 121, 41));
         QCOMPARE(h.window.pairNamesPage().printButton(), print);
         QCOMPARE(h.window.pairNamesPage().grid(), h.grid("PairNameGrid"));

@@ -15,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using quorvane::print::DestinationState;
 using quorvane::print::PrintDestination;
@@ -83,7 +84,7 @@ void playTwoRounds(WindowHarness& h) {
             raw->setCell(4, t + 3, board2[t]);
         }
     };
-    typeScores({u"620"_s, u"-90"_s, u"140"_s}, {u"-200"_s, u"1430"_s, u"0"_s});
+    typeScores({u"630"_s, u"-90"_s, u"140"_s}, {u"-200"_s, u"1430"_s, u"0"_s});
     h.click("NextRound");
     typeScores({u"420"_s, u"450"_s, u"-50"_s}, {u"100"_s, u"-100"_s, u"600"_s});
     QVERIFY(h.showPage(u"Standings"_s));
@@ -186,7 +187,7 @@ private slots:
         h.prompts.clearShown();
 
         h.click(qPrintable(button));
-        QCOMPARE(h.prompts.messages(), QStringList{confirmation});
+        QCOMPARE(h.prompts.announcements(), QStringList{confirmation});
         QCOMPARE(h.prompts.errors(), QStringList());
         QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
         QCOMPARE(record.documentName, record.texts.front().text + u" - Merriton Swiss Pairs"_s);
@@ -201,8 +202,37 @@ private slots:
         h.prompts.clearShown();
         record.log.clear();
         QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
-        QCOMPARE(h.prompts.messages(), QStringList{confirmation});
+        QCOMPARE(h.prompts.announcements(), QStringList{confirmation});
         QCOMPARE(record.log, (QStringList{u"beginDoc"_s, u"endDoc"_s}));
+    }
+
+    // The Draw page's second print command: the draw the search made, each table's reasons under
+    // it, confirmed as a Print button's printout is.
+    void drawWithReasonsPrintsEachTablesReasons() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.setUpEvent(u"6"_s, u"2"_s, u"2"_s, u"4"_s);
+        QVERIFY(h.showPage(u"Draw"_s));
+        h.prompts.answerDrawBasis(0);
+        h.click("SetupDraw");
+        QVERIFY(h.model().RoundList[1].Explanation);
+        RecordingSurface record = largeSheet();
+        printInto(h, record);
+        h.click("PrintReasonsButton");
+        QCOMPARE(h.prompts.announcements(),
+                 QStringList{u"Sent the draw with reasons to the printer Office."_s});
+        QVERIFY(textCalled(record, u"Drawn at random."_s));
+        const quorvane::RoundRec& round = h.model().RoundList[1];
+        for (int t = 1; t <= 3; ++t) {
+            QVERIFY(textCalled(
+                record, u"Table %1: %2 - %3"_s.arg(t).arg(round.NSPair[t]).arg(round.EWPair[t])));
+            const auto reasons = [&](const RecordedText& text) {
+                return text.text.startsWith(u"Table %1: "_s.arg(t)) &&
+                       text.text.endsWith(u" play "_s + u"Pair %1"_s.arg(round.EWPair[t]) +
+                                          u". Random draw."_s);
+            };
+            QVERIFY(std::any_of(record.texts.begin(), record.texts.end(), reasons));
+        }
     }
 
     // The Standings after round 2 on a sheet 2000 wide: the title in its label's 18 points, the
@@ -388,7 +418,7 @@ private slots:
         QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
         QCOMPARE(h.prompts.questions().size(), 1);
         QVERIFY2(h.prompts.errors().isEmpty(), qPrintable(h.prompts.errors().join(u'\n')));
-        QCOMPARE(h.prompts.messages(),
+        QCOMPARE(h.prompts.announcements(),
                  QStringList{u"Sent the results sheets to the printer Office."_s});
         QStringList printed;
         for (const RecordedText& text : record.texts) {
@@ -411,9 +441,11 @@ private slots:
         h.prompts.clearShown();
         h.click("StandingsPrintButton");
 
-        QCOMPARE(h.prompts.errors(),
-                 QStringList{
-                     u"No printer is installed on this computer, so nothing has been printed."_s});
+        QCOMPARE(
+            h.prompts.errors(),
+            QStringList{
+                u"No printer is installed on this computer, so nothing has been printed. File, "
+                u"Export, \"PDF of this page...\" writes the page to a PDF file instead."_s});
         QCOMPARE(h.prompts.messages(), QStringList());
     }
 
@@ -519,15 +551,23 @@ private slots:
         QVERIFY(h.prompts.shown().empty());
         QVERIFY(record.log.isEmpty());
 
+        // Event Setup prints nothing: its print commands are disabled, Ctrl+P with them, and
+        // enabled again on a page with a table.
         QVERIFY(h.showPage(u"Event Setup"_s));
         h.prompts.clearShown();
-        h.find<QAction>("PrintWithDialog")->trigger();
-        h.find<QAction>("PrintPreview")->trigger();
+        for (const char* name : {"PrintPage", "PrintPreview", "PrintWithDialog"}) {
+            QVERIFY2(!h.find<QAction>(name)->isEnabled(), name);
+        }
         // The offscreen platform gives the window back no activation when a dialog closes.
         h.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&h.window));
         QTest::keySequence(&h.window, QKeySequence(u"Ctrl+P"_s));
-        QCOMPARE(h.prompts.messages(), QStringList(3, u"This page has no table to print."_s));
+        QVERIFY(h.prompts.shown().empty());
+        QVERIFY(record.log.isEmpty());
+        QVERIFY(h.showPage(u"Standings"_s));
+        for (const char* name : {"PrintPage", "PrintPreview", "PrintWithDialog"}) {
+            QVERIFY2(h.find<QAction>(name)->isEnabled(), name);
+        }
     }
 };
 

@@ -1,16 +1,21 @@
 #include "engine/Model.h"
 #include "support/ModalAnswer.h"
+#include "support/ScreenReader.h"
 #include "ui/prompts/QtPrompts.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 using quorvane::test::ModalAnswer;
 using quorvane::ui::FileDialogKind;
 using quorvane::ui::QtPrompts;
+using quorvane::ui::RecoveryChoice;
 using quorvane::ui::SaveChoice;
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,13 +27,19 @@ struct BoxSeen {
     QMessageBox::StandardButtons buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
+    QStringList captions;
 };
 
 std::function<void(QWidget*)> press(QMessageBox::StandardButton button, BoxSeen& seen) {
     return [button, &seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
-        seen = {box->text(), box->standardButtons(), box->icon(), box->textFormat()};
+        QStringList captions;
+        for (const QAbstractButton* answer : box->buttons()) {
+            captions << answer->text();
+        }
+        captions.sort();
+        seen = {box->text(), box->standardButtons(), box->icon(), box->textFormat(), captions};
         box->button(button)->click();
     };
 }
@@ -50,6 +61,7 @@ private slots:
         QVERIFY(answer.answered());
         QCOMPARE(seen.text, u"Please start the event first."_s);
         QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.captions, QStringList{u"&OK"_s});
     }
 
     void questionHasYesAndNo_data() {
@@ -65,6 +77,36 @@ private slots:
         QCOMPARE(prompts.askYesNo(u"Restart?"_s), yes);
         QVERIFY(answer.answered());
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.captions, (QStringList{u"&No"_s, u"&Yes"_s}));
+    }
+
+    // A routine success needs no key: it stands in the status bar for ten seconds, a screen
+    // reader hears of it, and it then goes.
+    void successIsAnnouncedInTheStatusBar() {
+        QMainWindow window;
+        QtPrompts prompts;
+        prompts.setWindow(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList heard;
+        const quorvane::test::ScreenReader reader([&](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Alert || event->type() == QAccessible::NameChanged) {
+                heard << event->accessibleInterface()->text(QAccessible::Name);
+            }
+        });
+        prompts.announce(u"OK, all information has been saved to /tmp/a.sbk"_s);
+        auto* label = window.statusBar()->findChild<QLabel*>(u"StatusAnnouncement"_s);
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->text(), u"OK, all information has been saved to /tmp/a.sbk"_s);
+        if (reader.listens()) {
+            QVERIFY(heard.contains(u"OK, all information has been saved to /tmp/a.sbk"_s));
+        }
+        auto* timer = window.findChild<QTimer*>(u"StatusAnnouncementTimer"_s);
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 10'000);
+        timer->setInterval(1);
+        timer->start();
+        QTRY_COMPARE(label->text(), QString());
     }
 
     void errorIsShownAsCritical() {
@@ -130,9 +172,39 @@ private slots:
         QVERIFY(cancelIsEscape);
         QCOMPARE(seen.text, u"Save them first?"_s);
         QCOMPARE(seen.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(seen.captions, (QStringList{u"&Cancel"_s, u"&Discard"_s, u"&Save"_s}));
     }
 
     // Each kind of dialog with its title, button, filters and start folder, proposing the name.
+    // The recovery offer: Return restores, Escape puts it off, and each answer has its key.
+    void recoveryOfferDefaultsToRestore_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(RecoveryChoice::Restore);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(RecoveryChoice::NotNow);
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << int(RecoveryChoice::Discard);
+        QTest::newRow("Alt+N") << int(Qt::Key_N) << int(RecoveryChoice::NotNow);
+    }
+    void recoveryOfferDefaultsToRestore() {
+        QFETCH(int, key);
+        QtPrompts prompts;
+        QStringList buttons;
+        ModalAnswer answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            const bool letter = key == Qt::Key_D || key == Qt::Key_N;
+            QTest::keyClick(box, Qt::Key(key), letter ? Qt::AltModifier : Qt::NoModifier);
+        });
+        const RecoveryChoice choice = prompts.askRecovery(u"Restore the unsaved event?"_s);
+        QVERIFY(answer.answered());
+        QTEST(int(choice), "choice");
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{u"&Discard"_s, u"&Not Now"_s, u"&Restore"_s}));
+    }
+
     void fileDialogsOfEachKind_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("title");

@@ -1,7 +1,9 @@
 #include "engine/Model.h"
 #include "support/CellFit.h"
+#include "support/GridTyping.h"
 #include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
+#include "support/WindowHarness.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/RawScoresPage.h"
 
@@ -11,6 +13,7 @@
 #include <memory>
 
 using namespace quorvane;
+using namespace Qt::Literals::StringLiterals;
 using quorvane::test::PageUnderTest;
 using quorvane::test::rowOf;
 using quorvane::ui::RawScoresPage;
@@ -35,7 +38,9 @@ class RawScoresPageTest : public QObject {
     // Board position b at table t, as the director types it.
     void type(int t, int b, const QString& score) { grid()->setCell(b + 2, t + 2, score); }
     // The four tables of one board from the scoring examples: 620 and -50 are left out and the
-    // datum is 435; North-South's IMPs are 0, 0, -10 and 5.
+    // datum is 435; North-South's IMPs are 0, 0, -10 and 5. No deal gives 620 on board 1, with
+    // neither side vulnerable: kept, it is an adjusted score.
+    static inline const QString Adjusted620 = u"1 score no deal can give: table 4 board 1"_s;
     void typeTheFourTableBoard() {
         const QStringList scores{QStringLiteral("420"), QStringLiteral("450"),
                                  QStringLiteral("-50"), QStringLiteral("620")};
@@ -45,6 +50,94 @@ class RawScoresPageTest : public QObject {
     }
 
 private slots:
+    // Round 2 plays boards 5 to 8 (NS, EW, both and none vulnerable). A score no deal gives is
+    // marked the moment it is typed, in the error colour with the reason as its tooltip, and
+    // unmarked once mended; one read from the event is marked when the page is filled.
+    void aScoreNoDealGivesIsMarkedAtOnce_data() {
+        QTest::addColumn<int>("board");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("4200 on board 5")
+            << 1 << u"4200"_s
+            << u"No deal scores 4200 for North-South on board 5 (NS vulnerable)"_s;
+        QTest::newRow("-425 on board 6")
+            << 2 << u"-425"_s
+            << u"No deal scores -425 for North-South on board 6 (EW vulnerable)"_s;
+        QTest::newRow("10 on board 8")
+            << 4 << u"10"_s << u"No deal scores 10 for North-South on board 8 (none vulnerable)"_s;
+        QTest::newRow("620 on board 8")
+            << 4 << u"620"_s
+            << u"No deal scores 620 for North-South on board 8 (none vulnerable)"_s;
+        QTest::newRow("620 on board 7") << 3 << u"620"_s << QString();
+        QTest::newRow("-7600 on board 7") << 3 << u"-7600"_s << QString();
+        QTest::newRow("passed out") << 1 << u"0"_s << QString();
+    }
+    void aScoreNoDealGivesIsMarkedAtOnce() {
+        QFETCH(int, board);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        test::WindowHarness h;
+        QVERIFY(h.start());
+        h.setUpEvent(u"4"_s, u"2"_s, u"4"_s, u"8"_s);
+        seat(h.model(), 1, {{1, 2}, {3, 4}});
+        seat(h.model(), 2, {{1, 3}, {2, 4}});
+        h.model().CurrentRound = 2;
+        h.showPage(u"Raw Scores"_s);
+        StringGrid* raw = h.grid("PairNScoreGrid");
+        quorvane::test::typeIntoCell(raw, board + 2, 4, typed);
+        QTRY_COMPARE(raw->cell(board + 2, 4), typed);
+        QCOMPARE(raw->cellNote(board + 2, 4), note);
+        const QModelIndex cell = raw->model()->index(4, board + 2);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), note);
+        QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), !note.isEmpty());
+        if (note.isEmpty()) {
+            return;
+        }
+        QVERIFY(cell.data(Qt::BackgroundRole) !=
+                raw->model()->index(3, board + 2).data(Qt::BackgroundRole));
+
+        // Read back with the page left, the score comes back marked; mended, the mark goes.
+        h.prompts.answerYesNo(false);
+        h.showPage(u"Standings"_s);
+        h.showPage(u"Raw Scores"_s);
+        QCOMPARE(raw->cellNote(board + 2, 4), note);
+        quorvane::test::typeIntoCell(raw, board + 2, 4, u"-100"_s);
+        QTRY_COMPARE(raw->cell(board + 2, 4), u"-100"_s);
+        QCOMPARE(raw->cellNote(board + 2, 4), QString());
+        QVERIFY(!cell.data(Qt::BackgroundRole).isValid());
+    }
+
+    // A score cell takes a whole number as it is typed; every other key is refused.
+    void aScoreCellTakesOnlyAWholeNumber_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("a score") << u"420"_s << u"420"_s;
+        QTest::newRow("East-West's") << u"-1430"_s << u"-1430"_s;
+        QTest::newRow("with a plus") << u"+50"_s << u"+50"_s;
+        QTest::newRow("letters") << u"abc"_s << QString();
+        QTest::newRow("letters among digits") << u"4a2b0"_s << u"420"_s;
+        QTest::newRow("hexadecimal") << u"$1F"_s << u"1"_s;
+        QTest::newRow("a sign inside") << u"4-2"_s << u"42"_s;
+        QTest::newRow("two signs") << u"--5"_s << u"-5"_s;
+        QTest::newRow("a decimal point") << u"42.5"_s << u"425"_s;
+        QTest::newRow("blank") << u" 420 "_s << u"420"_s;
+        QTest::newRow("too many digits") << u"1234567"_s << u"12345"_s;
+    }
+    void aScoreCellTakesOnlyAWholeNumber() {
+        QFETCH(QString, keys);
+        QFETCH(QString, cell);
+        test::WindowHarness h;
+        QVERIFY(h.start());
+        h.setUpEvent(u"4"_s, u"1"_s, u"2"_s, u"2"_s);
+        h.showPage(u"Draw"_s);
+        h.prompts.answerDrawBasis(0);
+        h.click("SetupDraw");
+        h.showPage(u"Raw Scores"_s);
+        StringGrid* raw = h.grid("PairNScoreGrid");
+        quorvane::test::typeIntoCell(raw, 3, 3, keys);
+        QTRY_COMPARE(raw->cell(3, 3), cell);
+    }
+
     // Round 3 of 4 boards from a set of 12 starts at board 9.
     void showsBoardsPairsAndEmptyScores() {
         auto model = smallEvent(6, 3, 4, 12);
@@ -94,15 +187,57 @@ private slots:
                                       QStringLiteral("EW Pair")}));
     }
 
+    // Leaving a complete round with two scores no deal gives lists both in one message, then
+    // asks once for each. A No leaves the round unscored and is asked again on leaving; a score
+    // kept is not asked about again while it stands.
+    void aScoreNoDealGivesIsKeptAfterOneConfirmation() {
+        auto model = smallEvent(4, 2, 4, 8);
+        seat(*model, 2, {{1, 3}, {2, 4}});
+        model->CurrentRound = 2;
+        open(std::move(model));
+        const QStringList scores{u"4200"_s, u"110"_s, u"-620"_s, u"400"_s,
+                                 u"-100"_s, u"140"_s, u"-100"_s, u"425"_s};
+        for (int i = 0; i < 8; ++i) {
+            type(i / 4 + 1, i % 4 + 1, scores[i]);
+        }
+        m->prompts.answerYesNo(true);
+        m->prompts.answerYesNo(false);
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{u"2 scores no deal can give: table 1 board 5, table 2 board 8"_s});
+        QCOMPARE(m->prompts.questions(),
+                 (QStringList{u"No deal scores 4200 for North-South on board 5 (NS vulnerable). "
+                              u"Keep it at table 1 as an adjusted score?"_s,
+                              u"No deal scores 425 for North-South on board 8 (none vulnerable). "
+                              u"Keep it at table 2 as an adjusted score?"_s}));
+        QVERIFY(!m->model->RoundList[2].ScoresDone);
+        QCOMPARE(m->model->RoundList[2].RawScore[1][1], 4200);
+
+        m->prompts.clearShown();
+        m->prompts.answerYesNo(true);
+        m->page->RawExit();
+        QCOMPARE(m->prompts.messages(),
+                 QStringList{u"1 score no deal can give: table 2 board 8"_s});
+        QCOMPARE(m->prompts.questions().size(), 1);
+        QVERIFY(m->model->RoundList[2].ScoresDone);
+
+        m->prompts.clearShown();
+        m->page->RawExit();
+        QVERIFY(m->prompts.shown().empty());
+        QVERIFY2(m->prompts.unscripted().isEmpty(), qPrintable(m->prompts.unscripted()));
+    }
+
     // Two tables of six boards, with board 3 missing at table 2, board 5 at table 1 and letters
-    // at board 6 of table 2: one warning, for the first in table order, and every cell stored.
-    void warnsOnceForTheFirstMissingScoreAndStoresTheRest() {
+    // at board 6 of table 2: one warning naming all three in table order, and every cell
+    // stored.
+    void oneWarningNamesEveryMissingScoreAndTheRestAreStored() {
         auto model = smallEvent(4, 1, 6, 6);
         seat(*model, 1, {{1, 2}, {3, 4}});
         open(std::move(model));
+        const int scores[] = {110, 120, 130, 140, 150, 170};
         for (int t = 1; t <= 2; ++t) {
             for (int b = 1; b <= 6; ++b) {
-                type(t, b, QString::number(10 * (t * 10 + b)));
+                type(t, b, QString::number(scores[b - 1]));
             }
         }
         type(2, 3, QString());
@@ -110,14 +245,15 @@ private slots:
         type(2, 6, QStringLiteral("abc"));
         type(1, 2, QStringLiteral("-420"));
         m->page->RawExit();
-        QCOMPARE(m->prompts.messages(),
-                 QStringList{QStringLiteral("Warning: Still need score for board 5 at table 1!")});
+        QCOMPARE(
+            m->prompts.messages(),
+            QStringList{u"3 scores missing: table 1 board 5, table 2 board 3, table 2 board 6"_s});
         const RoundRec& round = m->model->RoundList[1];
         QCOMPARE(round.RawScore[2][3], MissingScore);
         QCOMPARE(round.RawScore[1][5], MissingScore);
         QCOMPARE(round.RawScore[2][6], MissingScore);
         QCOMPARE(round.RawScore[1][2], -420);
-        QCOMPARE(round.RawScore[2][5], 250);
+        QCOMPARE(round.RawScore[2][5], 150);
         QVERIFY(!round.ScoresDone);
         QVERIFY(!round.DatumsDone);
     }
@@ -131,8 +267,7 @@ private slots:
         type(1, 1, QStringLiteral("420"));
         type(1, 2, QStringLiteral("abc"));
         type(2, 1, QStringLiteral("-50"));
-        const QString secondBoard =
-            QStringLiteral("Warning: Still need score for board 2 at table 1!");
+        const QString secondBoard = u"2 scores missing: table 1 board 2, table 2 board 2"_s;
         for (int leaving = 0; leaving < 2; ++leaving) {
             m->page->RawExit();
             QCOMPARE(m->prompts.messages(), QStringList{secondBoard});
@@ -141,8 +276,7 @@ private slots:
         }
         type(1, 2, QStringLiteral("100"));
         m->page->RawExit();
-        QCOMPARE(m->prompts.messages(),
-                 QStringList{QStringLiteral("Warning: Still need score for board 2 at table 2!")});
+        QCOMPARE(m->prompts.messages(), QStringList{u"1 score missing: table 2 board 2"_s});
         m->prompts.clearShown();
         type(2, 2, QStringLiteral("0"));
         type(2, 1, QStringLiteral("-90"));
@@ -162,7 +296,33 @@ private slots:
         open(std::move(model));
         m->page->RawExit();
         QCOMPARE(m->prompts.messages(),
-                 QStringList{QStringLiteral("Warning: Still need score for board 5 at table 1!")});
+                 QStringList{u"4 scores missing: table 1 board 5, table 1 board 6, table 1 board "
+                             u"7, table 1 board 8"_s});
+    }
+
+    // A round hardly begun at the largest event: the first twenty cells named, the rest
+    // counted, in one message.
+    void aLongListNamesTheFirstCellsAndCountsTheRest() {
+        auto model = smallEvent(1000, 1, 8, 8);
+        std::vector<std::pair<int, int>> tables;
+        for (int t = 1; t <= 500; ++t) {
+            tables.emplace_back(2 * t - 1, 2 * t);
+        }
+        seat(*model, 1, tables);
+        open(std::move(model));
+        type(1, 1, u"420"_s);
+        m->page->RawExit();
+        QStringList named;
+        for (int b = 2; b <= 8; ++b) {
+            named << u"table 1 board %1"_s.arg(b);
+        }
+        for (int t = 2; named.size() < 20; ++t) {
+            for (int b = 1; b <= 8 && named.size() < 20; ++b) {
+                named << u"table %1 board %2"_s.arg(t).arg(b);
+            }
+        }
+        QCOMPARE(m->prompts.messages(), QStringList{u"3999 scores missing: "_s +
+                                                    named.join(u", "_s) + u" and 3979 more"_s});
     }
 
     void computeDatumsScoresPostsAndShowsTheDatums() {
@@ -170,8 +330,9 @@ private slots:
         seat(*m->model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
         m->page->RawEnter();
         typeTheFourTableBoard();
+        m->prompts.answerYesNo(true);
         QTest::mouseClick(button("RawScoresDatumButton"), Qt::LeftButton);
-        QVERIFY(m->prompts.messages().isEmpty());
+        QCOMPARE(m->prompts.messages(), QStringList{Adjusted620});
         QCOMPARE(grid()->cell(3, 1), QStringLiteral("435"));
         const RoundRec& round = m->model->RoundList[1];
         QVERIFY(round.ScoresDone);
@@ -255,14 +416,15 @@ private slots:
         seat(*m->model, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
         m->page->RawEnter();
         typeTheFourTableBoard();
+        m->prompts.answerYesNo(true);
         m->page->RawExit();
-        QVERIFY(m->prompts.messages().isEmpty());
+        QCOMPARE(m->prompts.messages(), QStringList{Adjusted620});
+        m->prompts.clearShown();
 
         m->page->RawEnter();
         type(3, 1, QString());
         m->page->RawExit();
-        QCOMPARE(m->prompts.messages(),
-                 QStringList{QStringLiteral("Warning: Still need score for board 1 at table 3!")});
+        QCOMPARE(m->prompts.messages(), QStringList{u"1 score missing: table 3 board 1"_s});
         const RoundRec& round = m->model->RoundList[1];
         QCOMPARE(round.RawScore[3][1], MissingScore);
         QVERIFY(round.ScoresDone && round.DatumsDone);

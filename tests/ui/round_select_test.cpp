@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString());
         auto* ok = dialog.findChild<QPushButton*>(u"RndSelOK"_s);
         QCOMPARE(ok->geometry(), QRect(24, 136, 75, 25));
-        QCOMPARE(ok->text(), u"OK"_s);
+        QCOMPARE(ok->text(), u"&OK"_s);
     }
 
     void theChoiceIsTheItemSelectedWhenOKIsClicked() {
@@ -122,18 +122,38 @@ private slots:
             QTest::mouseClick(item(*dialog, u"Use standings after round 1"_s), Qt::LeftButton);
             QTest::mouseClick(dialog->findChild<QPushButton*>(u"RndSelOK"_s), Qt::LeftButton);
         });
-        QCOMPARE(prompts.chooseDrawBasis(*model), 1);
+        QCOMPARE(prompts.chooseDrawBasis(*model), std::optional<int>(1));
         QVERIFY(answer.answered());
     }
 
-    // The dialog has no cancel: closing it with its close box keeps the selection.
-    void closingTheDialogKeepsTheSelection() {
+    // Return takes the selection; Cancel, Escape and the close box make no choice.
+    void onlyOKMakesAChoice_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("Return") << u"Return"_s << true;
+        QTest::newRow("Cancel") << u"Cancel"_s << false;
+        QTest::newRow("Escape") << u"Escape"_s << false;
+        QTest::newRow("close box") << u"close"_s << false;
+    }
+    void onlyOKMakesAChoice() {
+        QFETCH(QString, how);
+        QFETCH(bool, chosen);
         const auto model = eventWithScoredRounds(8, upTo(2));
         QWidget window;
         quorvane::ui::QtPrompts prompts;
         prompts.setWindow(&window);
-        ModalAnswer answer([](QWidget* dialog) { dialog->close(); });
-        QCOMPARE(prompts.chooseDrawBasis(*model), 2);
+        ModalAnswer answer([how](QWidget* dialog) {
+            if (how == u"Cancel"_s) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>(u"RndSelCancel"_s),
+                                  Qt::LeftButton);
+            } else if (how == u"close"_s) {
+                dialog->close();
+            } else {
+                QTest::keyClick(dialog, how == u"Return"_s ? Qt::Key_Return : Qt::Key_Escape);
+            }
+        });
+        QCOMPARE(prompts.chooseDrawBasis(*model),
+                 chosen ? std::optional<int>(2) : std::optional<int>());
         QVERIFY(answer.answered());
     }
 };

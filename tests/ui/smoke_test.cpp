@@ -18,7 +18,7 @@ private slots:
         TSwissPairs window(prompts, random);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane Scoring Program"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Untitled[*] - Quorvane Scoring Program"));
         QVERIFY(window.findChild<QTabWidget*>(QStringLiteral("PageControl1")));
 
         auto* quit = window.findChild<QAction*>(QStringLiteral("Quit"));

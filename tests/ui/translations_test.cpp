@@ -61,7 +61,8 @@ private slots:
         QVERIFY(!translators.empty());
         WindowHarness harness;
         QVERIFY(harness.start());
-        QCOMPARE(harness.window.windowTitle(), QStringLiteral("Quorvane Turnierauswertung"));
+        QCOMPARE(harness.window.windowTitle(),
+                 QStringLiteral("Untitled[*] - Quorvane Turnierauswertung"));
         QCOMPARE(harness.pageControl()->tabText(0), QStringLiteral("Turnierangaben"));
         QCOMPARE(harness.pageControl()->tabText(1), QStringLiteral("Pair Names"));
 
@@ -104,7 +105,8 @@ private slots:
         const auto translators = installTranslations(QLocale(QLocale::French), m_folder.path());
         WindowHarness harness;
         QVERIFY(harness.start());
-        QCOMPARE(harness.window.windowTitle(), QStringLiteral("Quorvane Scoring Program"));
+        QCOMPARE(harness.window.windowTitle(),
+                 QStringLiteral("Untitled[*] - Quorvane Scoring Program"));
         QCOMPARE(harness.pageControl()->tabText(0), QStringLiteral("Event Setup"));
         harness.click("PreviousRound");
         QCOMPARE(harness.prompts.messages(),

@@ -1,5 +1,6 @@
 #include "engine/EventFile.h"
 #include "engine/Model.h"
+#include "engine/ScoreCells.h"
 #include "support/GridTyping.h"
 #include "support/WindowHarness.h"
 #include "ui/history/EventHistory.h"
@@ -84,13 +85,16 @@ void typeScore(WindowHarness& h, int table, int board, const QString& score) {
     typeCell(h.grid("PairNScoreGrid"), board + 2, table + 2, score);
 }
 
-// Every score of the current round but the last; leaving the page then scores nothing.
+// Every score of the current round but the last; leaving the page then scores nothing. Part
+// scores, which a deal gives whoever is vulnerable, so no score needs confirming.
 void typeAllScoresButOne(WindowHarness& h) {
     h.showPage(u"Raw Scores"_s);
+    const int scores[] = {110, 140, -110, 90, -140, 120, -90};
+    int next = 0;
     for (int t = 1; t <= 4; ++t) {
         for (int b = 1; b <= 2; ++b) {
             if (t < 4 || b < 2) {
-                typeScore(h, t, b, QString::number(10 * (t * 7 + b * 3) - 200));
+                typeScore(h, t, b, QString::number(scores[next++]));
             }
         }
     }
@@ -117,6 +121,15 @@ void applySetup(WindowHarness& h, const QString& pairs, const QString& name, boo
     h.showPage(Standings);
 }
 
+// Random Scores gives scores no deal can; leaving the page then asks, cell by cell, whether to
+// keep them as adjusted scores.
+void keepAdjustedScores(WindowHarness& h) {
+    const auto& round = h.model().RoundList[h.model().CurrentRound];
+    for (std::size_t cell = 0; cell < quorvane::impossibleScores(h.model(), round).size(); ++cell) {
+        h.prompts.answerYesNo(true);
+    }
+}
+
 class Files {
 public:
     // Saves the event under a new name, as Save As does, and gives the file's bytes.
@@ -133,10 +146,12 @@ private:
     int m_saved = 0;
 };
 
-// The file with the current round, the last number of its third line, left out.
+// The file with the current round, the last number of its line of counts, left out: the third
+// line, or the fourth after the line that marks a file with rulings.
 QByteArray withoutCurrentRound(QByteArray file) {
+    const int countsLine = file.contains("\nneeds-a-newer-Quorvane ") ? 4 : 3;
     qsizetype lineEnd = -1;
-    for (int line = 0; line < 3; ++line) {
+    for (int line = 0; line < countsLine; ++line) {
         lineEnd = file.indexOf('\n', lineEnd + 1);
     }
     const qsizetype lastBlank = file.lastIndexOf(' ', lineEnd);
@@ -209,6 +224,7 @@ private slots:
              [](WindowHarness& h) {
                  h.showPage(u"Raw Scores"_s);
                  h.find<QPushButton>("RandomScores")->click();
+                 keepAdjustedScores(h);
                  h.showPage(Standings);
              },
              {u"Random Scores for Round 1"_s, u"Score Round 1"_s}},
@@ -218,16 +234,18 @@ private slots:
                  typeName(h, 2, LongName);
                  h.showPage(u"Raw Scores"_s);
                  h.find<QPushButton>("RandomScores")->click();
+                 keepAdjustedScores(h);
                  h.showPage(Standings);
                  h.window.NextRoundClick();
              },
-             [](WindowHarness& h) { applySetup(h, u"8"_s, u"Spring Swiss"_s, true); },
+             [](WindowHarness& h) { applySetup(h, u"10"_s, u"Spring Swiss"_s, true); },
              {u"Restart Event"_s}},
             {"growing the event",
              [](WindowHarness& h) {
                  setUpSmallEvent(h), setUpDraw(h);
                  h.showPage(u"Raw Scores"_s);
                  h.find<QPushButton>("RandomScores")->click();
+                 keepAdjustedScores(h);
                  h.showPage(Standings);
              },
              [](WindowHarness& h) { applySetup(h, u"10"_s, u"Spring Swiss & Co"_s, false); },
@@ -237,6 +255,7 @@ private slots:
                  setUpSmallEvent(h), setUpDraw(h);
                  h.showPage(u"Raw Scores"_s);
                  h.find<QPushButton>("RandomScores")->click();
+                 keepAdjustedScores(h);
                  h.showPage(Standings);
              },
              [](WindowHarness& h) { applySetup(h, u"6"_s, u"Spring <Swiss>"_s, false); },
@@ -451,7 +470,7 @@ private slots:
         QVERIFY(h.model().RoundList[1].ScoresDone);
         const QByteArray before = files.save(h);
 
-        applySetup(h, u"1000"_s, u"Largest Swiss"_s, true);
+        applySetup(h, u"998"_s, u"Largest Swiss"_s, true);
         QCOMPARE(menuText(h, "Undo"), u"Undo Restart Event"_s);
         const QByteArray after = files.save(h);
         QVERIFY(after != before);
@@ -490,7 +509,7 @@ private slots:
                 QFile::encodeName(QDir(recovery).filePath(u"unsaved-event.sbk"_s)).toStdString());
         }
         QVERIFY(stackOf(h).canUndo());
-        h.prompts.answerYesNo(true);
+        h.prompts.answerRecovery(quorvane::ui::RecoveryChoice::Restore);
         h.window.beginSession(quorvane::ui::Settings::transient(), recovery);
         QCOMPARE(h.model().PairList[2].Name, LongName.toStdString());
         QVERIFY(!stackOf(h).canUndo());
@@ -516,7 +535,7 @@ private slots:
         const auto pick = [&random](int n) {
             return std::uniform_int_distribution<int>(0, n - 1)(random);
         };
-        const QStringList scores = {u"50"_s, u"-420"_s, u"110"_s, QString(), u"abc"_s};
+        const QStringList scores = {u"50"_s, u"-420"_s, u"110"_s, QString(), u"-90"_s};
         enum Move { Score, Name, Random, Datums, Draw, Round, Setup, Undo, Redo, Moves };
         for (int move = 0; move < 120; ++move) {
             const int before = stackOf(h).index();
@@ -575,7 +594,11 @@ private slots:
                 states[now] = saved;
             }
         }
-        QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
+        // Random Scores gives scores no deal can; the questions whether to keep them are answered
+        // No, which leaves the round unscored: a path the series takes too.
+        for (const QString& line : h.prompts.unscripted().split(u'\n', Qt::SkipEmptyParts)) {
+            QVERIFY2(line.endsWith(u"as an adjusted score?\""_s), qPrintable(line));
+        }
     }
 };
 

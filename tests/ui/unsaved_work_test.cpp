@@ -16,6 +16,7 @@
 using quorvane::EventModel;
 using quorvane::MissingScore;
 using quorvane::test::WindowHarness;
+using quorvane::ui::RecoveryChoice;
 using quorvane::ui::SaveChoice;
 using quorvane::ui::Settings;
 using namespace Qt::Literals::StringLiterals;
@@ -105,7 +106,7 @@ private slots:
         h.prompts.clearShown();
         const QString path = folder.filePath(u"Swiss001.sbk"_s);
         saveTo(h, path);
-        QCOMPARE(h.prompts.messages(), QStringList{savedMessage(path)});
+        QCOMPARE(h.prompts.announcements(), QStringList{savedMessage(path)});
 
         const auto file = loaded(path);
         const quorvane::RoundRec& round = file->RoundList[1];
@@ -116,12 +117,16 @@ private slots:
         QCOMPARE(round.ScoresDone, complete);
         QCOMPARE(round.DatumsDone, complete);
         QCOMPARE(file->PairList[round.NSPair[1]].RoundVPs[1] != 0, complete);
+        // The page still shown shows what was saved: the datums of a round scored, none else.
+        const quorvane::ui::StringGrid* raw = h.grid("PairNScoreGrid");
+        const QStringList datums{complete ? QString::number(round.Datum[1]) : QString(),
+                                 complete ? QString::number(round.Datum[2]) : QString()};
+        QCOMPARE((QStringList{raw->cell(3, 1), raw->cell(4, 1)}), datums);
 
         h.prompts.clearShown();
         h.showPage(u"Standings"_s);
         QCOMPARE(h.prompts.messages(),
-                 complete ? QStringList()
-                          : QStringList{u"Warning: Still need score for board 2 at table 2!"_s});
+                 complete ? QStringList() : QStringList{u"1 score missing: table 2 board 2"_s});
         QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
     }
 
@@ -140,14 +145,14 @@ private slots:
         }
         const QString path = folder.filePath(u"Swiss001.sbk"_s);
         saveTo(h, path);
-        QCOMPARE(h.prompts.messages(), QStringList{savedMessage(path)});
+        QCOMPARE(h.prompts.announcements(), QStringList{savedMessage(path)});
         QCOMPARE(loaded(path)->RoundList[1].NSPair[1], 4);
         QVERIFY(loaded(path)->RoundList[1].DrawDone);
 
         quorvane::test::typeIntoCell(grid, 2, 2, u"4"_s); // pair 4 twice
         h.prompts.clearShown();
         trigger(h, "Save");
-        QCOMPARE(h.prompts.messages(), QStringList{savedMessage(path)});
+        QCOMPARE(h.prompts.announcements(), QStringList{savedMessage(path)});
         QCOMPARE(loaded(path)->RoundList[1].EWPair[2], 3);
         QCOMPARE(grid->cell(2, 2), u"4"_s);
     }
@@ -242,20 +247,21 @@ private slots:
         QTRY_COMPARE(h.grid("PairNameGrid")->cell(1, 1), u"Typed Name"_s);
     }
 
-    // The title names the program alone until the event has a file, then the file with the
+    // The title names the event Untitled until it has a file, then the file, each with the
     // mark of unsaved changes; typing marks at once, and a change undone before the page is
     // left is no change.
     void titleShowsTheFileAndItsChanges() {
         QTemporaryDir folder;
         WindowHarness h;
         QVERIFY(h.start());
-        QCOMPARE(h.window.windowTitle(), u"Quorvane Scoring Program"_s);
+        QCOMPARE(h.window.windowTitle(), u"Untitled[*] - Quorvane Scoring Program"_s);
         QVERIFY(!h.window.isWindowModified());
         h.setUpEvent(u"4"_s, u"3"_s, u"2"_s, u"4"_s);
         h.click("NextRound");
         h.click("NextRound");
         QVERIFY(h.window.session().isModified());
-        QCOMPARE(h.window.windowTitle(), u"Quorvane Scoring Program"_s);
+        QCOMPARE(h.window.windowTitle(), u"Untitled[*] - Quorvane Scoring Program"_s);
+        QVERIFY(h.window.isWindowModified());
 
         saveTo(h, folder.filePath(u"Swiss003.sbk"_s));
         QCOMPARE(h.window.windowTitle(), u"Swiss003.sbk[*] - Quorvane Scoring Program"_s);
@@ -363,6 +369,14 @@ private slots:
         model->RoundList[2].RawScore[2][2] = 0;
         model->PairList[4].Place[2] = 1.5;
         QVERIFY(quorvane::ui::fingerprintOf(*model).contents != before.contents);
+        // The same tables drawn again for other reasons: the file's explanation changes.
+        model->RoundList[2].Explanation =
+            quorvane::DrawExplanation{2, 1, {1, 2, 3, 4}, {{1, 2, {}, false}}};
+        const auto drawn = quorvane::ui::fingerprintOf(*model).contents;
+        QVERIFY(drawn != before.contents);
+        model->RoundList[2].Explanation->tables[0].passedOver.push_back(
+            {3, quorvane::PassReason::Met, 1, {}});
+        QVERIFY(quorvane::ui::fingerprintOf(*model).contents != drawn);
     }
 
     // A round scored brings the recovery copy up to date at once, away from the window's
@@ -455,25 +469,41 @@ private slots:
         QVERIFY(h.window.session().isModified());
     }
 
-    // A run that ends without saving leaves its copy; the next run offers it. Yes restores it
-    // as an event with unsaved changes and no file, No removes it. While the first run lives,
-    // a second one neither offers nor takes its copy.
+    // A run that ends without saving leaves its copy; the next run offers it, naming the event
+    // and the file it came from. Restore brings it back as an event with unsaved changes and no
+    // file; Discard, once confirmed, removes it, and a No to the confirmation asks again; Not Now
+    // keeps it, unwritten over, for the next start. While the first run lives, a second one
+    // neither offers nor takes its copy.
     void recoveryIsOfferedAfterACrash_data() {
-        QTest::addColumn<bool>("restore");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
+        QTest::addColumn<QList<RecoveryChoice>>("choices");
+        QTest::addColumn<QList<bool>>("confirmations");
+        QTest::addColumn<bool>("restored");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Restore") << QList{RecoveryChoice::Restore} << QList<bool>() << true
+                                 << false;
+        QTest::newRow("Discard") << QList{RecoveryChoice::Discard} << QList{true} << false << false;
+        QTest::newRow("Discard, not confirmed, then Restore")
+            << QList{RecoveryChoice::Discard, RecoveryChoice::Restore} << QList{false} << true
+            << false;
+        QTest::newRow("Not Now") << QList{RecoveryChoice::NotNow} << QList<bool>() << false << true;
     }
     void recoveryIsOfferedAfterACrash() {
-        QFETCH(bool, restore);
+        QFETCH(QList<RecoveryChoice>, choices);
+        QFETCH(QList<bool>, confirmations);
+        QFETCH(bool, restored);
+        QFETCH(bool, kept);
         QTemporaryDir folder;
         const QString recovery = folder.filePath(u"recovery"_s);
+        const QString eventFile = folder.filePath(u"Thursday.sbk"_s);
         QString copy;
         {
             WindowHarness crashed;
             QVERIFY(crashed.start());
             crashed.window.beginSession(Settings::transient(), recovery);
             copy = crashed.window.session().recoveryPath();
+            crashed.setText("EventName", u"Thursday Swiss at Merriton"_s);
             drawFirstRound(crashed);
+            saveTo(crashed, eventFile);
             typeScore(crashed, 2, 2, 600);
             crashed.showPage(u"Standings"_s);
             QTRY_VERIFY(QFile::exists(copy));
@@ -487,24 +517,43 @@ private slots:
 
         WindowHarness h;
         QVERIFY(h.start());
-        h.prompts.answerYesNo(restore);
+        for (const RecoveryChoice choice : choices) {
+            h.prompts.answerRecovery(choice);
+        }
+        for (const bool yes : confirmations) {
+            h.prompts.answerYesNo(yes);
+        }
         h.window.beginSession(Settings::transient(), recovery);
+        const QString offer = u"Restore the unsaved event from "_s +
+                              QLocale().toString(written, QLocale::ShortFormat) +
+                              u"?\n\nThursday Swiss at Merriton, 17 August, 2002: 0 of 2 rounds "
+                              u"scored; last saved to or opened from "_s +
+                              eventFile + u'.';
+        QCOMPARE(h.prompts.recoveryQuestions(), QStringList(choices.size(), offer));
         QCOMPARE(h.prompts.questions(),
-                 QStringList{u"Restore the unsaved event from "_s +
-                             QLocale().toString(written, QLocale::ShortFormat) + u'?'});
-        QCOMPARE(h.model().NPairs, restore ? 4 : 0);
-        QCOMPARE(h.model().RoundList[1].RawScore[2][2], restore ? 600 : 0);
-        QCOMPARE(h.window.session().isModified(), restore);
+                 QStringList(confirmations.size(),
+                             u"Discard the unsaved event for good? It cannot be brought back."_s));
+        QCOMPARE(h.model().NPairs, restored ? 4 : 0);
+        QCOMPARE(h.model().RoundList[1].RawScore[2][2], restored ? 600 : 0);
+        QCOMPARE(h.window.session().isModified(), restored);
         QCOMPARE(h.window.session().currentFile(), QString());
-        QCOMPARE(h.window.windowTitle(), u"Quorvane Scoring Program"_s);
-        QCOMPARE(QFile::exists(copy), restore);
+        QCOMPARE(QFile::exists(copy), restored || kept);
 
+        // Work in a run that put the offer off writes no copy over the one kept.
+        if (kept) {
+            drawFirstRound(h);
+            typeScore(h, 1, 1, 420);
+            h.showPage(u"Standings"_s);
+            QCOMPARE(QFileInfo(copy).lastModified(), written);
+            QCOMPARE(loaded(copy)->RoundList[1].RawScore[2][2], 600);
+            h.prompts.answerSaveChanges(SaveChoice::Discard);
+        }
         // Discarding the restored event at the end takes its copy with it.
-        if (restore) {
+        if (restored) {
             h.prompts.answerSaveChanges(SaveChoice::Discard);
         }
         h.window.close();
-        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(QFile::exists(copy), kept);
         QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
         QVERIFY(h.prompts.allAnswersUsed());
     }
@@ -520,9 +569,9 @@ private slots:
             broken.write("Name\r\nDate\r\n 2 x\r\n");
         }
         WindowHarness h;
-        h.prompts.answerYesNo(true);
         h.window.beginSession(Settings::transient(), recovery);
         QCOMPARE(h.prompts.errors().size(), 1);
+        QVERIFY(h.prompts.recoveryQuestions().isEmpty());
         QCOMPARE(h.model().NPairs, 0);
         QVERIFY(!h.window.session().isModified());
         QVERIFY(!QFile::exists(QDir(recovery).filePath(u"unsaved-event.sbk"_s)));

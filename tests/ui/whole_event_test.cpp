@@ -1,4 +1,5 @@
 #include "engine/Model.h"
+#include "engine/PossibleScores.h"
 #include "support/GridTyping.h"
 #include "support/PageUnderTest.h"
 #include "ui/frame/TSwissPairs.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace quorvane;
+using namespace Qt::Literals::StringLiterals;
 using quorvane::test::rowOf;
 using quorvane::test::ScriptedPrompts;
 using quorvane::test::ScriptedRandom;
@@ -143,6 +145,7 @@ class WholeEventTest : public QObject {
     ScriptedPrompts m_prompts;
     ScriptedRandom m_random;
     std::unique_ptr<TSwissPairs> m_window;
+    int m_adjustedScores = 0;
 
     template <typename T> T* find(const char* name) const {
         return m_window->findChild<T*>(QString::fromLatin1(name));
@@ -222,6 +225,21 @@ class WholeEventTest : public QObject {
         StringGrid* raw = grid("PairNScoreGrid");
         typeCells(raw, 3, 3, scores);
         QTRY_COMPARE(raw->cell(6, 6), scores.last());
+        keepScoresNoDealGives(play);
+    }
+    // Some of the scores are adjusted ones no deal gives: the director keeps each, once, on
+    // leaving the page.
+    void keepScoresNoDealGives(const RoundPlay& play) {
+        const int firstBoard =
+            m_window->model().RoundList[m_window->model().CurrentRound].FirstBoard;
+        for (const auto& table : play.scores) {
+            for (int b = 0; b < Boards; ++b) {
+                if (!isPossibleScore(table[static_cast<std::size_t>(b)], firstBoard + b)) {
+                    m_prompts.answerYesNo(true);
+                    ++m_adjustedScores;
+                }
+            }
+        }
     }
     void checkIMPs(const IMPResults& expected) {
         showPage(QStringLiteral("IMP Results"));
@@ -307,7 +325,12 @@ private slots:
         STEP(checkStandings(3, standingsAfterRound3()));
 
         STEP(checkIMPs(Round3IMPs));
-        QCOMPARE(m_prompts.messages(), QStringList());
+        // Nothing was said but the list of adjusted scores of a round, and each was asked about.
+        for (const QString& message : m_prompts.messages()) {
+            QVERIFY2(message.contains(u"no deal can give"_s), qPrintable(message));
+        }
+        QCOMPARE(m_prompts.questions().size(), m_adjustedScores);
+        QVERIFY(m_adjustedScores > 0);
         QVERIFY2(m_prompts.unscripted().isEmpty(), qPrintable(m_prompts.unscripted()));
 
         // Saved, and reloaded into the window of a fresh start: every round comes back.
@@ -315,23 +338,24 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("Swiss003.sbk"));
         STEP(fileCommand("Save", path));
         QCOMPARE(m_prompts.fileRequests(), QStringList{QStringLiteral("Swiss003.sbk")});
-        QCOMPARE(m_prompts.messages(),
+        QCOMPARE(m_prompts.announcements(),
                  QStringList{QStringLiteral("OK, all information has been saved to ") + path});
         m_prompts.clearShown();
         STEP(startWindow());
         STEP(fileCommand("Open", path));
-        QCOMPARE(m_prompts.messages(),
+        QCOMPARE(m_prompts.announcements(),
                  QStringList{QStringLiteral("OK, all information has been reloaded from ") + path});
         QCOMPARE(find<QLineEdit>("NumberOfPairs")->text(), QStringLiteral("8"));
         QCOMPARE(m_window->model().CurrentRound, 3);
-        // Leaving the setup page asks to restart the loaded event, which is kept, and goes back
-        // to round 1.
-        m_prompts.answerYesNo(false);
+        // Leaving the setup page untouched keeps the loaded event and its round.
+        STEP(checkIMPs(Round3IMPs));
+        QCOMPARE(m_window->model().CurrentRound, 3);
+        click("PreviousRound");
+        STEP(checkIMPs(Round2IMPsCorrected));
+        click("PreviousRound");
         STEP(checkIMPs(Round1IMPs));
         click("NextRound");
-        STEP(checkIMPs(Round2IMPsCorrected));
         click("NextRound");
-        STEP(checkIMPs(Round3IMPs));
         STEP(checkStandings(3, standingsAfterRound3()));
         QVERIFY(m_prompts.allAnswersUsed());
     }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 
 using quorvane::test::WindowHarness;
 using namespace Qt::Literals::StringLiterals;
@@ -33,6 +34,30 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // At the size the window was drawn at, each page's grid lies wholly inside its page, its
+    // edges and scroll arrows in view, and covers none of the page's buttons.
+    void atTheDesignedSizeNoGridIsCutOrCovers() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        QCOMPARE(h.window.size(), Designed);
+        QTabWidget* tabs = h.pageControl();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QWidget* page = tabs->widget(i);
+            for (const auto* grid : page->findChildren<quorvane::ui::StringGrid*>()) {
+                QVERIFY2(page->rect().contains(grid->geometry()),
+                         qPrintable(tabs->tabText(i) +
+                                    u" is %1 high, its grid ends at %2"_s.arg(page->height())
+                                        .arg(grid->geometry().bottom())));
+                for (const auto* button : page->findChildren<QPushButton*>()) {
+                    QVERIFY2(!button->isVisible() ||
+                                 !grid->geometry().intersects(button->geometry()),
+                             qPrintable(button->objectName()));
+                }
+            }
+        }
+    }
+
     // A control named here follows its grid's right edge, or keeps its place when it does
     // not; each grid grows by as much as the window.
     void aLargerWindowGrowsTheTabControlAndTheGrids_data() {

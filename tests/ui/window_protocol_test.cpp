@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -26,6 +27,60 @@ class WindowProtocolTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window starts on the first field of Event Setup; entering any page puts the focus on
+    // its first field, and Tab goes on through the page's controls as they are read, row by
+    // row from the top, each row from the left.
+    void everyPageTabsInReadingOrderFromItsFirstField() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        QCOMPARE(QApplication::focusWidget(), h.find<QWidget>("EventName"));
+        h.setUpEvent(u"8"_s, u"3"_s, u"4"_s, u"12"_s);
+        for (const QString& caption : {u"Pair Names"_s, u"Draw"_s, u"Raw Scores"_s,
+                                       u"IMP Results"_s, u"Standings"_s, u"Event Setup"_s}) {
+            QVERIFY(h.showPage(caption));
+            QWidget* page = h.pageControl()->currentWidget();
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused && page->isAncestorOf(focused), qPrintable(caption));
+            QPoint last(-1, -1);
+            for (QWidget* w = focused; page->isAncestorOf(w); w = w->nextInFocusChain()) {
+                if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(page) ||
+                    w->parentWidget() != page) {
+                    continue;
+                }
+                const QPoint at = w->pos();
+                QVERIFY2(std::pair(at.y(), at.x()) >= std::pair(last.y(), last.x()),
+                         qPrintable(caption + u": "_s + w->objectName()));
+                last = at;
+            }
+        }
+    }
+
+    // Every button of the window and of each page has its key with Alt, none twice among the
+    // buttons seen together.
+    void everyButtonHasAnAccessKey() {
+        WindowHarness h;
+        const auto keyOf = [](const QPushButton* button) {
+            const QString text = button->text();
+            const qsizetype at = text.indexOf(u'&');
+            return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+        };
+        QList<QChar> frameKeys;
+        for (QPushButton* button : h.window.findChildren<QPushButton*>()) {
+            QVERIFY2(keyOf(button).isLetter(), qPrintable(button->objectName()));
+            if (!h.pageControl()->isAncestorOf(button)) {
+                frameKeys << keyOf(button);
+            }
+        }
+        for (int i = 0; i < h.pageControl()->count(); ++i) {
+            QList<QChar> keys = frameKeys;
+            for (const QPushButton* button :
+                 h.pageControl()->widget(i)->findChildren<QPushButton*>()) {
+                QVERIFY2(!keys.contains(keyOf(button)), qPrintable(button->objectName()));
+                keys << keyOf(button);
+            }
+        }
+    }
+
     void pagesStandInTheirOrder() {
         WindowHarness h;
         const QStringList order{u"Event Setup"_s, u"Pair Names"_s,  u"Draw"_s,
@@ -46,9 +101,9 @@ private slots:
         auto* previous = h.find<QPushButton>("PreviousRound");
         auto* next = h.find<QPushButton>("NextRound");
         QCOMPARE(previous->geometry(), QRect(424, 8, 89, 25));
-        QCOMPARE(previous->text(), u"Previous Round"_s);
+        QCOMPARE(previous->text(), u"Pre&vious Round"_s);
         QCOMPARE(next->geometry(), QRect(520, 8, 89, 25));
-        QCOMPARE(next->text(), u"Next Round"_s);
+        QCOMPARE(next->text(), u"Ne&xt Round"_s);
         // Tab order: the tab control, then Next Round, then Previous Round.
         QWidget* w = h.pageControl();
         while (w != next && w != previous) {
@@ -190,16 +245,16 @@ private slots:
         QCOMPARE(h.model().PairList[3].Name, std::string("Half typed"));
     }
 
-    // Stepping the round with the Event Setup page shown: its exit routine puts the round back
-    // to 1 before the step, and the step stays within the event's rounds.
+    // Stepping the round with the Event Setup page shown: its exit routine keeps the round unless
+    // the event restarts, and the step stays within the event's rounds.
     void roundStepFromTheSetupPageStaysInTheEvent_data() {
         QTest::addColumn<bool>("next");
         QTest::addColumn<QString>("rounds");
         QTest::addColumn<int>("expected");
-        QTest::newRow("previous from round 3") << false << u"8"_s << 1;
-        QTest::newRow("next from round 3") << true << u"8"_s << 2;
+        QTest::newRow("previous from round 3") << false << u"8"_s << 2;
+        QTest::newRow("next from round 3") << true << u"8"_s << 4;
         QTest::newRow("next after cutting the event to 1 round") << true << u"1"_s << 1;
-        QTest::newRow("next after a rejected setup") << true << u"99"_s << 2;
+        QTest::newRow("next after a rejected setup") << true << u"99"_s << 4;
     }
     void roundStepFromTheSetupPageStaysInTheEvent() {
         QFETCH(bool, next);
@@ -212,9 +267,6 @@ private slots:
         h.showPage(u"Event Setup"_s);
         QCOMPARE(h.model().CurrentRound, 3);
         const bool accepted = rounds != u"99"_s;
-        if (accepted) {
-            h.prompts.answerYesNo(false);
-        }
 
         h.setText("NRoundsString", rounds);
         h.click(next ? "NextRound" : "PreviousRound");

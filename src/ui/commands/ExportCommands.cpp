@@ -64,7 +64,7 @@ void ExportCommands::exportPdf() {
     }
     const PrintOutcome outcome = printJobToPdf(*job, m_model, *file);
     if (outcome.succeeded) {
-        m_prompts.showMessage(outcome.message);
+        m_prompts.announce(outcome.message);
     } else {
         m_prompts.reportError(outcome.message);
     }
@@ -177,7 +177,7 @@ void ExportCommands::exportToFile(const QString& ending, const std::function<std
         m_prompts.reportError(QString::fromStdString(failure.what()));
         return;
     }
-    m_prompts.showMessage(confirmation.arg(*file));
+    m_prompts.announce(confirmation.arg(*file));
 }
 
 } // namespace quorvane::ui

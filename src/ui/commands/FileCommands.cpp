@@ -40,18 +40,55 @@ FileCommands::FileCommands(EventModel& model, Session& session, Prompts& prompts
                            QObject* parent)
     : QObject(parent), m_model(model), m_session(session), m_prompts(prompts), m_pages(pages) {}
 
-// A copy that cannot be read is reported and dropped, so that it is not offered again at every
-// start.
+// The copy is read once to be described and again, into the event, to be restored. A copy that
+// cannot be read is reported and dropped, so that it is not offered again at every start.
+// Discarding is asked once more; a No there brings the offer back.
 void FileCommands::offerRecovery(const QDateTime& left) {
-    const QString question = tr("Restore the unsaved event from %1?")
-                                 .arg(QLocale().toString(left, QLocale::ShortFormat));
-    if (!m_prompts.askYesNo(question) ||
-        reportsFailure([&] { LoadEvent(m_model, systemPath(m_session.recoveryPath())); })) {
+    const auto copy = std::make_unique<EventModel>();
+    const std::string path = systemPath(m_session.recoveryPath());
+    if (reportsFailure([&] { LoadEvent(*copy, path); })) {
         m_session.discard();
         return;
     }
-    m_session.restoredFromRecovery();
-    m_pages.ShowCurrentPage();
+    const QString question = tr("Restore the unsaved event from %1?\n\n%2")
+                                 .arg(QLocale().toString(left, QLocale::ShortFormat),
+                                      recoveryDescription(*copy, m_session.recoverySource()));
+    for (;;) {
+        switch (m_prompts.askRecovery(question)) {
+        case RecoveryChoice::Restore:
+            if (reportsFailure([&] { LoadEvent(m_model, path); })) {
+                m_session.discard();
+                return;
+            }
+            m_session.restoredFromRecovery();
+            m_pages.ShowCurrentPage();
+            return;
+        case RecoveryChoice::Discard:
+            if (m_prompts.askYesNo(tr("Discard the unsaved event for good? It cannot be brought "
+                                      "back."))) {
+                m_session.discard();
+                return;
+            }
+            break;
+        case RecoveryChoice::NotNow:
+            m_session.keepLeftOver();
+            return;
+        }
+    }
+}
+
+// The event's name and date, how many of its rounds are scored, and the file it came from.
+QString FileCommands::recoveryDescription(const EventModel& copy, const QString& source) {
+    int scored = 0;
+    for (int r = 1; r <= copy.NRoundsToPlay; ++r) {
+        scored += copy.RoundList[r].ScoresDone ? 1 : 0;
+    }
+    const QString event = tr("%1, %2: %3 of %4 rounds scored")
+                              .arg(QString::fromStdString(copy.EventNameStr),
+                                   QString::fromStdString(copy.EventDateStr),
+                                   QString::number(scored), QString::number(copy.NRoundsToPlay));
+    return source.isEmpty() ? tr("%1; never saved to a file.").arg(event)
+                            : tr("%1; last saved to or opened from %2.").arg(event, source);
 }
 
 // Saving and opening put the file at the head of the list.
@@ -99,8 +136,10 @@ bool FileCommands::settleUnsavedChanges() {
 bool FileCommands::saveEvent(bool chooseFile) {
     QString path = m_session.currentFile();
     if (chooseFile || path.isEmpty()) {
-        const std::optional<QString> file = m_prompts.chooseFile(
-            {FileDialogKind::Save, m_session.startFolder(), DefaultFileName(m_model)});
+        const QString current = QFileInfo(m_session.currentFile()).fileName();
+        const std::optional<QString> file =
+            m_prompts.chooseFile({FileDialogKind::Save, m_session.startFolder(),
+                                  current.isEmpty() ? DefaultFileName(m_model) : current});
         if (!file) {
             return false;
         }
@@ -111,7 +150,7 @@ bool FileCommands::saveEvent(bool chooseFile) {
         return false;
     }
     m_session.savedTo(path);
-    m_prompts.showMessage(tr("OK, all information has been saved to %1").arg(path));
+    m_prompts.announce(tr("OK, all information has been saved to %1").arg(path));
     return true;
 }
 
@@ -127,10 +166,10 @@ void FileCommands::open() {
     if (!settleUnsavedChanges()) {
         return;
     }
-    const std::optional<QString> file = m_prompts.chooseFile(
-        {FileDialogKind::Open, m_session.startFolder(), DefaultFileName(m_model)});
+    const std::optional<QString> file =
+        m_prompts.chooseFile({FileDialogKind::Open, m_session.startFolder(), QString()});
     if (!file) {
-        m_prompts.showMessage(tr("No information reloaded."));
+        m_prompts.announce(tr("No information reloaded."));
         return;
     }
     loadEventFile(*file);
@@ -146,7 +185,7 @@ bool FileCommands::loadEventFile(const QString& path) {
         return false;
     }
     m_session.loadedFrom(path);
-    m_prompts.showMessage(tr("OK, all information has been reloaded from %1").arg(path));
+    m_prompts.announce(tr("OK, all information has been reloaded from %1").arg(path));
     m_pages.ShowCurrentPage();
     return true;
 }

@@ -59,6 +59,7 @@ public:
     void rebuildRecentMenu();
 
 private:
+    static QString recoveryDescription(const EventModel& copy, const QString& source);
     bool saveEvent(bool chooseFile);
     bool loadEventFile(const QString& path);
     // Runs an operation on the event file; true when it failed and the failure was shown.

@@ -1,6 +1,7 @@
 #include "ui/commands/PrintCommand.h"
 
 #include "engine/Model.h"
+#include "print/DrawReasonsSheets.h"
 #include "print/PrintError.h"
 #include "print/PrintPage.h"
 #include "print/QtFonts.h"
@@ -9,6 +10,7 @@
 #include "ui/common/SystemPath.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/DrawPage.h"
+#include "ui/pages/DrawReasons.h"
 #include "ui/pages/IMPResultsPage.h"
 #include "ui/pages/PageWidgets.h"
 #include "ui/pages/PairNamesPage.h"
@@ -55,10 +57,17 @@ print::GridSnapshot snapshotOf(const PrintJob& job) {
     return snapshot;
 }
 
-// The job's grid under its header on every sheet; the job and the model outlive the printout.
+// The job's grid, or its own layout, under its header on every sheet; the job and the model
+// outlive the printout.
 Printout gridPrintout(const EventModel& model, const PrintJob& job) {
     return [&model, &job](PrintDestination& ready) {
-        print::printPage(*ready.surface, headerOf(job, model), snapshotOf(job), job.alignments);
+        const print::PageHeader header = headerOf(job, model);
+        if (job.layout) {
+            print::printDocument(*ready.surface, header,
+                                 [&] { job.layout(*ready.surface, header); });
+        } else {
+            print::printPage(*ready.surface, header, snapshotOf(job), job.alignments);
+        }
     };
 }
 
@@ -96,7 +105,7 @@ QString notBegunOf(const PrintDestination& destination, const print::PrintError&
 
 void show(Prompts& prompts, const PrintOutcome& outcome) {
     if (outcome.succeeded) {
-        prompts.showMessage(outcome.message);
+        prompts.announce(outcome.message);
     } else {
         prompts.reportError(outcome.message);
     }
@@ -146,6 +155,27 @@ PrintJob printJobOf(const DrawPage& page, const QFont& eventFont) {
         page.drawShowsNames() ? print::taLeftJustify : print::taRightJustify;
     return jobOf(page, eventFont, {print::taRightJustify, pairs, pairs}, print::taLeftJustify,
                  QCoreApplication::translate("quorvane::ui::PrintCommand", "the draw"));
+}
+
+PrintJob reasonsPrintJobOf(const DrawPage& page, const EventModel& model, const QFont& eventFont) {
+    PrintJob job = printJobOf(page, eventFont);
+    job.what = QCoreApplication::translate("quorvane::ui::PrintCommand", "the draw with reasons");
+    const QStringList reasons = drawReasonsOf(model, model.CurrentRound);
+    std::vector<print::ReasonedTable> tables;
+    const StringGrid& grid = *page.grid();
+    for (int t = 1; t < grid.rowCount(); ++t) {
+        tables.push_back(
+            {QCoreApplication::translate("quorvane::ui::PrintCommand", "Table %1: %2 - %3")
+                 .arg(grid.cell(0, t), grid.cell(1, t), grid.cell(2, t)),
+             t < reasons.size() ? reasons.at(t) : QString()});
+    }
+    const print::PrintFont body = print::printFontOf(grid.font());
+    job.layout = [body, drawnBy = reasons.front(), tables](print::PrintSurface& surface,
+                                                           const print::PageHeader& header) {
+        surface.setFont(body);
+        print::printReasonedTables(surface, header, drawnBy, tables);
+    };
+    return job;
 }
 
 PrintJob printJobOf(const RawScoresPage& page, const QFont& eventFont) {

@@ -2,6 +2,7 @@
 
 #include "print/PrintDestination.h"
 #include "print/PrintGrid.h"
+#include "print/PrintPage.h"
 
 #include <QFont>
 #include <QString>
@@ -49,6 +50,9 @@ struct PrintJob {
     // At least this many columns stand at the left of every panel on paper, beyond those the
     // grid itself fixes: a page may let a column scroll on screen that paper must repeat.
     int fixedColsOnPaper = 0;
+    // Prints the body of a printout that is not the grid alone, under the header on every
+    // sheet, on a surface whose document is open; empty for the grid.
+    std::function<void(print::PrintSurface&, const print::PageHeader&)> layout = {};
 };
 
 // The printouts of the five pages with a grid; every page prints the event's name and date
@@ -58,6 +62,9 @@ PrintJob printJobOf(const DrawPage& page, const QFont& eventFont);
 PrintJob printJobOf(const RawScoresPage& page, const QFont& eventFont);
 PrintJob printJobOf(const IMPResultsPage& page, const QFont& eventFont);
 PrintJob printJobOf(const StandingsPage& page, const QFont& eventFont);
+// "Print the Draw with Reasons": the Draw page's tables as it shows them, each with its reasons
+// under it, in the grid's font.
+PrintJob reasonsPrintJobOf(const DrawPage& page, const EventModel& model, const QFont& eventFont);
 
 // How a printout went, in a sentence for the director.
 struct PrintOutcome {

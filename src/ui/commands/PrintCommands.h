@@ -36,6 +36,10 @@ public:
     template <typename Page> void printButton(const Page& page) {
         printOnPrinter(printJobOf(page, eventFont()));
     }
+    // The Draw page's "Print the Draw with Reasons", printed and confirmed as a Print button's.
+    void printDrawWithReasons(const DrawPage& page) {
+        printOnPrinter(reasonsPrintJobOf(page, m_model, eventFont()));
+    }
     // Ctrl+P: the Print button of the page shown.
     void printShownPage();
     // File, Print Preview... and File, Print...: the page shown, in a preview or on the printer

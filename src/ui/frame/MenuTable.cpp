@@ -10,14 +10,30 @@ namespace {
 
 void addLines(QMenu& menu, const std::vector<MenuItem>& lines);
 
+// A command's condition, kept beside its action and found there by its name.
+const QString ConditionName = QStringLiteral("MenuCondition");
+
+class Condition : public QObject {
+public:
+    Condition(QAction* action, std::function<bool()> holds)
+        : QObject(action), m_action(action), m_holds(std::move(holds)) {
+        setObjectName(ConditionName);
+    }
+    void apply() { m_action->setEnabled(m_holds()); }
+
+private:
+    QAction* m_action;
+    std::function<bool()> m_holds;
+};
+
 void addCommand(QMenu& menu, const MenuItem& item) {
     auto* action = menu.addAction(item.caption);
     action->setObjectName(item.name);
     action->setShortcut(item.shortcut);
     QObject::connect(action, &QAction::triggered, action, item.handler);
     if (item.enabled) {
-        QObject::connect(&menu, &QMenu::aboutToShow, action,
-                         [action, enabled = item.enabled] { action->setEnabled(enabled()); });
+        auto* condition = new Condition(action, item.enabled);
+        QObject::connect(&menu, &QMenu::aboutToShow, condition, &Condition::apply);
     }
 }
 
@@ -70,6 +86,12 @@ QMenu* addMenu(QMenuBar& menuBar, const Menu& menu) {
     added->setObjectName(menu.name);
     addLines(*added, menu.lines);
     return added;
+}
+
+void updateEnabled(QWidget& commands) {
+    for (QObject* condition : commands.findChildren<QObject*>(ConditionName)) {
+        static_cast<Condition*>(condition)->apply();
+    }
 }
 
 } // namespace quorvane::ui

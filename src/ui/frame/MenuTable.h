@@ -7,6 +7,7 @@
 
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace quorvane::ui {
 
@@ -41,5 +42,9 @@ struct Menu {
 
 // Adds the menu, with its lines, to the end of the menu bar.
 QMenu* addMenu(QMenuBar& menuBar, const Menu& menu);
+
+// Enables each command under the widget as its condition now holds. A window calls it when what
+// the conditions ask about changes, so that a command's shortcut follows it as its menu does.
+void updateEnabled(QWidget& commands);
 
 } // namespace quorvane::ui

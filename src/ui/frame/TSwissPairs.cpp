@@ -14,6 +14,7 @@
 #include "ui/frame/PaintThreads.h"
 #include "ui/frame/StatusHints.h"
 #include "ui/frame/StepKinds.h"
+#include "ui/frame/ShortcutsDialog.h"
 #include "ui/frame/WindowMenus.h"
 #include "ui/grid/GridKeys.h"
 #include "ui/grid/StringGrid.h"
@@ -42,8 +43,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace quorvane::ui {
 
@@ -74,6 +78,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
       m_fileCommands(new FileCommands(*m_model, *m_session, prompts, *this, this)) {
     setObjectName(QStringLiteral("SwissPairs"));
     setGeometry(DesignedWindow);
+    keepOnScreen();
     setFont(sansFont(11));
     keepPaintingOnFewThreads();
 
@@ -100,6 +105,8 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
     followTheEvent();
     updateTitle();
     new StatusHints(*this); // its status bar comes after the round buttons in the focus chain
+    updateEnabled(*this);
+    focusFirstField();
 
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TSwissPairs::PageControl1Change);
     // Focus arriving from a message box is no arrival from outside: the box is another window.
@@ -122,12 +129,14 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
 }
 
 // The pages are destroyed after this window has stopped being one, and their focus moves, or
-// the cell an open editor commits as it closes, must not reach it then.
+// the cell an open editor commits as it closes, must not reach it then; the pages go while the
+// event they read lives.
 TSwissPairs::~TSwissPairs() {
     disconnect(m_focusWatch);
     for (const StringGrid* grid : findChildren<StringGrid*>()) {
         disconnect(grid, &StringGrid::cellTyped, this, nullptr);
     }
+    delete m_pageControl;
 }
 
 void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString& recoveryFolder) {
@@ -136,11 +145,40 @@ void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString
     const QByteArray geometry = m_session->settings().windowGeometry();
     if (!geometry.isEmpty()) {
         restoreGeometry(geometry);
+        keepOnScreen();
     }
     m_fileCommands->rebuildRecentMenu();
     if (const std::optional<QDateTime> left = m_session->startRecovery(recoveryFolder)) {
         m_fileCommands->offerRecovery(*left);
     }
+}
+
+// The window, its frame and title bar included, stands on the screen's room left by the
+// desktop's panels: made smaller when it is larger than that room, though not smaller than it
+// was drawn, then moved in, its title bar first. Before the window is first shown its frame is
+// not known yet; the title bar's usual height and a border as wide as desktops draw stand in.
+void TSwissPairs::keepOnScreen() {
+    if (isMaximized() || isFullScreen() || screen() == nullptr) {
+        return;
+    }
+    const QRect room = screen()->availableGeometry();
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull()) {
+        constexpr int Border = 8;
+        frame = QMargins(Border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
+                         Border, Border);
+    }
+    const QRect inner = room - frame;
+    const QSize drawn = size().boundedTo(DesignedWindow.size());
+    QRect place(geometry().topLeft(), size().boundedTo(inner.size()).expandedTo(drawn));
+    place.moveLeft(
+        std::max(std::min(place.left(), inner.right() - place.width() + 1), inner.left()));
+    place.moveTop(
+        std::max(std::min(place.top(), inner.bottom() - place.height() + 1), inner.top()));
+    setGeometry(place);
 }
 
 void TSwissPairs::buildMenus() {
@@ -180,8 +218,9 @@ void TSwissPairs::watchForChanges() {
     connect(m_session, &Session::stateChanged, this, &TSwissPairs::updateTitle);
     connect(m_session, &Session::eventChanged, this, &TSwissPairs::eventChanged);
     connect(m_session, &Session::typingWantedInRecovery, this, &TSwissPairs::readBackForRecovery);
-    for (const Page& page : m_pages) {
-        const QString pageCaption = caption(m_pageControl->indexOf(page.widget));
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        const Page& page = m_pages[i];
+        const QString pageCaption = caption(static_cast<int>(i));
         for (QPushButton* button : page.widget->findChildren<QPushButton*>()) {
             connect(button, &QPushButton::clicked, this,
                     [this, pageCaption, name = button->objectName()] {
@@ -225,27 +264,24 @@ void TSwissPairs::followTheEvent() {
     connect(m_session, &Session::eventReplaced, m_history, &EventHistory::startAfresh);
 }
 
-// Without a file the window carries the program's name alone; with one, the file's name and the
-// mark of unsaved changes.
+
+// The window carries the file's name, or Untitled before the event has one, with the mark of
+// unsaved changes, and the program's name.
 void TSwissPairs::updateTitle() {
     const QString& file = m_session->currentFile();
-    if (file.isEmpty()) {
-        setWindowModified(false);
-        setWindowTitle(programCaption());
-        return;
-    }
+    const QString name = file.isEmpty() ? tr("Untitled") : QFileInfo(file).fileName();
     //: The event file's name, Qt's place for the mark of unsaved changes, the program's name.
-    setWindowTitle(tr("%1[*] - %2").arg(QFileInfo(file).fileName(), programCaption()));
+    setWindowTitle(tr("%1[*] - %2").arg(name, programCaption()));
     setWindowModified(m_session->isModified());
 }
 
 void TSwissPairs::buildRoundButtons(QWidget* central) {
     // Made after the tab control so they lie over its row of tabs; in the window's tab order
     // Next Round comes before Previous Round.
-    auto* previous = makeButton(central, QStringLiteral("PreviousRound"), tr("Previous Round"),
+    auto* previous = makeButton(central, QStringLiteral("PreviousRound"), tr("Pre&vious Round"),
                                 QRect(424, 8, 89, 25));
     auto* next =
-        makeButton(central, QStringLiteral("NextRound"), tr("Next Round"), QRect(520, 8, 89, 25));
+        makeButton(central, QStringLiteral("NextRound"), tr("Ne&xt Round"), QRect(520, 8, 89, 25));
     setHint(*previous, tr("Shows the round before the current one on every page."));
     setHint(*next, tr("Shows the next round on every page, up to the last round of the event."));
     setTabOrder(m_pageControl, next);
@@ -287,6 +323,8 @@ void TSwissPairs::connectPrintButtons() {
     connect(m_pairNames->printButton(), &QPushButton::clicked, this,
             &TSwissPairs::NameListPrintClick);
     connect(m_draw->printButton(), &QPushButton::clicked, this, &TSwissPairs::DrawPrintClick);
+    connect(m_draw->printReasonsButton(), &QPushButton::clicked, this,
+            &TSwissPairs::DrawPrintReasonsClick);
     connect(m_rawScores->printButton(), &QPushButton::clicked, this,
             &TSwissPairs::RawPrintButtonClick);
     connect(m_impResults->printButton(), &QPushButton::clicked, this,
@@ -297,6 +335,7 @@ void TSwissPairs::connectPrintButtons() {
 
 void TSwissPairs::addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
                           std::function<void()> exit, std::function<void()> readBack) {
+    tabInReadingOrder(*widget);
     m_pageControl->addTab(widget, caption);
     m_pages.push_back(Page{widget, std::move(enter), std::move(exit), std::move(readBack)});
 }
@@ -309,6 +348,39 @@ void TSwissPairs::resizeEvent(QResizeEvent* event) {
     for (const Page& page : m_pages) {
         if (auto* gridPage = qobject_cast<GridPage*>(page.widget)) {
             gridPage->fitToGrowth(growth);
+        }
+    }
+}
+
+// The page's controls are tabbed through as they are read: row by row from the top, each row
+// from the left.
+void TSwissPairs::tabInReadingOrder(QWidget& page) {
+    std::vector<QWidget*> controls;
+    for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            controls.push_back(control);
+        }
+    }
+    std::stable_sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        setTabOrder(controls[i - 1], controls[i]);
+    }
+}
+
+// Entering a page puts the director on its first field, so that typing goes there at once.
+// A message or dialog that the page's routines put up keeps the focus it has.
+void TSwissPairs::focusFirstField() {
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    QWidget* page = shownPage();
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
         }
     }
 }
@@ -326,9 +398,11 @@ void TSwissPairs::PageControl1Enter() {
 }
 
 void TSwissPairs::PageControl1Change() {
+    updateEnabled(*this);
     const QString left = m_lastPageCaption;
     SaveCurrentPage();
     ShowCurrentPage();
+    focusFirstField();
     m_lastPageCaption = caption(m_pageControl->currentIndex()).left(MaxCaptionLength);
     // A page that only shows cannot have changed the event; the check costs milliseconds at
     // the largest event, a good part of a page change.
@@ -525,8 +599,16 @@ void TSwissPairs::showTyped(const TypedCell& cell, const QString& text) {
     m_session->checkpoint();
 }
 
+// One table, shown again with the keys as they now are.
 void TSwissPairs::KeyboardShortcutsClick() {
-    m_prompts.showMessage(WindowMenus::keyboardShortcuts(*this));
+    auto* dialog = findChild<ShortcutsDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (dialog == nullptr) {
+        dialog = new ShortcutsDialog(this);
+    }
+    dialog->setShortcuts(WindowMenus::keyboardShortcuts(*menuBar()));
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void TSwissPairs::AboutClick() {
@@ -574,6 +656,10 @@ void TSwissPairs::DrawPrintClick() {
     m_printCommands->printButton(*m_draw);
 }
 
+void TSwissPairs::DrawPrintReasonsClick() {
+    m_printCommands->printDrawWithReasons(*m_draw);
+}
+
 void TSwissPairs::RawPrintButtonClick() {
     m_printCommands->printButton(*m_rawScores);
 }
@@ -584,6 +670,10 @@ void TSwissPairs::ImpsPrintButtonClick() {
 
 void TSwissPairs::StandingsPrintButtonClick() {
     m_printCommands->printButton(*m_standings);
+}
+
+bool TSwissPairs::showsPrintablePage() const {
+    return qobject_cast<const GridPage*>(shownPage()) != nullptr;
 }
 
 std::optional<PrintJob> TSwissPairs::shownPagePrintJob() const {
@@ -627,7 +717,8 @@ void TSwissPairs::PrintResultsClick() {
 }
 
 QWidget* TSwissPairs::shownPage() const {
-    return m_pageControl->currentWidget();
+    const int shown = m_pageControl->currentIndex();
+    return shown < 0 ? nullptr : m_pages[static_cast<std::size_t>(shown)].widget;
 }
 
 QString TSwissPairs::shownCaption() const {

@@ -112,6 +112,7 @@ public:
     // The Print buttons and File's print commands, as PrintCommands carries them out.
     void NameListPrintClick();
     void DrawPrintClick();
+    void DrawPrintReasonsClick();
     void RawPrintButtonClick();
     void ImpsPrintButtonClick();
     void StandingsPrintButtonClick();
@@ -121,6 +122,8 @@ public:
     void PrintPageClick();
     void PrintResultsClick();
     std::optional<PrintJob> shownPagePrintJob() const;
+    // Whether the page shown has a table to print: Event Setup has none.
+    bool showsPrintablePage() const;
     // File > Export, as ExportCommands carries it out.
     void ExportPdfClick();
     void ExportWebPageClick();
@@ -150,6 +153,7 @@ private:
     };
 
     static QString rawScoresCaption();
+    void keepOnScreen();
     void buildMenus();
     void buildPageKeys();
     void watchForChanges();
@@ -175,6 +179,8 @@ private:
     void addPage(QWidget* widget, const QString& caption, std::function<void()> enter,
                  std::function<void()> exit = {}, std::function<void()> readBack = {});
     QString caption(int index) const;
+    static void tabInReadingOrder(QWidget& page);
+    void focusFirstField();
     void stepRound(int step);
     bool isInPageControl(const QWidget* widget) const;
 

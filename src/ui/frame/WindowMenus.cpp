@@ -21,6 +21,7 @@ std::function<void()> handing(TSwissPairs& window, void (TSwissPairs::*handler)(
 // choosing a printer is Print...
 Menu WindowMenus::file(TSwissPairs& window) {
     using Item = MenuItem;
+    const auto printable = [&window] { return window.showsPrintablePage(); };
     return {
         QStringLiteral("File1"),
         tr("&File"),
@@ -49,11 +50,11 @@ Menu WindowMenus::file(TSwissPairs& window) {
                             handing(window, &TSwissPairs::ExportWebSiteClick))}),
          Item::separator(),
          Item::command(QStringLiteral("PrintPage"), tr("Print &This Page"), QKeySequence::Print,
-                       handing(window, &TSwissPairs::PrintPageClick)),
+                       handing(window, &TSwissPairs::PrintPageClick), printable),
          Item::command(QStringLiteral("PrintPreview"), tr("Print Pre&view..."), {},
-                       handing(window, &TSwissPairs::PrintPreviewClick)),
+                       handing(window, &TSwissPairs::PrintPreviewClick), printable),
          Item::command(QStringLiteral("PrintWithDialog"), tr("&Print..."), {},
-                       handing(window, &TSwissPairs::PrintClick)),
+                       handing(window, &TSwissPairs::PrintClick), printable),
          Item::command(QStringLiteral("PrintResults"), tr("Print Res&ults..."), {},
                        handing(window, &TSwissPairs::PrintResultsClick)),
          Item::separator(),
@@ -115,26 +116,30 @@ Menu WindowMenus::help(TSwissPairs& window) {
                            handing(window, &TSwissPairs::AboutClick))}};
 }
 
-QString WindowMenus::keyboardShortcuts(const QWidget& window) {
-    QString text = tr("Keyboard shortcuts") + QStringLiteral("\n\n");
-    for (const QAction* action : window.findChildren<QAction*>()) {
+// A command is named as its menu shows it, without the mark of its mnemonic; one with no words
+// of its own (a list's entry) is left out.
+std::vector<Shortcut> WindowMenus::keyboardShortcuts(const QWidget& menuBar) {
+    std::vector<Shortcut> shortcuts;
+    for (const QAction* action : menuBar.findChildren<QAction*>()) {
+        const QString name = action->text().remove(QLatin1Char('&'));
         QStringList keys;
         for (const QKeySequence& key : action->shortcuts()) {
             keys << key.toString(QKeySequence::NativeText);
         }
-        if (!keys.isEmpty()) {
-            text += keys.join(QStringLiteral(", ")) + QStringLiteral("\t") +
-                    action->text().remove(QLatin1Char('&')) + QStringLiteral("\n");
+        if (!keys.isEmpty() && !name.isEmpty()) {
+            shortcuts.emplace_back(keys.join(QStringLiteral(", ")), name);
         }
     }
-    return text + tr("Ctrl+Tab, Ctrl+PgDown\tNext page\n"
-                     "Ctrl+Shift+Tab, Ctrl+PgUp\tPrevious page\n"
-                     "Alt+underlined letter\tOpen a menu\n"
-                     "Tab, Shift+Tab\tNext or previous cell or control\n"
-                     "Typing, F2\tEdit a cell\n"
-                     "Return\tKeep the cell typed and go to the one below\n"
-                     "Escape\tUndo the cell being typed, or close a box\n"
-                     "Space\tPress the button that has the focus");
+    const Shortcut keys[] = {{tr("Ctrl+Tab, Ctrl+PgDown"), tr("Next page")},
+                             {tr("Ctrl+Shift+Tab, Ctrl+PgUp"), tr("Previous page")},
+                             {tr("Alt+underlined letter"), tr("Open a menu, or press a button")},
+                             {tr("Tab, Shift+Tab"), tr("Next or previous cell or control")},
+                             {tr("Typing, F2"), tr("Edit a cell")},
+                             {tr("Return"), tr("Keep the cell typed and go to the one below")},
+                             {tr("Escape"), tr("Undo the cell being typed, or close a box")},
+                             {tr("Space"), tr("Press the button that has the focus")}};
+    shortcuts.insert(shortcuts.end(), std::begin(keys), std::end(keys));
+    return shortcuts;
 }
 
 } // namespace quorvane::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame/MenuTable.h"
+#include "ui/frame/ShortcutsDialog.h"
 
 #include <QCoreApplication>
 
@@ -24,8 +25,9 @@ public:
     // are enabled only when there is one.
     static void followHistory(QMenu& edit, const QUndoStack& history);
     static Menu help(TSwissPairs& window);
-    // Help, Keyboard Shortcuts: every command's shortcut, then the keys of the pages and grids.
-    static QString keyboardShortcuts(const QWidget& window);
+    // Help, Keyboard Shortcuts: every menu command's shortcut with the command's name, then the
+    // keys of the pages and grids.
+    static std::vector<Shortcut> keyboardShortcuts(const QWidget& menuBar);
 };
 
 } // namespace quorvane::ui

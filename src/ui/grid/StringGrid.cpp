@@ -7,9 +7,11 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QValidator>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -24,12 +26,17 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         m_editor = GridCellDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(m_editor.data())) {
+            line->setValidator(m_validator);
+        }
         return m_editor;
     }
     QWidget* editor() const { return m_editor; }
+    void setValidator(const QValidator* validator) { m_validator = validator; }
 
 private:
     mutable QPointer<QWidget> m_editor;
+    QPointer<const QValidator> m_validator;
 };
 
 namespace {
@@ -199,6 +206,14 @@ void StringGrid::setCell(int c, int r, const QString& text) {
     m_model->setText(c, r, text);
 }
 
+void StringGrid::setCellNote(int c, int r, const QString& note) {
+    m_model->setNote(c, r, note);
+}
+
+QString StringGrid::cellNote(int c, int r) const {
+    return m_model->note(c, r);
+}
+
 std::uint64_t StringGrid::revision() const {
     return m_model->revision();
 }
@@ -224,6 +239,10 @@ bool StringGrid::isRowLocked(int r) const {
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     m_model->announceChange();
     return QTableView::edit(index, trigger, event);
+}
+
+void StringGrid::setEditorValidator(const QValidator* validator) {
+    m_delegate->setValidator(validator);
 }
 
 void StringGrid::commitEditor() {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class QValidator;
+
 namespace quorvane::ui {
 
 class StringGridModel;
@@ -48,6 +50,10 @@ public:
 
     QString cell(int c, int r) const;
     void setCell(int c, int r, const QString& text);
+    // A cell with a note is shown in the error colour with the note as its tooltip; an empty
+    // note takes it away, and so does a new size.
+    void setCellNote(int c, int r, const QString& note);
+    QString cellNote(int c, int r) const;
     // Changes with every change of a cell's text, typed or written.
     std::uint64_t revision() const;
 
@@ -58,6 +64,8 @@ public:
     // grid is editable; setSize unlocks every row.
     void setRowLocked(int r, bool locked);
     bool isRowLocked(int r) const;
+    // The in-place editor takes only text the validator lets stand; none lets any text stand.
+    void setEditorValidator(const QValidator* validator);
     // Writes the text of an open in-place editor into its cell and closes the editor. The page
     // protocol calls it before an exit routine reads the grid, so a page left by other means
     // than the keyboard or mouse (a menu, the accessibility bus) loses nothing typed.

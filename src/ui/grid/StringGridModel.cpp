@@ -7,6 +7,9 @@ namespace quorvane::ui {
 
 namespace {
 
+// Light enough for dark text to read on, in any theme.
+const QColor ErrorBackground(255, 176, 176);
+
 // A plain decimal integer, as the pages write numbers: these are right-aligned.
 bool isNumber(const QString& text) {
     qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
@@ -37,6 +40,7 @@ void StringGridModel::setSize(int colCount, int rowCount) {
     m_cells.assign(static_cast<std::size_t>(m_colCount) * static_cast<std::size_t>(m_rowCount),
                    QString());
     m_lockedRows.clear();
+    m_notes.clear();
     ++m_revision;
     endResetModel();
 }
@@ -112,6 +116,23 @@ void StringGridModel::announceChange() {
     }
 }
 
+void StringGridModel::setNote(int c, int r, const QString& note) {
+    if (!contains(c, r)) {
+        return;
+    }
+    if (note.isEmpty()) {
+        m_notes.remove(offset(c, r));
+    } else {
+        m_notes.insert(offset(c, r), note);
+    }
+    const QModelIndex cell = index(r, c);
+    emit dataChanged(cell, cell, {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
+}
+
+QString StringGridModel::note(int c, int r) const {
+    return contains(c, r) ? m_notes.value(offset(c, r)) : QString();
+}
+
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rowCount;
 }
@@ -134,9 +155,16 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (isNumber(text(c, r)) ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::BackgroundRole:
+        if (m_notes.contains(offset(c, r))) {
+            return QVariant(ErrorBackground);
+        }
         return (isFixed(c, r) || isRowLocked(r)) && m_fixedBackground.isValid()
                    ? QVariant(m_fixedBackground)
                    : QVariant();
+    case Qt::ForegroundRole:
+        return m_notes.contains(offset(c, r)) ? QVariant(QColor(Qt::black)) : QVariant();
+    case Qt::ToolTipRole:
+        return m_notes.value(offset(c, r));
     default:
         return {};
     }

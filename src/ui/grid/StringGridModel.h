@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -40,6 +41,11 @@ public:
     const QString& text(int c, int r) const;
     void setText(int c, int r, const QString& text);
 
+    // A cell with a note is shown in the error colour, dark text on it, with the note as its
+    // tooltip; an empty note takes it away. A new size takes every note away.
+    void setNote(int c, int r, const QString& note);
+    QString note(int c, int r) const;
+
     // Counts every change of the cells' texts, typed or written: a page that reads its grid
     // back can tell that nothing changed since it last filled the grid or read it.
     std::uint64_t revision() const { return m_revision; }
@@ -72,7 +78,8 @@ private:
     std::uint64_t m_revision = 0;
     QColor m_fixedBackground;
     std::vector<QString> m_cells;
-    std::vector<char> m_lockedRows; // empty while no row is locked
+    std::vector<char> m_lockedRows;      // empty while no row is locked
+    QHash<std::size_t, QString> m_notes; // by the cell's offset
 };
 
 } // namespace quorvane::ui

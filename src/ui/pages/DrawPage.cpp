@@ -1,16 +1,21 @@
 #include "ui/pages/DrawPage.h"
 
 #include "engine/Draw.h"
+#include "engine/DrawExplanation.h"
 #include "engine/Model.h"
 #include "engine/PairRulings.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
+#include "ui/pages/DrawReasons.h"
 #include "ui/pages/EventPage.h"
 #include "ui/pages/PageWidgets.h"
 #include "ui/prompts/Prompts.h"
 
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
@@ -30,6 +35,22 @@ bool isPairRecord(int number) {
 
 QString tableFault(int t) {
     return DrawPage::tr("Error in pair numbers for Table %1").arg(number(t));
+}
+
+// A window of its own rather than room on the page: the reasons of a table run to a few
+// sentences, which the page at its drawn size has no room for beside a grid of twelve rows.
+QDialog* makeReasonsWindow(QWidget* page, QPlainTextEdit*& text) {
+    auto* window = new QDialog(page);
+    window->setObjectName(QStringLiteral("DrawReasonsWindow"));
+    window->setWindowTitle(DrawPage::tr("Why This Draw?"));
+    window->resize(480, 260);
+    text = new QPlainTextEdit(window);
+    text->setObjectName(QStringLiteral("DrawReasons"));
+    text->setReadOnly(true);
+    text->setAccessibleName(DrawPage::tr("Why This Draw?"));
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(text);
+    return window;
 }
 
 } // namespace
@@ -56,14 +77,24 @@ DrawPage::DrawPage(EventModel& model, Prompts& prompts, RandomSource& random, QW
     grid()->setFixedRows(1);
     grid()->setFixedCols(1);
 
-    auto* setup = makeButton(this, QStringLiteral("SetupDraw"), tr("Set up the Draw"),
+    auto* setup = makeButton(this, QStringLiteral("SetupDraw"), tr("&Set up the Draw"),
                              QRect(464, 64, 121, 41));
-    auto* check = makeButton(this, QStringLiteral("CheckButton"), tr("Check the Draw"),
+    auto* check = makeButton(this, QStringLiteral("CheckButton"), tr("&Check the Draw"),
                              QRect(464, 112, 121, 41));
-    auto* numView = makeButton(this, QStringLiteral("NumViewButton"), tr("View/Edit with Numbers"),
+    auto* numView = makeButton(this, QStringLiteral("NumViewButton"), tr("View/Edit with &Numbers"),
                                QRect(464, 160, 121, 41));
-    auto* nameView = makeButton(this, QStringLiteral("ViewNameButton"), tr("View with Names"),
+    auto* nameView = makeButton(this, QStringLiteral("ViewNameButton"), tr("View with Na&mes"),
                                 QRect(464, 208, 121, 41));
+    auto* why = makeButton(this, QStringLiteral("WhyButton"), tr("&Why This Draw?"),
+                           QRect(464, 304, 121, 41));
+    why->setToolTip(tr("Shows why the selected table holds the pairs it holds"));
+    m_printReasons = makeButton(this, QStringLiteral("PrintReasonsButton"),
+                                tr("Print the Draw with &Reasons"), QRect(464, 352, 225, 41));
+    m_printReasons->setToolTip(tr("Prints the draw with each table's reasons under it"));
+    m_reasonsWindow = makeReasonsWindow(this, m_reasonsText);
+    connect(why, &QPushButton::clicked, this, &DrawPage::WhyButtonClick);
+    connect(grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DrawPage::showReasons);
     connect(setup, &QPushButton::clicked, this, &DrawPage::SetupDrawClick);
     connect(check, &QPushButton::clicked, this, &DrawPage::CheckButtonClick);
     connect(numView, &QPushButton::clicked, this, &DrawPage::NumViewButtonClick);
@@ -91,6 +122,7 @@ void DrawPage::DrawEnter() {
     }
     DrawShowsNames = false;
     grid()->setEditable(true);
+    showReasons();
 }
 
 std::optional<int> DrawPage::pairNumberIn(int column, int table) const {
@@ -204,7 +236,17 @@ bool DrawPage::phantomSitsOutLast() {
 
 void DrawPage::DrawExit() {
     if (DrawIsOK()) {
-        PostDraw(m_model, m_model.RoundList[m_model.CurrentRound]);
+        storeTypedDraw();
+    }
+}
+
+// A typed draw keeps the search's reasons only for the tables that still hold the pairs the
+// search seated there; the others are marked changed by hand.
+void DrawPage::storeTypedDraw() {
+    RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    PostDraw(m_model, round);
+    if (round.Explanation) {
+        markTablesChangedByHand(*round.Explanation, round, m_model.NTables);
     }
 }
 
@@ -224,12 +266,18 @@ void DrawPage::SetupDrawClick() {
                                "round!  Do you really want to do that?"))) {
         return;
     }
-    m_model.DrawBasisRound = m_prompts.chooseDrawBasis(m_model);
+    const std::optional<int> basis = m_prompts.chooseDrawBasis(m_model);
+    if (!basis) {
+        return;
+    }
+    m_model.DrawBasisRound = *basis;
     const auto showMessage = [this](const std::string& message) {
         m_prompts.showMessage(text(message));
     };
-    if (MakeDraw(m_model, m_random, showMessage)) {
+    DrawExplanation explanation;
+    if (MakeDraw(m_model, m_random, showMessage, &explanation)) {
         PostDraw(m_model, round);
+        round.Explanation = std::move(explanation);
     }
     DrawEnter();
 }
@@ -244,7 +292,7 @@ void DrawPage::CheckButtonClick() {
 // been reported and nothing typed is thrown away.
 void DrawPage::ViewNameButtonClick() {
     if (DrawIsOK()) {
-        PostDraw(m_model, m_model.RoundList[m_model.CurrentRound]);
+        storeTypedDraw();
         showNames();
         DrawShowsNames = true;
     }
@@ -266,6 +314,29 @@ void DrawPage::showNames() {
         grid()->setCell(EWColumn, t, seatName(m_model, round.EWPair[t]));
     }
     grid()->setEditable(false);
+}
+
+void DrawPage::WhyButtonClick() {
+    showReasons();
+    m_reasonsWindow->show();
+    m_reasonsWindow->raise();
+}
+
+QString DrawPage::reasonsShown() const {
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    if (!round.DrawDone) {
+        return tr("No draw has been set up for this round yet.");
+    }
+    QStringList reasons = drawReasonsOf(m_model, m_model.CurrentRound);
+    const int t = grid()->currentIndex().row();
+    if (t >= 1 && t < reasons.size()) {
+        reasons = QStringList{reasons.front(), reasons.at(t)};
+    }
+    return reasons.join(QStringLiteral("\n\n"));
+}
+
+void DrawPage::showReasons() {
+    m_reasonsText->setPlainText(reasonsShown());
 }
 
 // In the numbers view already, the grid keeps what was typed rather than losing it unasked.

@@ -3,6 +3,9 @@
 #include "ui/pages/GridPage.h"
 #include <optional>
 
+class QDialog;
+class QPlainTextEdit;
+
 namespace quorvane {
 struct EventModel;
 class RandomSource;
@@ -32,6 +35,14 @@ public:
     void CheckButtonClick();
     void ViewNameButtonClick();
     void NumViewButtonClick();
+    // "Why This Draw?": a small window beside the page with why the selected table holds its
+    // pairs, following the selection while it stays open.
+    void WhyButtonClick();
+
+    // What the reasons window shows: what the draw was made by and the reasons of the table
+    // selected, or of every table when none is.
+    QString reasonsShown() const;
+    QPushButton* printReasonsButton() const { return m_printReasons; }
 
     // The page shows pair names rather than numbers; printing aligns the columns by it.
     bool drawShowsNames() const { return DrawShowsNames; }
@@ -43,11 +54,16 @@ private:
     bool everyPairIsSeated();
     bool phantomSitsOutLast();
     void showNames();
+    void storeTypedDraw();
+    void showReasons();
 
     EventModel& m_model;
     Prompts& m_prompts;
     RandomSource& m_random;
     bool DrawShowsNames = false;
+    QPushButton* m_printReasons = nullptr;
+    QDialog* m_reasonsWindow = nullptr;
+    QPlainTextEdit* m_reasonsText = nullptr;
 };
 
 } // namespace quorvane::ui

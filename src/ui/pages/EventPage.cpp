@@ -43,6 +43,41 @@ int tablesFor(int pairs) {
     return pairs / 2 + pairs % 2;
 }
 
+int lastRoundWhere(const EventModel& model, bool RoundRec::*done) {
+    for (int r = model.RoundsSetUp; r >= 1; --r) {
+        if (model.RoundList[r].*done) {
+            return r;
+        }
+    }
+    return 0;
+}
+
+bool anyPairNamed(const EventModel& model) {
+    for (int p = 1; p <= model.PairsSetUp; ++p) {
+        if (model.PairList[p].Name != "Pair " + std::to_string(p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString roundsUpTo(int last) {
+    return last == 1 ? EventPage::tr("round 1") : EventPage::tr("rounds 1 to %1").arg(last);
+}
+
+// What restarting the event would throw away, in words; empty when it holds nothing yet but
+// its settings.
+QString restartLoss(const EventModel& model) {
+    const QString pairs = QString::number(model.NPairs);
+    if (const int scored = lastRoundWhere(model, &RoundRec::ScoresDone); scored > 0) {
+        return EventPage::tr("the scores of %1 of %2 pairs").arg(roundsUpTo(scored), pairs);
+    }
+    if (const int drawn = lastRoundWhere(model, &RoundRec::DrawDone); drawn > 0) {
+        return EventPage::tr("the draws of %1 of %2 pairs").arg(roundsUpTo(drawn), pairs);
+    }
+    return anyPairNamed(model) ? EventPage::tr("the names of %1 pairs").arg(pairs) : QString();
+}
+
 QLineEdit* makeLabelledEdit(QWidget* page, const QString& labelName, const QString& caption,
                             int top, const QString& editName, const QString& text,
                             const QRect& editPlace) {
@@ -114,6 +149,12 @@ EventPage::EventPage(EventModel& model, Prompts& prompts, QWidget* parent)
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
         m_newEventSetup.emplace_back(field, field->text());
     }
+    m_shownTexts = fieldTexts();
+}
+
+QStringList EventPage::fieldTexts() const {
+    return {m_eventName->text(),     m_eventDate->text(),      m_numberOfPairs->text(),
+            m_nRoundsString->text(), m_numberOfBoards->text(), m_highNumberEdit->text()};
 }
 
 void EventPage::EventEnter() {
@@ -123,10 +164,17 @@ void EventPage::EventEnter() {
     m_numberOfBoards->setText(QString::number(m_model.NBdsPerRound));
     m_nRoundsString->setText(QString::number(m_model.NRoundsToPlay));
     m_debugBox->setChecked(m_model.Debugging);
+    m_shownTexts = fieldTexts();
 }
 
 void EventPage::EventExit() {
-    m_model.CurrentRound = 1;
+    if (m_model.EventStarted && fieldTexts() == m_shownTexts) {
+        return;
+    }
+    // Before the first setup there is no event to keep: the pages show round 1 of nothing.
+    if (!m_model.EventStarted) {
+        m_model.CurrentRound = 1;
+    }
 
     // Later tests compare with the numbers typed before them where those converted, even
     // when they failed their own range, and otherwise with the settings in force.
@@ -166,6 +214,8 @@ void EventPage::EventExit() {
 }
 
 void EventPage::applySetup(int pairs, int rounds, int boards, int setSize) {
+    const QString loss = restartLoss(m_model);
+    const bool resized = sizeChanged(pairs, rounds, boards);
     m_model.NPairs = pairs;
     m_model.NRoundsToPlay = rounds;
     m_model.NBdsPerRound = boards;
@@ -178,17 +228,36 @@ void EventPage::applySetup(int pairs, int rounds, int boards, int setSize) {
     }
     m_model.EventNameStr = keptOrTyped(m_eventName, m_model.EventNameStr);
     m_model.EventDateStr = keptOrTyped(m_eventDate, m_model.EventDateStr);
-    if (!m_model.EventStarted ||
-        m_prompts.askYesNo(tr("Do you want to restart the event, discarding all information "
-                              "previously typed in?"))) {
+    if (!m_model.EventStarted || (resized && restartWanted(loss))) {
         restartEvent();
-    } else {
+        m_model.CurrentRound = 1;
+    } else if (resized) {
         keepEvent();
+        m_model.CurrentRound = std::clamp(m_model.CurrentRound, 1, m_model.NRoundsToPlay);
     }
     m_model.EventStarted = true;
-    // The box is never shown, so a setup always turns debug mode off; only a loaded event file
-    // can turn it on.
-    m_model.Debugging = !m_debugBox->isHidden() && m_debugBox->isChecked();
+    m_shownTexts = fieldTexts();
+    // The box is never shown, so only a loaded event file turns debug mode on, and a setup
+    // leaves it as the file had it.
+    if (!m_debugBox->isHidden()) {
+        m_model.Debugging = m_debugBox->isChecked();
+    }
+}
+
+// The file keeps no set size, so an event loaded keeps the one the page last showed: only its
+// edit tells whether the director changed it.
+bool EventPage::sizeChanged(int pairs, int rounds, int boards) const {
+    return pairs != m_model.NPairs || rounds != m_model.NRoundsToPlay ||
+           boards != m_model.NBdsPerRound || m_highNumberEdit->text() != m_shownTexts.constLast();
+}
+
+// A new size restarts an event that holds nothing a restart would lose, so its rounds take the
+// new boards from the start; otherwise only the director's Yes restarts it.
+bool EventPage::restartWanted(const QString& loss) {
+    return loss.isEmpty() ||
+           m_prompts.askYesNo(tr("Do you want to restart the event, discarding all information "
+                                 "previously typed in (%1)?")
+                                  .arg(loss));
 }
 
 void EventPage::restartEvent() {
@@ -251,6 +320,7 @@ void EventPage::showNewEventSetup() {
     for (const auto& [field, starting] : m_newEventSetup) {
         field->setText(starting);
     }
+    m_shownTexts = fieldTexts();
     m_eventName->setFocus();
     m_eventName->selectAll();
 }

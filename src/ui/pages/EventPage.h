@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -27,9 +28,11 @@ public:
     // Shows the model's settings; the board-set size keeps what was last typed, as the model
     // keeps no copy of it that could be shown back.
     void EventEnter();
-    // Sets the current round to 1, checks the four numbers (each failing test shows its own
-    // message) and, when all pass, applies the setup, initialising the event on the first
-    // setup or when the director confirms a restart. A rejected setup changes nothing else.
+    // Once the event is set up, a page left as it was shown changes nothing. Otherwise checks
+    // the four numbers (each failing test shows its own message) and, when all pass, applies
+    // the setup, initialising the event on the first setup or when the director confirms a
+    // restart, which is asked only when the event's size changes and something would be lost.
+    // A rejected setup changes nothing.
     void EventExit();
     // What saving takes from the page without leaving it: the name and date of an event that
     // has been set up, where the director changed them. The numbers wait for the exit routine,
@@ -44,6 +47,9 @@ signals:
     void eventRestarted();
 
 private:
+    QStringList fieldTexts() const;
+    bool sizeChanged(int pairs, int rounds, int boards) const;
+    bool restartWanted(const QString& loss);
     void applySetup(int pairs, int rounds, int boards, int setSize);
     void restartEvent();
     void keepEvent();
@@ -58,6 +64,9 @@ private:
     QLineEdit* m_highNumberEdit;
     QCheckBox* m_debugBox;
     std::vector<std::pair<QLineEdit*, QString>> m_newEventSetup;
+    // The fields' texts as the page last showed them or set the event up with, the set size
+    // last.
+    QStringList m_shownTexts;
 };
 
 // True when an event has been set up and the current round is one of its rounds; otherwise

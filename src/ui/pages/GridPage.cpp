@@ -43,7 +43,7 @@ GridPage::GridPage(const QString& name, const QString& caption, const GridPageLa
     m_eventDate = growingLabel(this, layout.eventDate, layout.eventDateAt, layout.eventFont);
     m_grid = makeGrid(this, layout.grid, layout.gridPlace, layout.gridFont, caption);
     m_designedGrid = layout.gridPlace;
-    m_print = makeButton(this, layout.print, tr("Print"), layout.printPlace);
+    m_print = makeButton(this, layout.print, tr("&Print"), layout.printPlace);
 }
 
 void GridPage::fitToGrowth(const QSize& growth) {

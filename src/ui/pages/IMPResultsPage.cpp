@@ -3,10 +3,12 @@
 #include "engine/Model.h"
 #include "engine/PairRulings.h"
 #include "engine/Scoring.h"
+#include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/PageWidgets.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace quorvane::ui {
@@ -43,6 +45,9 @@ IMPResultsPage::IMPResultsPage(const EventModel& model, QWidget* parent)
     grid()->setEditable(false);
     // Its own font: the page's other buttons and labels say theirs.
     printButton()->setFont(sansFont(16));
+    m_notScored =
+        makeLabel(this, QStringLiteral("ImpNotScored"), QString(), QRect(), sansFont(13, Bold));
+    m_notScored->hide();
 }
 
 void IMPResultsPage::IMPEnter() {
@@ -58,14 +63,27 @@ void IMPResultsPage::IMPEnter() {
     grid()->setCell(0, DatumRow, tr("Datum:"));
     for (int b = 1; b <= boards; ++b) {
         grid()->setCell(b, BoardRow, number(r.FirstBoard + b - 1));
-        grid()->setCell(b, DatumRow, number(r.Datum[b]));
-    }
-    for (int t = 1; t <= m_model.NTables; ++t) {
-        showSide(r.NSPair[t], t, 1);
-        showSide(r.EWPair[t], t, -1);
     }
     grid()->setCell(boards + 1, DatumRow, tr("Total IMPs"));
     grid()->setCell(boards + 2, DatumRow, tr("VPs"));
+    const bool scored = r.ScoresDone;
+    for (int t = 1; t <= m_model.NTables; ++t) {
+        showSide(r.NSPair[t], t, scored ? 1 : 0);
+        showSide(r.EWPair[t], t, scored ? -1 : 0);
+    }
+    if (scored) {
+        showFigures();
+    }
+    showNotScored(!scored);
+}
+
+void IMPResultsPage::showFigures() {
+    const int round = m_model.CurrentRound;
+    const int boards = m_model.NBdsPerRound;
+    const RoundRec& r = m_model.RoundList[round];
+    for (int b = 1; b <= boards; ++b) {
+        grid()->setCell(b, DatumRow, number(r.Datum[b]));
+    }
     for (int p = 1; p <= m_model.NPairs; ++p) {
         const Pair& pair = m_model.PairList[p];
         grid()->setCell(boards + 1, p + 1, number(pair.RoundIMPs[round]));
@@ -73,21 +91,33 @@ void IMPResultsPage::IMPEnter() {
     }
 }
 
-// A side's row shows its name and its IMPs, North-South's figures with the sign of the side.
-// The phantom and a typed pair above the event's count have no row: the phantom's would be the
-// datum row, and the other lies outside the grid, so such a side shows nowhere.
+// A side's row shows its name and its IMPs, North-South's figures with the sign of the side;
+// a sign of 0 shows the name alone. The phantom and a typed pair above the event's count have
+// no row: the phantom's would be the datum row, and the other lies outside the grid, so such a
+// side shows nowhere.
 void IMPResultsPage::showSide(int pair, int t, int sign) {
     if (pair < 1 || pair > m_model.NPairs) {
         return;
     }
     const RoundRec& r = m_model.RoundList[m_model.CurrentRound];
     grid()->setCell(0, pair + 1, text(m_model.PairList[pair].Name));
-    if (IsByeTable(r, t)) {
+    if (IsByeTable(r, t) || sign == 0) {
         return; // the pair sat out: it played no board and has no IMPs to show
     }
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
         grid()->setCell(b, pair + 1, number(sign * r.NSImps[t][b]));
     }
+}
+
+// The line stands on the title's row, just after it.
+void IMPResultsPage::showNotScored(bool notScored) {
+    m_notScored->setVisible(notScored);
+    if (!notScored) {
+        return;
+    }
+    setFittedText(m_notScored, tr("Round %1 is not scored yet.").arg(number(m_model.CurrentRound)));
+    const QRect title = titleLabel()->geometry();
+    m_notScored->move(title.right() + 16, title.center().y() - m_notScored->height() / 2);
 }
 
 } // namespace quorvane::ui

@@ -29,15 +29,23 @@ public:
             m_prompts.showMessage(text);
         }
     }
+    void announce(const QString& text) override {
+        if (!m_quiet) {
+            m_prompts.announce(text);
+        }
+    }
     bool askYesNo(const QString& text) override { return !m_quiet && m_prompts.askYesNo(text); }
     SaveChoice askSaveChanges(const QString& text) override {
         return m_quiet ? SaveChoice::Cancel : m_prompts.askSaveChanges(text);
+    }
+    RecoveryChoice askRecovery(const QString& text) override {
+        return m_quiet ? RecoveryChoice::NotNow : m_prompts.askRecovery(text);
     }
     std::optional<QString> chooseFile(const FileRequest& request) override {
         return m_quiet ? std::nullopt : m_prompts.chooseFile(request);
     }
     void reportError(const QString& text) override { m_prompts.reportError(text); }
-    int chooseDrawBasis(const EventModel& model) override {
+    std::optional<int> chooseDrawBasis(const EventModel& model) override {
         return m_prompts.chooseDrawBasis(model);
     }
 

@@ -1,14 +1,18 @@
 #include "ui/pages/RawScoresPage.h"
 
 #include "engine/Model.h"
+#include "engine/PossibleScores.h"
+#include "engine/ScoreCells.h"
 #include "engine/Scoring.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/PageWidgets.h"
+#include "ui/pages/ScoreValidator.h"
 #include "ui/prompts/Prompts.h"
 
 #include <QPushButton>
+#include <QStringList>
 
 namespace quorvane::ui {
 
@@ -19,6 +23,13 @@ namespace {
 constexpr int HeadingCount = 3;
 constexpr int BoardRow = 0;
 constexpr int DatumRow = 1;
+
+// The engine's words for a board's vulnerability, listed here for the translators.
+[[maybe_unused]] constexpr const char* VulnerabilityTexts[] = {
+    QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "none vulnerable"),
+    QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "NS vulnerable"),
+    QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "EW vulnerable"),
+    QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "both vulnerable")};
 
 } // namespace
 
@@ -45,10 +56,13 @@ RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& 
     grid()->setFixedRows(HeadingCount);
     grid()->setFixedCols(HeadingCount);
     grid()->setEditable(true);
+    grid()->setEditorValidator(new ScoreValidator(this));
+    connect(grid(), &StringGrid::cellTyped, this,
+            [this](int c, int r, const QString&) { markTypedScore(c, r); });
 
-    auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"), tr("Compute Datums"),
+    auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"), tr("Compute &Datums"),
                               QRect(544, 72, 121, 41));
-    m_randomScores = makeButton(this, QStringLiteral("RandomScores"), tr("Random Scores"),
+    m_randomScores = makeButton(this, QStringLiteral("RandomScores"), tr("&Random Scores"),
                                 QRect(544, 272, 121, 41));
     m_randomScores->setVisible(false);
     connect(datums, &QPushButton::clicked, this, &RawScoresPage::RawScoresDatumButtonClick);
@@ -94,44 +108,69 @@ void RawScoresPage::LoadRawFromRoundList() {
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
         grid()->setCell(b + 2, DatumRow, round.DatumsDone ? number(round.Datum[b]) : QString());
     }
+    for (const ScoreCell& cell : impossibleScores(m_model, round)) {
+        grid()->setCellNote(
+            cell.board + 2, cell.table + 2,
+            impossibleScoreText(round.RawScore[cell.table][cell.board], cell.board));
+    }
 }
 
-std::optional<RawScoresPage::Cell> RawScoresPage::readScores() {
+// Only the board's place in the cycle of 16 counts for its vulnerability, as the engine takes
+// it; so taken, a first board read from a file, which may be any number, cannot overflow.
+int RawScoresPage::boardInCycle(int board) const {
+    return m_model.RoundList[m_model.CurrentRound].FirstBoard % 16 + board - 1;
+}
+
+QString RawScoresPage::impossibleScoreText(int score, int board) const {
+    const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    const Vulnerability vulnerability = boardVulnerability(boardInCycle(board));
+    return tr("No deal scores %1 for North-South on board %2 (%3)")
+        .arg(number(score), number(round.FirstBoard + board - 1),
+             tr(vulnerabilityWords(vulnerability)));
+}
+
+// A score typed is marked at once when no deal gives it, and unmarked once mended.
+void RawScoresPage::markTypedScore(int c, int r) {
+    const int table = r - HeadingCount + 1;
+    const int board = c - HeadingCount + 1;
+    if (table < 1 || board < 1) {
+        return;
+    }
+    const std::optional<int> score = numberFrom(grid()->cell(c, r));
+    const bool impossible = score && !isPossibleScore(*score, boardInCycle(board));
+    grid()->setCellNote(c, r, impossible ? impossibleScoreText(*score, board) : QString());
+}
+
+void RawScoresPage::readScores() {
     if (gridAgrees()) {
-        return firstMissingScore();
+        return;
     }
     RoundRec& round = m_model.RoundList[m_model.CurrentRound];
-    std::optional<Cell> firstMissing;
     for (int t = 1; t <= m_model.NTables; ++t) {
         if (IsByeTable(round, t)) {
             continue;
         }
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-            const auto score = numberFrom(grid()->cell(b + 2, t + 2));
-            round.RawScore[t][b] = score.value_or(MissingScore);
-            if (!score && !firstMissing) {
-                firstMissing = Cell{t, b};
-            }
+            round.RawScore[t][b] = numberFrom(grid()->cell(b + 2, t + 2)).value_or(MissingScore);
         }
     }
     noteGridAgrees();
-    return firstMissing;
 }
 
-// The first cell readScores would find without a score, found in the round itself.
-std::optional<RawScoresPage::Cell> RawScoresPage::firstMissingScore() const {
+// The cells by table and board number, "table 4 board 2, table 4 board 3"; past the first
+// MostCellsNamed the rest are counted, so that a round hardly begun still fits on the screen.
+QString RawScoresPage::cellNames(const std::vector<ScoreCell>& cells) const {
     const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
-    for (int t = 1; t <= m_model.NTables; ++t) {
-        if (IsByeTable(round, t)) {
-            continue;
-        }
-        for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-            if (round.RawScore[t][b] == MissingScore) {
-                return Cell{t, b};
-            }
-        }
+    QStringList names;
+    for (std::size_t i = 0; i < cells.size() && i < MostCellsNamed; ++i) {
+        names << tr("table %1 board %2")
+                     .arg(number(cells[i].table), number(round.FirstBoard + cells[i].board - 1));
     }
-    return std::nullopt;
+    const QString named = names.join(tr(", "));
+    if (cells.size() <= MostCellsNamed) {
+        return named;
+    }
+    return tr("%1 and %2 more").arg(named, QString::number(cells.size() - MostCellsNamed));
 }
 
 void RawScoresPage::noteGridAgrees() {
@@ -155,27 +194,65 @@ bool RawScoresPage::storeTypedCell(int c, int r) {
 }
 
 bool RawScoresPage::RawAllScoresEntered() {
-    const auto missing = readScores();
-    if (missing) {
-        const RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    readScores();
+    const std::vector<ScoreCell> missing =
+        missingScores(m_model, m_model.RoundList[m_model.CurrentRound]);
+    if (missing.size() == 1) {
+        m_prompts.showMessage(tr("1 score missing: %1").arg(cellNames(missing)));
+    } else if (!missing.empty()) {
         m_prompts.showMessage(
-            tr("Warning: Still need score for board %1 at table %2!")
-                .arg(number(round.FirstBoard + missing->board - 1), number(missing->table)));
+            tr("%1 scores missing: %2").arg(QString::number(missing.size()), cellNames(missing)));
     }
-    return !missing;
+    return missing.empty();
+}
+
+// The page shows what scoring found, also when it stays shown (read back to be saved).
+// Every score no deal gives, and not kept yet, is named in one message; in a round otherwise
+// complete, each is then kept as an adjusted score only on the director's Yes, asked once for
+// that score in that cell.
+bool RawScoresPage::impossibleScoresKept(bool askToKeep) {
+    const int r = m_model.CurrentRound;
+    const RoundRec& round = m_model.RoundList[r];
+    std::vector<ScoreCell> unkept;
+    for (const ScoreCell& cell : impossibleScores(m_model, round)) {
+        if (!m_keptScores.contains(
+                {r, cell.table, cell.board, round.RawScore[cell.table][cell.board]})) {
+            unkept.push_back(cell);
+        }
+    }
+    if (unkept.empty()) {
+        return true;
+    }
+    if (unkept.size() == 1) {
+        m_prompts.showMessage(tr("1 score no deal can give: %1").arg(cellNames(unkept)));
+    } else {
+        m_prompts.showMessage(tr("%1 scores no deal can give: %2")
+                                  .arg(QString::number(unkept.size()), cellNames(unkept)));
+    }
+    bool allKept = askToKeep;
+    for (std::size_t i = 0; askToKeep && i < unkept.size(); ++i) {
+        const ScoreCell& cell = unkept[i];
+        const int score = round.RawScore[cell.table][cell.board];
+        if (m_prompts.askYesNo(
+                tr("%1. Keep it at table %2 as an adjusted score?")
+                    .arg(impossibleScoreText(score, cell.board), number(cell.table)))) {
+            m_keptScores.insert({r, cell.table, cell.board, score});
+        } else {
+            allKept = false;
+        }
+    }
+    return allKept;
 }
 
 void RawScoresPage::RawExit() {
     if (scoreCompleteRound()) {
+        showDatums();
         PostRoundResults(m_model, m_model.CurrentRound);
     }
 }
 
 void RawScoresPage::RawScoresDatumButtonClick() {
-    if (scoreCompleteRound()) {
-        showDatums();
-        PostRoundResults(m_model, m_model.CurrentRound);
-    }
+    RawExit();
 }
 
 // Reads the grid back and, when no score is missing, scores the round; the caller posts it. The
@@ -189,7 +266,8 @@ bool RawScoresPage::scoreCompleteRound() {
                                   .arg(number(m_model.CurrentRound)));
         return false;
     }
-    if (!RawAllScoresEntered()) {
+    const bool complete = RawAllScoresEntered();
+    if (!impossibleScoresKept(complete) || !complete) {
         return false;
     }
     round.ScoresDone = true;

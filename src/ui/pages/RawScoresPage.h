@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/ScoreCells.h"
 #include "ui/pages/GridPage.h"
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
 
 class QPushButton;
 
@@ -30,8 +34,8 @@ public:
     // Fills the board numbers, the tables' pairs, the scores and the datums from the round.
     void LoadRawFromRoundList();
     // Reads every score cell into the round, a missing or unreadable one as the missing marker;
-    // warns once, naming the first such cell, and then returns false. The bye table's cells are
-    // not read: no score is needed there.
+    // when some are missing, names them all in one warning and returns false. The bye table's
+    // cells are not read: no score is needed there.
     bool RawAllScoresEntered();
 
     // A score typed reaches the round as its page's reading would put it there.
@@ -41,14 +45,15 @@ public:
     void RandomScoresClick();
 
 private:
-    struct Cell {
-        int table;
-        int board;
-    };
-    // Reads the cells as RawAllScoresEntered does, without a word; the first cell without a
-    // score, if any.
-    std::optional<Cell> readScores();
-    std::optional<Cell> firstMissingScore() const;
+    static constexpr std::size_t MostCellsNamed = 20;
+
+    // Reads the cells as RawAllScoresEntered does, without a word.
+    void readScores();
+    QString cellNames(const std::vector<ScoreCell>& cells) const;
+    int boardInCycle(int board) const;
+    QString impossibleScoreText(int score, int board) const;
+    void markTypedScore(int c, int r);
+    bool impossibleScoresKept(bool askToKeep);
     void noteGridAgrees();
     bool gridAgrees() const;
     bool scoreCompleteRound();
@@ -68,6 +73,9 @@ private:
         std::uint64_t revision;
     };
     std::optional<Agreement> m_agreement;
+    // The scores no deal gives that the director kept, as round, table, board and score: a
+    // cell is asked about again only once its score changes.
+    std::set<std::tuple<int, int, int, int>> m_keptScores;
 };
 
 } // namespace quorvane::ui

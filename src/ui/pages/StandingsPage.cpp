@@ -20,7 +20,7 @@ StandingsPage::StandingsPage(EventModel& model, QWidget* parent)
                 .eventDateAt = {560, 40},
                 .eventFont = sansFont(13),
                 .grid = QStringLiteral("VPGrid"),
-                .gridPlace = {0, 32, 561, 473},
+                .gridPlace = {0, 32, 553, 463},
                 .gridFont = sansFont(16),
                 .print = QStringLiteral("StandingsPrintButton"),
                 .printPlace = {560, 72, 121, 41}},

@@ -23,6 +23,10 @@ struct FileRequest {
 // The answers to the question asked before unsaved changes would be lost.
 enum class SaveChoice { Save, Discard, Cancel };
 
+// The answers to the offer of a copy left by a run that ended without saving: restore it, give
+// it up, or keep it and ask again at the next start.
+enum class RecoveryChoice { Restore, Discard, NotNow };
+
 // Everything the window says to the director or asks of them goes through here, so tests can
 // script the answers and record what was shown.
 class Prompts {
@@ -31,18 +35,23 @@ public:
 
     // A plain message with an OK button.
     virtual void showMessage(const QString& text) = 0;
+    // A routine success (saved, reloaded, printed): shown for a while where it needs no answer,
+    // and told to screen readers.
+    virtual void announce(const QString& text) = 0;
     // A confirmation with the buttons Yes and No; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
     // Unsaved changes are about to be lost: Save them first, Discard them, or Cancel the
     // command that would lose them.
     virtual SaveChoice askSaveChanges(const QString& text) = 0;
+    // The offer of a left-over copy: Restore is the default, Escape is Not Now.
+    virtual RecoveryChoice askRecovery(const QString& text) = 0;
     // The event file dialog; no value when the director cancels.
     virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
     // A failure of the file system or the printer, shown as an error.
     virtual void reportError(const QString& text) = 0;
     // The draw basis dialog, shown modally: 0 for a random draw, k for the standings after
-    // round k. It offers no way to cancel: closing it keeps the selection.
-    virtual int chooseDrawBasis(const EventModel& model) = 0;
+    // round k; no value when the director cancels, and then no draw is made.
+    virtual std::optional<int> chooseDrawBasis(const EventModel& model) = 0;
 };
 
 } // namespace quorvane::ui

@@ -1,15 +1,35 @@
 #include "ui/prompts/QtPrompts.h"
 
 #include "ui/common/ProgramInfo.h"
+#include "ui/prompts/StatusAnnouncer.h"
 #include "ui/prompts/TRoundSelect.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
+#include <utility>
 
 namespace quorvane::ui {
 
 namespace {
+
+// Every answer has its key with Alt, as the window's buttons have.
+void giveAccessKeys(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, const char*> keyed[] = {
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&OK")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&Yes")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&No")},
+        {QMessageBox::Save, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&Save")},
+        {QMessageBox::Discard, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&Discard")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("quorvane::ui::QtPrompts", "&Cancel")}};
+    for (const auto& [which, caption] : keyed) {
+        if (QAbstractButton* button = box.button(which)) {
+            button->setText(QCoreApplication::translate("quorvane::ui::QtPrompts", caption));
+        }
+    }
+}
 
 // Boxes carry the program's name, not the window's title, which names the event file.
 // Texts from the director or a file are shown as typed, never as markup. Escape presses the
@@ -20,6 +40,7 @@ QMessageBox::StandardButton ask(QWidget* window, QMessageBox::Icon icon, const Q
                                 QMessageBox::StandardButton escapeButton) {
     QMessageBox box(icon, programCaption(), text, buttons, window);
     box.setTextFormat(Qt::PlainText);
+    giveAccessKeys(box);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -73,6 +94,9 @@ QFileDialog* makeFileDialog(QWidget* window, FileDialogKind kind) {
 
 void QtPrompts::setWindow(QWidget* window) {
     m_window = window;
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+        m_announcer = new StatusAnnouncer(*mainWindow);
+    }
     fileDialog(FileDialogKind::Open);
     fileDialog(FileDialogKind::Save);
     roundSelect();
@@ -80,6 +104,15 @@ void QtPrompts::setWindow(QWidget* window) {
 
 void QtPrompts::showMessage(const QString& text) {
     ask(m_window, QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+// Without a window of its own to show it in, a success is shown as a message.
+void QtPrompts::announce(const QString& text) {
+    if (m_announcer) {
+        m_announcer->announce(text);
+    } else {
+        showMessage(text);
+    }
 }
 
 // No is the default: a slip of the Enter key must not discard an event.
@@ -100,6 +133,31 @@ SaveChoice QtPrompts::askSaveChanges(const QString& text) {
     default:
         return SaveChoice::Cancel;
     }
+}
+
+// Restore is the default, so Enter keeps the evening; Escape puts the question off.
+RecoveryChoice QtPrompts::askRecovery(const QString& text) {
+    QMessageBox box(QMessageBox::Question, programCaption(), text, QMessageBox::NoButton, m_window);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* restore =
+        box.addButton(QCoreApplication::translate("quorvane::ui::QtPrompts", "&Restore"),
+                      QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QCoreApplication::translate("quorvane::ui::QtPrompts", "&Discard"),
+                      QMessageBox::DestructiveRole);
+    QPushButton* notNow =
+        box.addButton(QCoreApplication::translate("quorvane::ui::QtPrompts", "&Not Now"),
+                      QMessageBox::RejectRole);
+    restore->setObjectName(QStringLiteral("Restore"));
+    discard->setObjectName(QStringLiteral("Discard"));
+    notNow->setObjectName(QStringLiteral("NotNow"));
+    box.setDefaultButton(restore);
+    box.setEscapeButton(notNow);
+    box.exec();
+    if (box.clickedButton() == restore) {
+        return RecoveryChoice::Restore;
+    }
+    return box.clickedButton() == discard ? RecoveryChoice::Discard : RecoveryChoice::NotNow;
 }
 
 void QtPrompts::reportError(const QString& text) {
@@ -139,11 +197,13 @@ TRoundSelect& QtPrompts::roundSelect() {
     return *m_roundSelect;
 }
 
-// However the dialog is closed, the draw goes ahead with the selection.
-int QtPrompts::chooseDrawBasis(const EventModel& model) {
+// Only OK makes the draw; Cancel, Escape and the close box make none.
+std::optional<int> QtPrompts::chooseDrawBasis(const EventModel& model) {
     TRoundSelect& dialog = roundSelect();
     dialog.setEvent(model);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
     return dialog.itemIndex();
 }
 

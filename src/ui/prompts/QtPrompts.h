@@ -9,6 +9,7 @@ class QWidget;
 
 namespace quorvane::ui {
 
+class StatusAnnouncer;
 class TRoundSelect;
 
 // The prompts of the running program: message boxes, the event file dialogs and the draw basis
@@ -20,11 +21,13 @@ public:
     void setWindow(QWidget* window);
 
     void showMessage(const QString& text) override;
+    void announce(const QString& text) override;
     bool askYesNo(const QString& text) override;
     SaveChoice askSaveChanges(const QString& text) override;
+    RecoveryChoice askRecovery(const QString& text) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
     void reportError(const QString& text) override;
-    int chooseDrawBasis(const EventModel& model) override;
+    std::optional<int> chooseDrawBasis(const EventModel& model) override;
 
 private:
     QFileDialog& fileDialog(FileDialogKind kind);
@@ -36,6 +39,7 @@ private:
     QPointer<QFileDialog> m_exportDialog;
     QPointer<QFileDialog> m_folderDialog;
     QPointer<TRoundSelect> m_roundSelect;
+    QPointer<StatusAnnouncer> m_announcer;
 };
 
 } // namespace quorvane::ui

@@ -35,11 +35,16 @@ TRoundSelect::TRoundSelect(QWidget* parent) : QDialog(parent) {
     m_group->move(112, 48);
     m_choice = new QButtonGroup(this);
 
-    m_ok = makeButton(this, QStringLiteral("RndSelOK"), tr("OK"), QRect(24, 136, 75, 25));
+    m_ok = makeButton(this, QStringLiteral("RndSelOK"), tr("&OK"), QRect(24, 136, 75, 25));
     m_ok->setFont(sansFontPoints(12));
     m_ok->setDefault(true);
     setHint(*m_ok, tr("Draws the round on the basis chosen above."));
     connect(m_ok, &QPushButton::clicked, this, &TRoundSelect::RndSelOKClick);
+    auto* cancel =
+        makeButton(this, QStringLiteral("RndSelCancel"), tr("&Cancel"), QRect(24, 168, 75, 25));
+    cancel->setFont(sansFontPoints(12));
+    setHint(*cancel, tr("Makes no draw and changes nothing."));
+    connect(cancel, &QPushButton::clicked, this, &TRoundSelect::reject);
     setItems(0);
 }
 

@@ -16,8 +16,8 @@ struct EventModel;
 namespace quorvane::ui {
 
 // The draw basis dialog: a random draw, or the standings after one of the rounds scored so far.
-// Item i of its radio group stands for draw basis i. It offers no way to cancel: however it is
-// closed, the selection stands.
+// Item i of its radio group stands for draw basis i. OK accepts the selection; Cancel, Escape
+// and the close box reject it.
 class TRoundSelect : public QDialog {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace quorvane::ui {
@@ -94,6 +95,30 @@ void addTableBoard(Digest& digest, const TableBoard& cells, int tables) {
     digest.addRange(cells, 1, tables);
 }
 
+// A draw made again may seat the same tables for other reasons, which the file keeps.
+void addExplanation(Digest& digest, const std::optional<DrawExplanation>& explanation) {
+    digest.add(explanation.has_value());
+    if (!explanation) {
+        return;
+    }
+    digest.add(explanation->round);
+    digest.add(explanation->basisRound);
+    digest.add(explanation->order.size());
+    digest.add(explanation->order.data(), explanation->order.size() * sizeof(int));
+    for (const TableExplanation& table : explanation->tables) {
+        digest.add(table.first);
+        digest.add(table.opponent);
+        digest.add(table.changedByHand);
+        digest.add(table.passedOver.size());
+        for (const PassedOver& passed : table.passedOver) {
+            digest.add(passed.pair);
+            digest.add(passed.reason);
+            digest.add(passed.round);
+            digest.add(passed.leftWithout);
+        }
+    }
+}
+
 void addRound(Digest& digest, const RoundRec& round, int tables, int boards) {
     digest.add(round.Number);
     digest.add(round.FirstBoard);
@@ -117,6 +142,7 @@ void addRound(Digest& digest, const RoundRec& round, int tables, int boards) {
         digest.add(ruling.Board);
         digest.add(ruling.Typed);
     }
+    addExplanation(digest, round.Explanation);
 }
 
 // The counts bound the blocks as they bound the file's; counts beyond the model's storage are

@@ -7,8 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
 
 namespace quorvane::ui {
+
+namespace {
+
+// Far beyond any path; a note grown past it is no note of this program's.
+constexpr qint64 MaxSourceNote = 64 * 1024;
+
+} // namespace
 
 RecoveryFile::RecoveryFile(const QString& folder) : m_folder(folder) {
     if (!QDir().mkpath(folder)) {
@@ -42,9 +50,34 @@ void RecoveryFile::write(const EventModel& model) const {
     }
 }
 
+QString RecoveryFile::sourcePath() const {
+    return QDir(m_folder).filePath(QStringLiteral("unsaved-event.source"));
+}
+
+// A note that cannot be written costs the offer only the file's name.
+void RecoveryFile::noteSource(const QString& eventFile) const {
+    if (!isOwned()) {
+        return;
+    }
+    QSaveFile note(sourcePath());
+    if (note.open(QIODevice::WriteOnly)) {
+        note.write(eventFile.toUtf8());
+        note.commit();
+    }
+}
+
+QString RecoveryFile::source() const {
+    QFile note(sourcePath());
+    if (!isOwned() || !note.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(note.read(MaxSourceNote));
+}
+
 void RecoveryFile::remove() const {
     if (isOwned()) {
         QFile::remove(path());
+        QFile::remove(sourcePath());
     }
 }
 

@@ -30,9 +30,15 @@ public:
     // Writes the event through the event file's writer, which replaces the file whole or not
     // at all; throws its error when the folder cannot take it.
     void write(const EventModel& model) const;
+    // The event file the copy's event was last opened from or saved to, noted beside the copy
+    // so that the offer can name it; empty for an event never in a file.
+    void noteSource(const QString& eventFile) const;
+    QString source() const;
     void remove() const;
 
 private:
+    QString sourcePath() const;
+
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
 };

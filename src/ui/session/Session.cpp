@@ -140,6 +140,18 @@ QString Session::recoveryPath() const {
     return m_recovery ? m_recovery->path() : QString();
 }
 
+QString Session::recoverySource() const {
+    return m_recovery ? m_recovery->source() : QString();
+}
+
+void Session::keepLeftOver() {
+    qWarning("The unsaved event left by an earlier run is kept for the next start; this run keeps "
+             "no recovery copy of its own.");
+    m_recoveryTimer->stop();
+    m_recoveryWriter.reset(); // it writes through the file given up next
+    m_recovery.reset();
+}
+
 void Session::restoredFromRecovery() {
     m_currentFile.clear();
     m_last = fingerprintOf(m_model);
@@ -165,6 +177,7 @@ void Session::writeRecoveryIfBehind() {
         return;
     }
     m_recoveryRequested = m_last.contents;
+    m_recovery->noteSource(m_currentFile);
     m_recoveryWriter->write(m_last.contents);
 }
 

@@ -72,6 +72,10 @@ public:
     // a run that ended with unsaved changes, if there is one.
     std::optional<QDateTime> startRecovery(const QString& folder);
     QString recoveryPath() const;
+    // The event file the left-over copy's event came from; empty when none is known.
+    QString recoverySource() const;
+    // The left-over copy is kept for the next start: this run writes no copy of its own over it.
+    void keepLeftOver();
     // The left-over copy, now loaded, is the event with unsaved changes and no file.
     void restoredFromRecovery();
 

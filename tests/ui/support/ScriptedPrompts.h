@@ -13,12 +13,22 @@ namespace quorvane::test {
 // Prompts for window tests: every message, question, error and file request is recorded in the
 // order shown, and questions, file dialogs and the draw basis are answered from queues filled
 // beforehand. A question with no answer left is recorded as unscripted and answered No (no
-// file, a random draw, Discard for unsaved changes, as the program did before it asked); a test
+// file, a random draw, Discard for unsaved changes, as the program did before it asked; Not Now
+// for a recovery copy); a test
 // checks unscripted() is empty, e.g.
 //     QVERIFY2(prompts.unscripted().isEmpty(), qPrintable(prompts.unscripted()));
 class ScriptedPrompts final : public ui::Prompts {
 public:
-    enum class Kind { Message, Question, SaveChanges, FileRequest, Error, DrawBasis };
+    enum class Kind {
+        Message,
+        Announcement,
+        Question,
+        SaveChanges,
+        Recovery,
+        FileRequest,
+        Error,
+        DrawBasis
+    };
     struct Shown {
         Kind kind;
         QString text; // the message or question, the proposed file name, empty for the draw
@@ -26,11 +36,13 @@ public:
 
     void answerYesNo(bool yes) { m_yesNo.push_back(yes); }
     void answerSaveChanges(ui::SaveChoice choice) { m_saveChoices.push_back(choice); }
+    void answerRecovery(ui::RecoveryChoice choice) { m_recoveryChoices.push_back(choice); }
     // No value cancels the dialog.
     void answerFile(const std::optional<QString>& path) {
         m_files.push_back(path.value_or(QString()));
     }
-    void answerDrawBasis(int basis) { m_drawBases.push_back(basis); }
+    // No value cancels the dialog.
+    void answerDrawBasis(std::optional<int> basis) { m_drawBases.push_back(basis); }
 
     const std::vector<Shown>& shown() const { return m_shown; }
     // The texts shown of one kind, in order.
@@ -44,8 +56,10 @@ public:
         return result;
     }
     QStringList messages() const { return texts(Kind::Message); }
+    QStringList announcements() const { return texts(Kind::Announcement); }
     QStringList questions() const { return texts(Kind::Question); }
     QStringList saveQuestions() const { return texts(Kind::SaveChanges); }
+    QStringList recoveryQuestions() const { return texts(Kind::Recovery); }
     QStringList errors() const { return texts(Kind::Error); }
     // The names the file dialogs proposed; fileDialogs() has their kinds and folders.
     QStringList fileRequests() const { return texts(Kind::FileRequest); }
@@ -56,7 +70,8 @@ public:
     const QString& unscripted() const { return m_unscripted; }
     // Whether every scripted answer has been taken.
     bool allAnswersUsed() const {
-        return m_yesNo.empty() && m_saveChoices.empty() && m_files.empty() && m_drawBases.empty();
+        return m_yesNo.empty() && m_saveChoices.empty() && m_recoveryChoices.empty() &&
+               m_files.empty() && m_drawBases.empty();
     }
     // Forgets what was shown, to look only at what a later step shows.
     void clearShown() {
@@ -65,6 +80,7 @@ public:
     }
 
     void showMessage(const QString& text) override { m_shown.push_back({Kind::Message, text}); }
+    void announce(const QString& text) override { m_shown.push_back({Kind::Announcement, text}); }
     void reportError(const QString& text) override { m_shown.push_back({Kind::Error, text}); }
 
     bool askYesNo(const QString& text) override {
@@ -78,6 +94,12 @@ public:
                     QStringLiteral("unsaved changes question \"%1\"").arg(text));
     }
 
+    ui::RecoveryChoice askRecovery(const QString& text) override {
+        m_shown.push_back({Kind::Recovery, text});
+        return take(m_recoveryChoices, ui::RecoveryChoice::NotNow,
+                    QStringLiteral("recovery question \"%1\"").arg(text));
+    }
+
     std::optional<QString> chooseFile(const ui::FileRequest& request) override {
         m_shown.push_back({Kind::FileRequest, request.proposedName});
         m_fileDialogs.push_back(request);
@@ -87,9 +109,9 @@ public:
         return path.isNull() ? std::nullopt : std::optional<QString>(path);
     }
 
-    int chooseDrawBasis(const EventModel&) override {
+    std::optional<int> chooseDrawBasis(const EventModel&) override {
         m_shown.push_back({Kind::DrawBasis, QString()});
-        return take(m_drawBases, 0, QStringLiteral("draw basis dialog"));
+        return take(m_drawBases, std::optional<int>(0), QStringLiteral("draw basis dialog"));
     }
 
 private:
@@ -107,8 +129,9 @@ private:
     std::vector<ui::FileRequest> m_fileDialogs;
     std::deque<bool> m_yesNo;
     std::deque<ui::SaveChoice> m_saveChoices;
+    std::deque<ui::RecoveryChoice> m_recoveryChoices;
     std::deque<QString> m_files; // a null text for a cancelled dialog
-    std::deque<int> m_drawBases;
+    std::deque<std::optional<int>> m_drawBases;
     QString m_unscripted;
 };
 
