@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+119"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+124"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation>Runde %1 ist keine Runde dieses Turniers, das eine Runde hat.</translation>
     </message>
@@ -376,8 +376,8 @@
     <name>quorvane::print::SystemPrinter</name>
     <message>
         <location filename="../src/print/SystemPrinter.cpp" line="+54"/>
-        <source>No printer is installed on this computer, so nothing has been printed.</source>
-        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher wurde nichts gedruckt.</translation>
+        <source>No printer is installed on this computer, so nothing has been printed. File, Export, &quot;PDF of this page...&quot; writes the page to a PDF file instead.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher wurde nichts gedruckt. Datei, Exportieren, „PDF dieser Seite...“ schreibt die Seite stattdessen in eine PDF-Datei.</translation>
     </message>
 </context>
 <context>
@@ -399,37 +399,63 @@
 <context>
     <name>quorvane::ui::DrawPage</name>
     <message>
-        <location filename="../src/ui/pages/DrawPage.cpp" line="+32"/>
+        <location filename="../src/ui/pages/DrawPage.cpp" line="+37"/>
         <source>Error in pair numbers for Table %1</source>
         <translation>Fehler in den Paarnummern an Tisch %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Why This Draw?</source>
+        <translation>Warum diese Auslosung?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Draw</source>
         <translation>Auslosung</translation>
     </message>
     <message>
         <location line="+21"/>
-        <source>Set up the Draw</source>
-        <translation>Auslosung erstellen</translation>
+        <source>&amp;Set up the Draw</source>
+        <translation>Auslosung &amp;erstellen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Check the Draw</source>
-        <translation>Auslosung prüfen</translation>
+        <source>&amp;Check the Draw</source>
+        <translation>Auslosung &amp;prüfen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>View/Edit with Numbers</source>
-        <translation>Mit Nummern</translation>
+        <source>View/Edit with &amp;Numbers</source>
+        <translation>Mit &amp;Nummern</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>View with Names</source>
-        <translation>Mit Namen</translation>
+        <source>View with Na&amp;mes</source>
+        <translation>Mit Na&amp;men</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>&amp;Why This Draw?</source>
+        <translation>&amp;Warum so gelost?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows why the selected table holds the pairs it holds</source>
+        <translation>Zeigt, warum am gewählten Tisch die Paare sitzen, die dort sitzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the Draw with &amp;Reasons</source>
+        <translation>Mit &amp;Begründung drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prints the draw with each table&apos;s reasons under it</source>
+        <translation>Druckt die Auslosung mit der Begründung unter jedem Tisch</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Draw For Round %1</source>
         <translation>Auslosung für Runde %1</translation>
     </message>
@@ -449,7 +475,7 @@
         <translation>OW</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Error: Pair %1 is playing itself at Table %2 !</source>
         <translation>Fehler: Paar %1 spielt an Tisch %2 gegen sich selbst!</translation>
     </message>
@@ -469,7 +495,7 @@
         <translation>Das Phantom (Paar 0) muss am letzten Tisch, Tisch %1, aussetzen.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>Must set up draw for round %1 first.</source>
         <translation>Zuerst muss die Auslosung für Runde %1 erstellt werden.</translation>
     </message>
@@ -479,15 +505,45 @@
         <translation>Achtung: Die bisherige Auslosung dieser Runde wird ersetzt! Wirklich fortfahren?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
         <source>The draw is OK.</source>
         <translation>Die Auslosung ist in Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>No draw has been set up for this round yet.</source>
+        <translation>Für diese Runde ist noch keine Auslosung erstellt.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ui::EventPage</name>
     <message>
-        <location filename="../src/ui/pages/EventPage.cpp" line="+59"/>
+        <location filename="../src/ui/pages/EventPage.cpp" line="+65"/>
+        <source>round 1</source>
+        <translation>Runde 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>rounds 1 to %1</source>
+        <translation>Runden 1 bis %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the scores of %1 of %2 pairs</source>
+        <translation>die Ergebnisse von %1 von %2 Paaren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the draws of %1 of %2 pairs</source>
+        <translation>die Auslosungen von %1 von %2 Paaren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the names of %1 pairs</source>
+        <translation>die Namen von %1 Paaren</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Important Disclaimer:
 Use this program at your own risk.  I 
 believe it to be correct, but do not 
@@ -560,7 +616,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Fehlersuche an (nicht ankreuzen!)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+43"/>
         <source>Please re-enter the number of pairs.</source>
         <translation>Bitte die Zahl der Paare neu eingeben.</translation>
     </message>
@@ -580,17 +636,17 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Für %1 Boards pro Runde werden mehr Boards gebraucht!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>WARNING! This program will not work correctly with an odd number of pairs.  Continue at your own risk!</source>
         <translation>ACHTUNG! Mit einer ungeraden Anzahl von Paaren arbeitet dieses Programm nicht richtig. Weitermachen auf eigene Gefahr!</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Do you want to restart the event, discarding all information previously typed in?</source>
-        <translation>Das Turnier neu beginnen und alle bisher eingegebenen Angaben verwerfen?</translation>
+        <location line="+32"/>
+        <source>Do you want to restart the event, discarding all information previously typed in (%1)?</source>
+        <translation>Das Turnier neu beginnen und alle bisher eingegebenen Angaben verwerfen (%1)?</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+75"/>
         <source>Please start the event first.</source>
         <translation>Bitte zuerst das Turnier beginnen.</translation>
     </message>
@@ -687,12 +743,36 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::FileCommands</name>
     <message>
-        <location filename="../src/ui/commands/FileCommands.cpp" line="+46"/>
-        <source>Restore the unsaved event from %1?</source>
-        <translation>Das nicht gespeicherte Turnier vom %1 wiederherstellen?</translation>
+        <location filename="../src/ui/commands/FileCommands.cpp" line="+53"/>
+        <source>Restore the unsaved event from %1?
+
+%2</source>
+        <translation>Das nicht gespeicherte Turnier vom %1 wiederherstellen?
+
+%2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+14"/>
+        <source>Discard the unsaved event for good? It cannot be brought back.</source>
+        <translation>Das nicht gespeicherte Turnier endgültig verwerfen? Es lässt sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1, %2: %3 of %4 rounds scored</source>
+        <translation>%1, %2: %3 von %4 Runden ausgewertet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1; never saved to a file.</source>
+        <translation>%1; nie in eine Datei gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; last saved to or opened from %2.</source>
+        <translation>%1; zuletzt gespeichert in oder geöffnet aus %2.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
@@ -702,7 +782,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Das Turnier hat Änderungen, die nicht gespeichert sind. Zuerst speichern?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>OK, all information has been saved to %1</source>
         <translation>Alle Angaben wurden in %1 gespeichert.</translation>
     </message>
@@ -731,8 +811,8 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     <name>quorvane::ui::GridPage</name>
     <message>
         <location filename="../src/ui/pages/GridPage.cpp" line="+46"/>
-        <source>Print</source>
-        <translation>Drucken</translation>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
     </message>
 </context>
 <context>
@@ -786,12 +866,12 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::IMPResultsPage</name>
     <message>
-        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+23"/>
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+25"/>
         <source>IMP Results</source>
         <translation>IMPs</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>IMP Results For Round %1</source>
         <translation>IMP-Ergebnisse der Runde %1</translation>
     </message>
@@ -806,7 +886,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Datum:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
         <source>Total IMPs</source>
         <translation>IMP-Summe</translation>
     </message>
@@ -814,6 +894,11 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <location line="+1"/>
         <source>VPs</source>
         <translation>VPs</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Round %1 is not scored yet.</source>
+        <translation>Runde %1 ist noch nicht ausgewertet.</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1114,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+68"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+77"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation>Der Drucker %1 ist angehalten, daher wurde nichts gedruckt.</translation>
     </message>
@@ -1064,7 +1149,17 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Die Auslosung</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>the draw with reasons</source>
+        <translation>Die Auslosung mit Begründung</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>Table %1: %2 - %3</source>
+        <translation>Tisch %1: %2 - %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>the table of raw scores</source>
         <translation>Die Tabelle der Rohergebnisse</translation>
     </message>
@@ -1129,7 +1224,7 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+59"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+80"/>
         <source>Open Event</source>
         <translation>Turnier öffnen</translation>
     </message>
@@ -1150,7 +1245,38 @@ Qt %4</translation>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-63"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+121"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <location line="-120"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Folder of the Web Site</source>
         <translation>Ordner der Website</translation>
     </message>
@@ -1160,7 +1286,17 @@ Qt %4</translation>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+70"/>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Nicht jetzt</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>Choose the Draw Basis</source>
         <translation>Grundlage der Auslosung wählen</translation>
     </message>
@@ -1168,19 +1304,39 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::RawScoresPage</name>
     <message>
-        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+27"/>
+        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+38"/>
         <source>Raw Scores</source>
         <translation>Rohergebnisse</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Compute Datums</source>
-        <translation>Datums berechnen</translation>
+        <location line="-9"/>
+        <source>none vulnerable</source>
+        <translation>niemand in Gefahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NS vulnerable</source>
+        <translation>NS in Gefahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EW vulnerable</source>
+        <translation>OW in Gefahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>both vulnerable</source>
+        <translation>alle in Gefahr</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Compute &amp;Datums</source>
+        <translation>Datums &amp;berechnen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Random Scores</source>
-        <translation>Zufallsergebnisse</translation>
+        <source>&amp;Random Scores</source>
+        <translation>&amp;Zufallsergebnisse</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1213,12 +1369,52 @@ Qt %4</translation>
         <translation>OW</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <source>Warning: Still need score for board %1 at table %2!</source>
-        <translation>Achtung: Für Board %1 an Tisch %2 fehlt noch das Ergebnis!</translation>
+        <location line="+44"/>
+        <source>No deal scores %1 for North-South on board %2 (%3)</source>
+        <translation>Kein Spiel ergibt %1 für Nord-Süd an Board %2 (%3)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
+        <source>table %1 board %2</source>
+        <translation>Tisch %1 Board %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>1 score missing: %1</source>
+        <translation>1 Ergebnis fehlt: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 scores missing: %2</source>
+        <translation>%1 Ergebnisse fehlen: %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>1 score no deal can give: %1</source>
+        <translation>1 Ergebnis, das kein Spiel ergeben kann: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 scores no deal can give: %2</source>
+        <translation>%1 Ergebnisse, die kein Spiel ergeben kann: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1. Keep it at table %2 as an adjusted score?</source>
+        <translation>%1. An Tisch %2 als berichtigtes Ergebnis behalten?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Round %1 has no draw yet: set up the draw first.</source>
         <translation>Runde %1 hat noch keine Auslosung: Bitte zuerst die Auslosung erstellen.</translation>
     </message>
@@ -1234,6 +1430,30 @@ Qt %4</translation>
         <location line="+10"/>
         <source>Add the travellers to the results sheets: every table&apos;s score on each board of each round, with the datum and the IMPs?</source>
         <translation>Die Laufzettel zu den Ergebnisblättern hinzufügen: das Ergebnis jedes Tisches an jedem Board jeder Runde, mit Datum und IMPs?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ShortcutsDialog</name>
+    <message>
+        <location filename="../src/ui/frame/ShortcutsDialog.cpp" line="+14"/>
+        <location line="+2"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>What it does</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -1296,13 +1516,23 @@ Qt %4</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draws the round on the basis chosen above.</source>
         <translation>Lost die Runde auf der oben gewählten Grundlage aus.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Makes no draw and changes nothing.</source>
+        <translation>Lost nicht aus und ändert nichts.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1313,25 +1543,30 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+65"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+69"/>
         <source>Raw Scores</source>
         <translation>Rohergebnisse</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+203"/>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1[*] - %2</source>
         <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Previous Round</source>
-        <translation>Vorige Runde</translation>
+        <source>Pre&amp;vious Round</source>
+        <translation>Vor&amp;ige Runde</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Next Round</source>
-        <translation>Nächste Runde</translation>
+        <source>Ne&amp;xt Round</source>
+        <translation>Nä&amp;chste Runde</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1369,7 +1604,7 @@ Qt %4</translation>
         <translation>Stand</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+180"/>
         <source>Cannot go earlier than round 1!</source>
         <translation>Vor Runde 1 geht es nicht!</translation>
     </message>
@@ -1382,7 +1617,7 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::WindowMenus</name>
     <message>
-        <location filename="../src/ui/frame/WindowMenus.cpp" line="+26"/>
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+27"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1526,28 +1761,84 @@ Qt %4</translation>
         <translation>&amp;Über Quorvane</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Keyboard shortcuts</source>
-        <translation>Tastenkürzel</translation>
+        <location line="+18"/>
+        <source>Ctrl+Tab, Ctrl+PgDown</source>
+        <translation>Strg+Tab, Strg+Bild ab</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Ctrl+Tab, Ctrl+PgDown	Next page
-Ctrl+Shift+Tab, Ctrl+PgUp	Previous page
-Alt+underlined letter	Open a menu
-Tab, Shift+Tab	Next or previous cell or control
-Typing, F2	Edit a cell
-Return	Keep the cell typed and go to the one below
-Escape	Undo the cell being typed, or close a box
-Space	Press the button that has the focus</source>
-        <translation>Strg+Tab, Strg+Bild ab	Nächste Seite
-Strg+Umschalt+Tab, Strg+Bild auf	Vorige Seite
-Alt+unterstrichener Buchstabe	Ein Menü öffnen
-Tab, Umschalt+Tab	Nächste oder vorige Zelle oder Schaltfläche
-Tippen, F2	Eine Zelle bearbeiten
-Eingabe	Die getippte Zelle übernehmen und zur Zelle darunter gehen
-Esc	Die getippte Zelle verwerfen oder ein Fenster schließen
-Leertaste	Die Schaltfläche mit dem Fokus drücken</translation>
+        <location line="+0"/>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+Tab, Ctrl+PgUp</source>
+        <translation>Strg+Umschalt+Tab, Strg+Bild auf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+unterstrichener Buchstabe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open a menu, or press a button</source>
+        <translation>Ein Menü öffnen oder eine Schaltfläche drücken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next or previous cell or control</source>
+        <translation>Nächste oder vorige Zelle oder Schaltfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Typing, F2</source>
+        <translation>Tippen, F2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit a cell</source>
+        <translation>Eine Zelle bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Return</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep the cell typed and go to the one below</source>
+        <translation>Die getippte Zelle übernehmen und zur Zelle darunter gehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo the cell being typed, or close a box</source>
+        <translation>Die getippte Zelle verwerfen oder ein Fenster schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Press the button that has the focus</source>
+        <translation>Die Schaltfläche mit dem Fokus drücken</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 
 using namespace quorvane;
 using namespace Qt::Literals::StringLiterals;
@@ -230,7 +231,9 @@ private:
             qobject_cast<QDialog*>(&modal)->accept();
             return;
         }
-        const bool declined = m_declined.contains(box->text());
+        const bool declined =
+            std::any_of(m_declined.begin(), m_declined.end(),
+                        [box](const QString& q) { return box->text().startsWith(q); });
         for (const auto choice : {declined ? QMessageBox::No : QMessageBox::Yes,
                                   QMessageBox::Cancel, QMessageBox::Ok}) {
             if (QAbstractButton* button = box->button(choice)) {
@@ -282,6 +285,7 @@ private slots:
 
     // Every page, the draw in both of its views, with the menus and the status bar.
     void everyPageIsGerman() {
+        BoxReader boxes(m_english, m_data, {m_restart});
         auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);
         QCOMPARE(tabs->count(), 6);
         QStringList english;
@@ -302,7 +306,7 @@ private slots:
     // German runs longer than English: every caption and grid heading still shows whole, and
     // the tabs still end left of the round buttons that stand over their row.
     void germanCaptionsShowWhole() {
-        BoxReader boxes(m_english, m_data);
+        BoxReader boxes(m_english, m_data, {m_restart});
         auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);
         QStringList cut;
         // Event Setup comes last: leaving it would ask whether to restart the event.
@@ -349,9 +353,7 @@ private slots:
     // printer says, the question before a draw is replaced, the draw basis dialog, and
     // Save/Discard/Cancel.
     void boxesAndDialogsAreGerman() {
-        const QString restart =
-            u"Das Turnier neu beginnen und alle bisher eingegebenen Angaben verwerfen?"_s;
-        BoxReader boxes(m_english, m_data, {restart});
+        BoxReader boxes(m_english, m_data, {m_restart});
         auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);
         tabs->setCurrentIndex(0);
         for (int round = 0; round < 5; ++round) {
@@ -366,9 +368,8 @@ private slots:
 
         QVERIFY2(boxes.english().isEmpty(), qPrintable(boxes.english().join(u'\n')));
         const QStringList texts = boxes.texts();
-        for (const QString& shown :
-             {u"Vor Runde 1 geht es nicht!"_s, u"&Ja"_s, u"&Nein"_s, u"Verwerfen"_s, u"Abbrechen"_s,
-              u"Zufällig auslosen"_s, restart}) {
+        for (const QString& shown : {u"Vor Runde 1 geht es nicht!"_s, u"&Ja"_s, u"&Nein"_s,
+                                     u"&Verwerfen"_s, u"&Abbrechen"_s, u"Zufällig auslosen"_s}) {
             QVERIFY2(texts.contains(shown), qPrintable(shown));
         }
         QVERIFY(boxes.titles().contains(u"Grundlage der Auslosung wählen"_s));
@@ -379,6 +380,8 @@ private:
     QTemporaryDir m_folder;
     QSet<QString> m_english;
     QStringList m_data;
+    // Leaving Event Setup asks this; declined, the sample event stays as it is.
+    const QString m_restart = u"Das Turnier neu beginnen"_s;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     ui::QtPrompts m_prompts;
     Random m_random{1};

@@ -136,8 +136,8 @@ private slots:
                      SaveChoice::Cancel);
             QVERIFY(answer.answered());
         }
-        QCOMPARE(saveChanges, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Discard"),
-                                           QStringLiteral("Save")}));
+        QCOMPARE(saveChanges, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&Discard"),
+                                           QStringLiteral("&Save")}));
     }
 
 private:
