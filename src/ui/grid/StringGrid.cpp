@@ -7,9 +7,11 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QValidator>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -24,12 +26,22 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         m_editor = GridCellDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(m_editor.data()); line && m_validator) {
+            line->setValidator(m_validator);
+        }
         return m_editor;
     }
     QWidget* editor() const { return m_editor; }
+    void setValidator(const QValidator* validator) { m_validator = validator; }
+    // Whether the open editor's text may be written into its cell.
+    bool editorAcceptable() const {
+        const auto* line = qobject_cast<const QLineEdit*>(m_editor.data());
+        return line == nullptr || line->hasAcceptableInput();
+    }
 
 private:
     mutable QPointer<QWidget> m_editor;
+    QPointer<const QValidator> m_validator;
 };
 
 namespace {
@@ -220,6 +232,10 @@ bool StringGrid::isRowLocked(int r) const {
     return m_model->isRowLocked(r);
 }
 
+void StringGrid::setCellValidator(const QValidator* validator) {
+    m_delegate->setValidator(validator);
+}
+
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     m_model->announceChange();
     return QTableView::edit(index, trigger, event);
@@ -228,7 +244,9 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 void StringGrid::commitEditor() {
     QWidget* editor = m_delegate->editor();
     if (editor != nullptr && state() == EditingState) {
-        commitData(editor);
+        if (m_delegate->editorAcceptable()) {
+            commitData(editor);
+        }
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class QValidator;
+
 namespace quorvane::ui {
 
 class StringGridModel;
@@ -58,6 +60,9 @@ public:
     // grid is editable; setSize unlocks every row.
     void setRowLocked(int r, bool locked);
     bool isRowLocked(int r) const;
+    // What the in-place editor lets the director type; the grid does not own it. A text it
+    // does not accept whole is not written into the cell.
+    void setCellValidator(const QValidator* validator);
     // Writes the text of an open in-place editor into its cell and closes the editor. The page
     // protocol calls it before an exit routine reads the grid, so a page left by other means
     // than the keyboard or mouse (a menu, the accessibility bus) loses nothing typed.

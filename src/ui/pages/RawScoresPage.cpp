@@ -1,11 +1,13 @@
 #include "ui/pages/RawScoresPage.h"
 
 #include "engine/Model.h"
+#include "engine/ScoreCells.h"
 #include "engine/Scoring.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/PageWidgets.h"
+#include "ui/pages/ScoreCellValidator.h"
 #include "ui/prompts/Prompts.h"
 
 #include <QPushButton>
@@ -19,6 +21,16 @@ namespace {
 constexpr int HeadingCount = 3;
 constexpr int BoardRow = 0;
 constexpr int DatumRow = 1;
+
+// A ruled cell shows its ruling as typed; a score is shown with the shared texts of number(),
+// as the largest event's 32,000 cells would otherwise each make a text of their own.
+QString cellText(const RoundRec& round, int t, int b) {
+    if (RulingAt(round.Rulings, t, b) != nullptr) {
+        return text(CellText(round, t, b));
+    }
+    const int score = round.RawScore[t][b];
+    return score == MissingScore ? QString() : number(score);
+}
 
 } // namespace
 
@@ -45,6 +57,7 @@ RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& 
     grid()->setFixedRows(HeadingCount);
     grid()->setFixedCols(HeadingCount);
     grid()->setEditable(true);
+    grid()->setCellValidator(new ScoreCellValidator(this));
 
     auto* datums = makeButton(this, QStringLiteral("RawScoresDatumButton"), tr("Compute Datums"),
                               QRect(544, 72, 121, 41));
@@ -87,8 +100,7 @@ void RawScoresPage::LoadRawFromRoundList() {
         const bool bye = IsByeTable(round, t);
         grid()->setRowLocked(t + 2, bye);
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-            const int score = round.RawScore[t][b];
-            grid()->setCell(b + 2, t + 2, bye || score == MissingScore ? QString() : number(score));
+            grid()->setCell(b + 2, t + 2, bye ? QString() : cellText(round, t, b));
         }
     }
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
@@ -107,9 +119,12 @@ std::optional<RawScoresPage::Cell> RawScoresPage::readScores() {
             continue;
         }
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-            const auto score = numberFrom(grid()->cell(b + 2, t + 2));
-            round.RawScore[t][b] = score.value_or(MissingScore);
-            if (!score && !firstMissing) {
+            // A text the cell's validator would not have let through (one written into the
+            // grid by other means than typing) is no score.
+            if (!EnterCell(round, t, b, grid()->cell(b + 2, t + 2).toStdString())) {
+                EnterCell(round, t, b, {});
+            }
+            if (round.RawScore[t][b] == MissingScore && !firstMissing) {
                 firstMissing = Cell{t, b};
             }
         }
