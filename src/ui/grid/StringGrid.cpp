@@ -232,6 +232,14 @@ bool StringGrid::isRowLocked(int r) const {
     return m_model->isRowLocked(r);
 }
 
+void StringGrid::setCellTip(int c, int r, const QString& tip) {
+    m_model->setTip(c, r, tip);
+}
+
+QString StringGrid::cellTip(int c, int r) const {
+    return m_model->tip(c, r);
+}
+
 void StringGrid::setCellValidator(const QValidator* validator) {
     m_delegate->setValidator(validator);
 }

@@ -50,6 +50,9 @@ public:
 
     QString cell(int c, int r) const;
     void setCell(int c, int r, const QString& text);
+    // A cell's tooltip, for the few cells that explain themselves; setSize takes them away.
+    void setCellTip(int c, int r, const QString& tip);
+    QString cellTip(int c, int r) const;
     // Changes with every change of a cell's text, typed or written.
     std::uint64_t revision() const;
 

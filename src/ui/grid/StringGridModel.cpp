@@ -1,23 +1,28 @@
 #include "ui/grid/StringGridModel.h"
 
+#include <algorithm>
+
 #include <QMetaObject>
 
 namespace quorvane::ui {
 
 namespace {
 
-// A plain decimal integer, as the pages write numbers: these are right-aligned.
-bool isNumber(const QString& text) {
-    qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (start == text.size()) {
-        return false;
+// A number as the pages write them, right-aligned: a decimal integer, VPs with two decimals,
+// or a figure marked with the "*" of a ruling.
+bool isNumber(QStringView text) {
+    if (text.endsWith(QLatin1Char('*'))) {
+        text.chop(1);
     }
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (!text[i].isDigit()) {
-            return false;
-        }
+    if (text.startsWith(QLatin1Char('-'))) {
+        text = text.mid(1);
     }
-    return true;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() &&
+               std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+    };
+    return point < 0 ? digits(text) : digits(text.left(point)) && digits(text.mid(point + 1));
 }
 
 const QString& emptyText() {
@@ -36,6 +41,7 @@ void StringGridModel::setSize(int colCount, int rowCount) {
     m_cells.assign(static_cast<std::size_t>(m_colCount) * static_cast<std::size_t>(m_rowCount),
                    QString());
     m_lockedRows.clear();
+    m_tips.clear();
     ++m_revision;
     endResetModel();
 }
@@ -119,6 +125,21 @@ int StringGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_colCount;
 }
 
+void StringGridModel::setTip(int c, int r, const QString& tip) {
+    if (!contains(c, r)) {
+        return;
+    }
+    if (tip.isEmpty()) {
+        m_tips.remove(offset(c, r));
+    } else {
+        m_tips.insert(offset(c, r), tip);
+    }
+}
+
+QString StringGridModel::tip(int c, int r) const {
+    return contains(c, r) ? m_tips.value(offset(c, r)) : QString();
+}
+
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
@@ -132,6 +153,10 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (isNumber(text(c, r)) ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::ToolTipRole: {
+        const auto tip = m_tips.find(offset(c, r));
+        return tip != m_tips.end() ? QVariant(*tip) : QVariant();
+    }
     case Qt::BackgroundRole:
         return (isFixed(c, r) || isRowLocked(r)) && m_fixedBackground.isValid()
                    ? QVariant(m_fixedBackground)

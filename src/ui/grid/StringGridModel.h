@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -39,6 +40,10 @@ public:
 
     const QString& text(int c, int r) const;
     void setText(int c, int r, const QString& text);
+    // The few cells that explain themselves (a ruled board's IMPs) carry a tooltip; an empty
+    // one takes it away, and a new size takes them all away.
+    void setTip(int c, int r, const QString& tip);
+    QString tip(int c, int r) const;
 
     // Counts every change of the cells' texts, typed or written: a page that reads its grid
     // back can tell that nothing changed since it last filled the grid or read it.
@@ -69,6 +74,7 @@ private:
     QColor m_fixedBackground;
     std::vector<QString> m_cells;
     std::vector<char> m_lockedRows; // empty while no row is locked
+    QHash<std::size_t, QString> m_tips;
 };
 
 } // namespace quorvane::ui

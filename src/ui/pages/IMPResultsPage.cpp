@@ -6,6 +6,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/PageWidgets.h"
+#include "ui/pages/RulingTexts.h"
 
 #include <QPushButton>
 
@@ -51,7 +52,8 @@ void IMPResultsPage::IMPEnter() {
     const RoundRec& r = m_model.RoundList[round];
     showHeading(tr("IMP Results For Round %1").arg(number(round)), m_model);
 
-    grid()->setSize(boards + 3, m_model.NPairs + 2);
+    const bool adjusted = AnyAdjustments(m_model);
+    grid()->setSize(boards + (adjusted ? 4 : 3), m_model.NPairs + 2);
     grid()->setColWidth(0, m_model.NameColWidth);
     grid()->setColWidth(boards + 1, 80);
     grid()->setCell(0, BoardRow, tr("Board:"));
@@ -71,6 +73,22 @@ void IMPResultsPage::IMPEnter() {
         grid()->setCell(boards + 1, p + 1, number(pair.RoundIMPs[round]));
         grid()->setCell(boards + 2, p + 1, number(AdjustedRoundVPs(pair, round), m_model.Scale));
     }
+    if (adjusted) {
+        showAdjustments(boards + 3);
+    }
+}
+
+// The VPs column holds the adjusted VPs; this one what the director added or took away, so
+// that the arithmetic stays in view.
+void IMPResultsPage::showAdjustments(int c) {
+    const int round = m_model.CurrentRound;
+    grid()->setCell(c, DatumRow, tr("Adj."));
+    for (int p = 1; p <= m_model.NPairs; ++p) {
+        if (const VPAdjustment* adjustment = AdjustmentIn(m_model.PairList[p], round)) {
+            grid()->setCell(c, p + 1, number(adjustment->Amount, m_model.Scale));
+            grid()->setCellTip(c, p + 1, adjustmentTip(*adjustment, m_model.Scale));
+        }
+    }
 }
 
 // A side's row shows its name and its IMPs, North-South's figures with the sign of the side.
@@ -86,7 +104,12 @@ void IMPResultsPage::showSide(int pair, int t, int sign) {
         return; // the pair sat out: it played no board and has no IMPs to show
     }
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-        grid()->setCell(b, pair + 1, number(sign * r.NSImps[t][b]));
+        const QString imps = number(sign * r.NSImps[t][b]);
+        const BoardRuling* ruling = RulingAt(r.Rulings, t, b);
+        grid()->setCell(b, pair + 1, ruling ? imps + rulingMark() : imps);
+        if (ruling) {
+            grid()->setCellTip(b, pair + 1, rulingTip(*ruling));
+        }
     }
 }
 

@@ -9,7 +9,9 @@ struct EventModel;
 namespace quorvane::ui {
 
 // The "IMP Results" page: every pair's IMPs on each board of the current round, in pair-number
-// order, with its IMP total and VPs. It only shows; nothing on it is read back.
+// order, with its IMP total and VPs, and the VPs adjusted when the event has adjustments. A
+// ruled board's IMPs are marked, the ruling in their tooltip. It only shows; nothing on it is
+// read back.
 class IMPResultsPage : public GridPage {
     Q_OBJECT
 
@@ -20,6 +22,7 @@ public:
 
 private:
     void showSide(int pair, int t, int sign);
+    void showAdjustments(int c);
 
     const EventModel& m_model;
 };
