@@ -8,6 +8,7 @@
 #include "ui/prompts/Prompts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,6 +49,24 @@ QLineEdit* makeLabelledEdit(QWidget* page, const QString& labelName, const QStri
                             const QRect& editPlace) {
     const QLabel* label = makeLabel(page, labelName, caption, QRect(16, top, 0, 20), sansFont(16));
     return makeEdit(page, editName, text, editPlace, sansFont(13), label);
+}
+
+// The scales in the order offered, each with its model value; the first is a new event's.
+QComboBox* makeScaleChoice(QWidget* page) {
+    auto* label = makeLabel(page, QStringLiteral("VPScaleLabel"), EventPage::tr("VP Scale:"),
+                            QRect(16, 296, 0, 20), sansFont(16));
+    auto* choice = new QComboBox(page);
+    choice->setObjectName(QStringLiteral("VPScale"));
+    choice->setGeometry(240, 294, 273, 26);
+    choice->setFont(sansFont(13));
+    choice->addItem(EventPage::tr("25-VP (by boards per round)"),
+                    QVariant::fromValue(static_cast<int>(VPScale::TwentyFive)));
+    choice->addItem(EventPage::tr("WBF 20-VP continuous"),
+                    QVariant::fromValue(static_cast<int>(VPScale::WBF20Continuous)));
+    choice->addItem(EventPage::tr("WBF 20-VP discrete"),
+                    QVariant::fromValue(static_cast<int>(VPScale::WBF20Discrete)));
+    choice->setAccessibleName(label->text());
+    return choice;
 }
 
 QPlainTextEdit* makeDisclaimer(QWidget* page) {
@@ -103,6 +122,8 @@ EventPage::EventPage(EventModel& model, Prompts& prompts, QWidget* parent)
         this, QStringLiteral("MaxBoardNoLabel"), tr("Have set of boards 1 through:"), 264,
         QStringLiteral("HighNumberEdit"), QStringLiteral("32"), QRect(240, 264, 49, 24));
 
+    m_vpScale = makeScaleChoice(this);
+
     m_debugBox = new QCheckBox(tr("Debugging on (Do Not Check!)"), this);
     m_debugBox->setObjectName(QStringLiteral("DebugBox"));
     m_debugBox->setGeometry(16, 312, 177, 17);
@@ -123,6 +144,7 @@ void EventPage::EventEnter() {
     m_numberOfBoards->setText(QString::number(m_model.NBdsPerRound));
     m_nRoundsString->setText(QString::number(m_model.NRoundsToPlay));
     m_debugBox->setChecked(m_model.Debugging);
+    m_vpScale->setCurrentIndex(m_vpScale->findData(static_cast<int>(m_model.Scale)));
 }
 
 void EventPage::EventExit() {
@@ -185,6 +207,7 @@ void EventPage::applySetup(int pairs, int rounds, int boards, int setSize) {
     } else {
         keepEvent();
     }
+    applyScale();
     m_model.EventStarted = true;
     // The box is never shown, so a setup always turns debug mode off; only a loaded event file
     // can turn it on.
@@ -239,6 +262,24 @@ void EventPage::keepEvent() {
     PlaceScoredRounds(m, 1);
 }
 
+// A new scale rescores every scored round at once, in round order, so that no page, export or
+// later draw meets VPs of two scales side by side; the director sees the new standings at once
+// rather than round by round as each is entered again.
+void EventPage::applyScale() {
+    const auto chosen = static_cast<VPScale>(m_vpScale->currentData().toInt());
+    if (chosen == m_model.Scale) {
+        return;
+    }
+    m_model.Scale = chosen;
+    for (int r = 1; r <= m_model.NRoundsToPlay; ++r) {
+        RoundRec& round = m_model.RoundList[r];
+        if (IsScored(round) && round.DrawDone) {
+            ScoreRound(m_model, round);
+            PostRoundResults(m_model, r);
+        }
+    }
+}
+
 void EventPage::EventReadBack() {
     if (m_model.EventStarted) {
         m_model.EventNameStr = keptOrTyped(m_eventName, m_model.EventNameStr);
@@ -250,6 +291,7 @@ void EventPage::showNewEventSetup() {
     for (const auto& [field, starting] : m_newEventSetup) {
         field->setText(starting);
     }
+    m_vpScale->setCurrentIndex(0);
     m_eventName->setFocus();
     m_eventName->selectAll();
 }
