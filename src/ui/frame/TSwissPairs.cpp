@@ -235,9 +235,9 @@ void TSwissPairs::buildPages() {
     addPage(
         m_rawScores, rawScoresCaption(), [this] { m_rawScores->RawEnter(); },
         [this] { m_rawScores->RawExit(); }, [this] { m_rawScores->RawExit(); });
-    m_impResults = new IMPResultsPage(*m_model, m_pageControl);
+    m_impResults = new IMPResultsPage(*m_model, *m_pagePrompts, m_pageControl);
     addPage(m_impResults, tr("IMP Results"), [this] { m_impResults->IMPEnter(); });
-    m_standings = new StandingsPage(*m_model, m_pageControl);
+    m_standings = new StandingsPage(*m_model, *m_pagePrompts, m_pageControl);
     addPage(m_standings, tr("Standings"), [this] { m_standings->StandingsEnter(); });
 }
 

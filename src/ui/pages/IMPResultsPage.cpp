@@ -6,6 +6,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/PageWidgets.h"
+#include "ui/pages/PairRulingButtons.h"
 #include "ui/pages/RulingTexts.h"
 
 #include <QPushButton>
@@ -20,7 +21,7 @@ constexpr int DatumRow = 1;
 
 } // namespace
 
-IMPResultsPage::IMPResultsPage(const EventModel& model, QWidget* parent)
+IMPResultsPage::IMPResultsPage(EventModel& model, Prompts& prompts, QWidget* parent)
     : GridPage(QStringLiteral("IMPResults"), tr("IMP Results"),
                {.title = QStringLiteral("ImpPageTitle"),
                 .titleAt = {8, 0},
@@ -44,6 +45,8 @@ IMPResultsPage::IMPResultsPage(const EventModel& model, QWidget* parent)
     grid()->setEditable(false);
     // Its own font: the page's other buttons and labels say theirs.
     printButton()->setFont(sansFont(16));
+    new PairRulingButtons(*this, model, prompts, QRect(624, 120, 59, 33),
+                          PairRulingButtons::Captions::Short, [this] { IMPEnter(); });
 }
 
 void IMPResultsPage::IMPEnter() {

@@ -8,6 +8,8 @@ struct EventModel;
 
 namespace quorvane::ui {
 
+class Prompts;
+
 // The "IMP Results" page: every pair's IMPs on each board of the current round, in pair-number
 // order, with its IMP total and VPs, and the VPs adjusted when the event has adjustments. A
 // ruled board's IMPs are marked, the ruling in their tooltip. It only shows; nothing on it is
@@ -16,7 +18,7 @@ class IMPResultsPage : public GridPage {
     Q_OBJECT
 
 public:
-    explicit IMPResultsPage(const EventModel& model, QWidget* parent = nullptr);
+    IMPResultsPage(EventModel& model, Prompts& prompts, QWidget* parent = nullptr);
 
     void IMPEnter();
 
@@ -24,7 +26,7 @@ private:
     void showSide(int pair, int t, int sign);
     void showAdjustments(int c);
 
-    const EventModel& m_model;
+    EventModel& m_model;
 };
 
 } // namespace quorvane::ui

@@ -40,6 +40,12 @@ public:
     int chooseDrawBasis(const EventModel& model) override {
         return m_prompts.chooseDrawBasis(model);
     }
+    std::optional<AdjustmentEntry> askAdjustment(const EventModel& model) override {
+        return m_quiet ? std::nullopt : m_prompts.askAdjustment(model);
+    }
+    std::optional<WithdrawalEntry> askWithdrawal(const EventModel& model) override {
+        return m_quiet ? std::nullopt : m_prompts.askWithdrawal(model);
+    }
 
 private:
     Prompts& m_prompts;

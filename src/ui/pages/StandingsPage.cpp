@@ -6,11 +6,12 @@
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/PageWidgets.h"
+#include "ui/pages/PairRulingButtons.h"
 #include "ui/pages/RulingTexts.h"
 
 namespace quorvane::ui {
 
-StandingsPage::StandingsPage(EventModel& model, QWidget* parent)
+StandingsPage::StandingsPage(EventModel& model, Prompts& prompts, QWidget* parent)
     : GridPage(QStringLiteral("Standings"), tr("Standings"),
                {.title = QStringLiteral("StandingsPageTitle"),
                 .titleAt = {33, 0},
@@ -30,6 +31,8 @@ StandingsPage::StandingsPage(EventModel& model, QWidget* parent)
     grid()->setDefaultColWidth(40);
     grid()->setDefaultRowHeight(21);
     grid()->setEditable(false);
+    new PairRulingButtons(*this, model, prompts, QRect(560, 128, 121, 33),
+                          PairRulingButtons::Captions::Full, [this] { StandingsEnter(); });
 }
 
 void StandingsPage::StandingsEnter() {
