@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+119"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+125"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,7 +48,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>Writes the event file as pdf, html, csv, results-pdf (the results sheets) or site (a folder of web pages) to --output, without a window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -240,9 +240,47 @@
     </message>
 </context>
 <context>
+    <name>quorvane::ui::AdjustmentDialog</name>
+    <message>
+        <location filename="../src/ui/prompts/PairRulingDialogs.cpp" line="+46"/>
+        <source>VP Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pair:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Round:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adds the VPs to the pair&apos;s round, or takes them away; 0 removes the adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closes the dialog, changing nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::DrawPage</name>
     <message>
-        <location filename="../src/ui/pages/DrawPage.cpp" line="+30"/>
+        <location filename="../src/ui/pages/DrawPage.cpp" line="+32"/>
         <source>Error in pair numbers for Table %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -292,17 +330,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+77"/>
         <source>Error: Pair %1 is playing itself at Table %2 !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Error: Pair %1 is playing at tables %2 &amp; %3 !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Pair %1 is not in the draw.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -330,7 +368,27 @@
 <context>
     <name>quorvane::ui::EventPage</name>
     <message>
-        <location filename="../src/ui/pages/EventPage.cpp" line="+59"/>
+        <location filename="../src/ui/pages/EventPage.cpp" line="+56"/>
+        <source>VP Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>25-VP (by boards per round)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WBF 20-VP continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WBF 20-VP discrete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Important Disclaimer:
 Use this program at your own risk.  I 
 believe it to be correct, but do not 
@@ -394,12 +452,12 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Debugging on (Do Not Check!)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Please re-enter the number of pairs.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -429,7 +487,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+100"/>
         <source>Please start the event first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -567,17 +625,17 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::IMPResultsPage</name>
     <message>
-        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+22"/>
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+25"/>
         <source>IMP Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>IMP Results For Round %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Board:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -594,6 +652,11 @@ for damage arising from its use. </source>
     <message>
         <location line="+1"/>
         <source>VPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Adj.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -613,7 +676,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::LiveResultsDialog</name>
     <message>
-        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+34"/>
+        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+35"/>
         <source>This &amp;computer only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -722,6 +785,11 @@ for damage arising from its use. </source>
     </message>
     <message>
         <location line="+4"/>
+        <source>The scale that turns each match&apos;s IMP margin into VPs: the 25-VP scale for the number of boards per round, or the WBF&apos;s 20-VP scale with two decimals or in whole VPs. A change rescores every round already scored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Prints the list of pairs and their names on the default printer.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,6 +864,49 @@ for damage arising from its use. </source>
     <message>
         <location line="+1"/>
         <source>Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::PairRulingButtons</name>
+    <message>
+        <location filename="../src/ui/pages/PairRulingButtons.cpp" line="+28"/>
+        <source>VP Adjustment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Adjust...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Withdraw Pair...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Withdraw...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adds VPs to a pair&apos;s round or takes them away, with the reason: a penalty for slow play, a late entry&apos;s missed round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Withdraws a pair after a round, or returns a withdrawn pair to the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>An adjustment is for a pair and a round of the event, and from -%1 to %1 VPs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>A withdrawal is for a pair and a round of the event.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -896,7 +1007,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+44"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+45"/>
         <source>Open Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -930,12 +1041,12 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::RawScoresPage</name>
     <message>
-        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+27"/>
+        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+39"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Compute Datums</source>
         <translation type="unfinished"></translation>
     </message>
@@ -975,7 +1086,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+84"/>
         <source>Warning: Still need score for board %1 at table %2!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -988,17 +1099,17 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::StandingsPage</name>
     <message>
-        <location filename="../src/ui/pages/StandingsPage.cpp" line="+12"/>
+        <location filename="../src/ui/pages/StandingsPage.cpp" line="+15"/>
         <source>Standings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Victory Points After Round %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Pair:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1010,6 +1121,11 @@ Qt %4</source>
     <message>
         <location line="+2"/>
         <source>Rd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Adj.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1227,6 +1343,44 @@ Typing, F2	Edit a cell
 Return	Keep the cell typed and go to the one below
 Escape	Undo the cell being typed, or close a box
 Space	Press the button that has the focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::WithdrawalDialog</name>
+    <message>
+        <location filename="../src/ui/prompts/PairRulingDialogs.cpp" line="+12"/>
+        <source>Withdraw Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pair:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After round:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Return to the Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Withdraws the pair after the round: it keeps its results and is seated in no later draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closes the dialog, changing nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seats the withdrawn pair in the draws again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
