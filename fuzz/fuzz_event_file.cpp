@@ -1,7 +1,8 @@
 // Any bytes at all as an event file: the reader must refuse them or read them, never crash,
 // hang or reach beyond the model, and whatever it reads must write and read back unchanged. A
 // Ctrl-Z ends the file, which the reader finds only where its reading reaches it: what follows
-// the first one must change nothing, neither what is read nor the message of a refusal.
+// the first one must change nothing, neither what is read nor the message of a refusal. The
+// Ctrl-Z itself stays: a last line ended by it is whole, one ended by nothing is cut off.
 
 #include "engine/EventFile.h"
 
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string result = outcome(text, *model);
     if (const std::size_t mark = text.find('\x1A'); mark != std::string_view::npos) {
         // A copy of its own size, so that reading past the cut is caught too.
-        const std::string cut(text.substr(0, mark));
+        const std::string cut(text.substr(0, mark + 1));
         if (outcome(cut, *model) != result) {
             std::abort();
         }

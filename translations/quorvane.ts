@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+124"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+130"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,7 +48,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>Writes the event file as pdf, html, csv, results-pdf (the results sheets) or site (a folder of web pages) to --output, without a window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -397,6 +397,44 @@
     </message>
 </context>
 <context>
+    <name>quorvane::ui::AdjustmentDialog</name>
+    <message>
+        <location filename="../src/ui/prompts/PairRulingDialogs.cpp" line="+46"/>
+        <source>VP Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pair:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Round:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adds the VPs to the pair&apos;s round, or takes them away; 0 removes the adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closes the dialog, changing nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::DrawPage</name>
     <message>
         <location filename="../src/ui/pages/DrawPage.cpp" line="+37"/>
@@ -518,7 +556,7 @@
 <context>
     <name>quorvane::ui::EventPage</name>
     <message>
-        <location filename="../src/ui/pages/EventPage.cpp" line="+65"/>
+        <location filename="../src/ui/pages/EventPage.cpp" line="+66"/>
         <source>round 1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -543,7 +581,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
+        <source>VP Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>25-VP (by boards per round)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WBF 20-VP continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WBF 20-VP discrete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Important Disclaimer:
 Use this program at your own risk.  I 
 believe it to be correct, but do not 
@@ -607,12 +665,12 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Debugging on (Do Not Check!)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+50"/>
         <source>Please re-enter the number of pairs.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -637,12 +695,12 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Do you want to restart the event, discarding all information previously typed in (%1)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>Please start the event first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -860,17 +918,17 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::IMPResultsPage</name>
     <message>
-        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+25"/>
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+27"/>
         <source>IMP Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>IMP Results For Round %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Board:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -890,7 +948,12 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+33"/>
+        <source>Adj.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Round %1 is not scored yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1020,6 +1083,11 @@ for damage arising from its use. </source>
     </message>
     <message>
         <location line="+4"/>
+        <source>The scale that turns each match&apos;s IMP margin into VPs: the 25-VP scale for the number of boards per round, or the WBF&apos;s 20-VP scale with two decimals or in whole VPs. A change rescores every round already scored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Prints the list of pairs and their names on the default printer.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1102,6 +1170,49 @@ for damage arising from its use. </source>
     <message>
         <location line="+1"/>
         <source>Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::PairRulingButtons</name>
+    <message>
+        <location filename="../src/ui/pages/PairRulingButtons.cpp" line="+28"/>
+        <source>VP Ad&amp;justment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ad&amp;just...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wit&amp;hdraw Pair...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wit&amp;hdraw...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adds VPs to a pair&apos;s round or takes them away, with the reason: a penalty for slow play, a late entry&apos;s missed round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Withdraws a pair after a round, or returns a withdrawn pair to the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>An adjustment is for a pair and a round of the event, and from -%1 to %1 VPs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>A withdrawal is for a pair and a round of the event.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1212,7 +1323,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+80"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+81"/>
         <source>Open Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1292,12 +1403,12 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::RawScoresPage</name>
     <message>
-        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+38"/>
+        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+49"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-19"/>
         <source>none vulnerable</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1317,7 +1428,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Compute &amp;Datums</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1357,12 +1468,12 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>No deal scores %1 for North-South on board %2 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>table %1 board %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1377,7 +1488,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>1 score missing: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1447,17 +1558,17 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::StandingsPage</name>
     <message>
-        <location filename="../src/ui/pages/StandingsPage.cpp" line="+13"/>
+        <location filename="../src/ui/pages/StandingsPage.cpp" line="+15"/>
         <source>Standings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Victory Points After Round %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Pair:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1469,6 +1580,11 @@ Qt %4</source>
     <message>
         <location line="+2"/>
         <source>Rd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Adj.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1536,7 +1652,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+202"/>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1826,6 +1942,44 @@ Qt %4</source>
     <message>
         <location line="+0"/>
         <source>Press the button that has the focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::WithdrawalDialog</name>
+    <message>
+        <location filename="../src/ui/prompts/PairRulingDialogs.cpp" line="+12"/>
+        <source>Withdraw Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pair:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After round:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Return to the Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Withdraws the pair after the round: it keeps its results and is seated in no later draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closes the dialog, changing nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seats the withdrawn pair in the draws again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

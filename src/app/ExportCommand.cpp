@@ -97,6 +97,12 @@ public:
     std::optional<QString> chooseFile(const ui::FileRequest&) override { return std::nullopt; }
     void reportError(const QString& text) override { tell(text); }
     std::optional<int> chooseDrawBasis(const EventModel&) override { return std::nullopt; }
+    std::optional<ui::AdjustmentEntry> askAdjustment(const EventModel&) override {
+        return std::nullopt;
+    }
+    std::optional<ui::WithdrawalEntry> askWithdrawal(const EventModel&) override {
+        return std::nullopt;
+    }
 };
 
 // The result pages need their round scored; the draw and the raw scores can be had for any
@@ -194,10 +200,11 @@ std::optional<QString> writeSite(const EventModel& model, const ExportRequest& r
 
 // The page's printout, laid out as the Print button prints it, as a PDF.
 template <typename Page>
-std::optional<QString> writePage(const Page& page, const EventModel& model,
+std::optional<QString> writePage(const Page& page, EventModel& model,
                                  const ExportRequest& request) {
     // Every printout gives the event's name and date in the IMP Results page's font.
-    const ui::IMPResultsPage fontSource(model);
+    ExportPrompts prompts;
+    const ui::IMPResultsPage fontSource(model, prompts);
     const ui::PrintOutcome outcome = ui::printJobToPdf(
         ui::printJobOf(page, fontSource.eventNameLabel()->font()), model, request.output);
     return outcome.succeeded ? std::nullopt : std::optional<QString>(outcome.message);
@@ -226,11 +233,11 @@ std::optional<QString> exportGridPage(EventModel& model, const ExportRequest& re
     case ExportPage::Raw:
         return exportEntered(&ui::RawScoresPage::RawEnter, model, request, prompts, random);
     case ExportPage::Imps:
-        return exportEntered(&ui::IMPResultsPage::IMPEnter, model, request);
+        return exportEntered(&ui::IMPResultsPage::IMPEnter, model, request, prompts);
     case ExportPage::Standings:
         break;
     }
-    return exportEntered(&ui::StandingsPage::StandingsEnter, model, request);
+    return exportEntered(&ui::StandingsPage::StandingsEnter, model, request, prompts);
 }
 
 std::optional<QString> exportTo(EventModel& model, const ExportRequest& request) {

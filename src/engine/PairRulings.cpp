@@ -29,6 +29,25 @@ VP AdjustedRoundVPs(const Pair& pair, int r) {
     return pair.RoundVPs[r] + AdjustmentVPs(pair, r);
 }
 
+VP AdjustmentsToDate(const Pair& pair, int r) {
+    VP total;
+    for (const VPAdjustment& adjustment : pair.Adjustments) {
+        if (adjustment.Round <= r) {
+            total += adjustment.Amount;
+        }
+    }
+    return total;
+}
+
+bool AnyAdjustments(const EventModel& model) {
+    for (int p = 1; p <= model.NPairs; ++p) {
+        if (!model.PairList[p].Adjustments.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SetAdjustment(Pair& pair, int r, VP amount, std::string reason) {
     auto it = adjustmentPlace(pair.Adjustments, r);
     const bool present = it != pair.Adjustments.end() && it->Round == r;

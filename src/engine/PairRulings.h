@@ -18,6 +18,12 @@ VP AdjustmentVPs(const Pair& pair, int r);
 // The round's VPs as every page shows them: those the match earned plus the adjustment.
 VP AdjustedRoundVPs(const Pair& pair, int r);
 
+// The adjustments of the pair's rounds 1 to r added up.
+VP AdjustmentsToDate(const Pair& pair, int r);
+// Whether any of the event's pairs has an adjustment: only then do the pages and exports give
+// the adjustments a column of their own.
+bool AnyAdjustments(const EventModel& model);
+
 // Sets the pair's adjustment in round r, replacing any it had; an amount of 0 takes it away.
 // The places are the caller's to work out again (PlaceScoredRounds from r).
 void SetAdjustment(Pair& pair, int r, VP amount, std::string reason);

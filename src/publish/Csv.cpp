@@ -122,7 +122,8 @@ std::vector<std::string> impRow(const EventModel& model, const RoundRec& round, 
         row.push_back(played ? numberText(imps[b]) : std::string());
     }
     row.push_back(played ? numberText(pair.RoundIMPs[r]) : std::string());
-    row.push_back(seat.table != 0 ? vpsText(AdjustedRoundVPs(pair, r)) : std::string());
+    row.push_back(seat.table != 0 ? vpsText(AdjustedRoundVPs(pair, r), model.Scale)
+                                  : std::string());
     return row;
 }
 
@@ -152,13 +153,20 @@ std::string standingsCsv(const EventModel& model, int r) {
     for (int round = 1; round <= rounds; ++round) {
         rows[0].push_back("Rd " + numberText(round));
     }
+    const bool adjusted = AnyAdjustments(model);
+    if (adjusted) {
+        rows[0].push_back("Adj.");
+    }
     rows[0].push_back("Total");
     for (const Standing& standing : standingsAfter(model, rounds)) {
         std::vector<std::string> row{standing.place, numberText(standing.pair), standing.name};
         for (const VP vps : standing.roundVPs) {
-            row.push_back(vpsText(vps));
+            row.push_back(vpsText(vps, model.Scale));
         }
-        row.push_back(vpsText(standing.total));
+        if (adjusted) {
+            row.push_back(vpsText(standing.adjustments.value_or(VP{}), model.Scale));
+        }
+        row.push_back(vpsText(standing.total, model.Scale));
         rows.push_back(std::move(row));
     }
     return csvText(rows);

@@ -26,4 +26,8 @@ std::string vpsText(VP vps) {
     return out;
 }
 
+std::string vpsText(VP vps, VPScale scale) {
+    return formatVPs(vps, scale);
+}
+
 } // namespace quorvane::publish

@@ -3,6 +3,7 @@
 // How the figures of the results are written in every page and export. VPs are written in one
 // place so that every page, sheet and CSV shows them alike.
 
+#include "engine/VPScales.h"
 #include "engine/VictoryPoints.h"
 
 #include <string>
@@ -15,5 +16,7 @@ std::string numberText(int value);
 // VPs with two decimals where they have any.
 void appendVPs(std::string& out, VP vps);
 std::string vpsText(VP vps);
+// VPs as the event's scale writes them: always with two decimals on the continuous scale.
+std::string vpsText(VP vps, VPScale scale);
 
 } // namespace quorvane::publish

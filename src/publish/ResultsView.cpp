@@ -121,11 +121,16 @@ std::vector<StandingPlace> placesAfter(const EventModel& model, int r) {
 std::vector<Standing> standingsAfter(const EventModel& model, int r) {
     const std::vector<int> order = standingOrder(model, r);
     const std::vector<StandingPlace> places = placesInOrder(model, order, r);
+    const bool adjusted = AnyAdjustments(model);
     std::vector<Standing> standings;
     standings.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Pair& pair = model.PairList[order[i]];
-        Standing row{placeText(places[i]), order[i], pair.Name, {}, VPsToDate(pair, r)};
+        const std::string name = PlaysIn(pair, r + 1) ? pair.Name : pair.Name + " (withdrawn)";
+        Standing row{placeText(places[i]), order[i], name, {}, VPsToDate(pair, r), std::nullopt};
+        if (adjusted) {
+            row.adjustments = AdjustmentsToDate(pair, r);
+        }
         for (int round = 1; round <= r; ++round) {
             row.roundVPs.push_back(AdjustedRoundVPs(pair, round));
         }

@@ -36,9 +36,12 @@ struct Standing {
     std::string name;
     std::vector<VP> roundVPs; // rounds 1..r, adjustments included
     VP total;
+    // The adjustments of rounds 1..r added up, where the event has any adjustment.
+    std::optional<VP> adjustments;
 };
 
-// Pairs 1..NPairs in the standing order after round r (1..MaxRounds).
+// Pairs 1..NPairs in the standing order after round r (1..MaxRounds). A pair that plays no
+// round after r is named with "(withdrawn)" after its name.
 std::vector<Standing> standingsAfter(const EventModel& model, int r);
 
 // One side of a match: the pair seated there and, once the round is scored, what it took from

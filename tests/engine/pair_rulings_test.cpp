@@ -97,10 +97,26 @@ TEST(AdjustmentTest, CountsInEveryStandingFromItsRoundOn) {
     EXPECT_EQ(VPsToDate(pair, 1), 12);
     EXPECT_EQ(VPsToDate(pair, 2), 30);
     EXPECT_EQ(VPsToDate(pair, 3), 29);
+    EXPECT_EQ(AdjustmentsToDate(pair, 0), 0);
+    EXPECT_EQ(AdjustmentsToDate(pair, 2), 12);
+    EXPECT_EQ(AdjustmentsToDate(pair, 3), 11);
     ASSERT_EQ(pair.Adjustments.size(), 2U);
     EXPECT_EQ(pair.Adjustments[0].Round, 1);
     InitPair(pair, 7);
     EXPECT_TRUE(pair.Adjustments.empty());
+}
+
+// Only the event's own pairs count: a pair beyond a field made smaller keeps its adjustment for
+// when the field grows again.
+TEST(AdjustmentTest, AnEventHasAdjustmentsWhenOneOfItsPairsHasOne) {
+    auto model = smallEvent(4, 2, 2, 4);
+    EXPECT_FALSE(AnyAdjustments(*model));
+    SetAdjustment(model->PairList[5], 1, -3, "slow play");
+    EXPECT_FALSE(AnyAdjustments(*model));
+    SetAdjustment(model->PairList[4], 2, VP::fromHundredths(50), "late arrival");
+    EXPECT_TRUE(AnyAdjustments(*model));
+    SetAdjustment(model->PairList[4], 2, 0, {});
+    EXPECT_FALSE(AnyAdjustments(*model));
 }
 
 // Pair 1 won round 1, but a penalty takes it below the drawn pairs: the next draw orders the

@@ -53,10 +53,12 @@ public:
     bool office(const QString& tool) { return run(tool, {u"Office"_qs}); }
 
 private:
-    static bool run(const QString& tool, const QStringList& arguments) {
+    // Every tool is told the private server by name as well as by CUPS_SERVER, so that none can
+    // reach the machine's own print system, whatever its configuration says.
+    bool run(const QString& tool, const QStringList& arguments) const {
         QProcess process;
         process.start(QStandardPaths::findExecutable(tool, {u"/usr/sbin"_qs, u"/usr/bin"_qs}),
-                      arguments);
+                      QStringList{u"-h"_qs, socket()} + arguments);
         return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
                process.exitCode() == 0;
     }

@@ -7,6 +7,8 @@
 #include "print/SystemPrinter.h"
 #include "ui/common/Fonts.h"
 
+#include <QFile>
+#include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPrinter>
@@ -251,8 +253,12 @@ private slots:
         QVERIFY2(QFontDatabase::families().contains(printed.face), qPrintable(printed.face));
     }
 
-    // The machine's own printers, if it has any, are hidden from every test.
+    // The machine's own printers, if it has any, are hidden from every test: the print system
+    // is asked only at a socket of the tests' own that never exists.
     void noPrinterInstalledIsAPrintError() {
+        const QByteArray fence = qgetenv("CUPS_SERVER");
+        QVERIFY(!fence.isEmpty());
+        QVERIFY(!QFile::exists(QFile::decodeName(fence)));
         QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
         QVERIFY(QPrinterInfo::defaultPrinter().isNull());
         QVERIFY_THROWS_EXCEPTION(PrintError, systemPrinter());

@@ -1,3 +1,5 @@
+#include "engine/PairRulings.h"
+#include "engine/Scoring.h"
 #include "publish/Csv.h"
 
 #include "support/ClubEvent.h"
@@ -7,6 +9,7 @@
 
 #include <sstream>
 
+using namespace quorvane;
 using namespace quorvane::publish;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -125,4 +128,27 @@ TEST(EventCsv, ARoundNotDrawnHasTablesWithoutPairs) {
     auto model = clubEvent();
     model->RoundList[3].DrawDone = false;
     EXPECT_THAT(recordsOf(drawCsv(*model, 3))[3], ElementsAre("3", "", ""));
+}
+
+// The club's standings after round 2 with pair 5 penalised 1.50 VPs in round 2 and pair 1
+// withdrawn after it, on the continuous scale: every VP with two decimals, the adjustments in a
+// column of their own before the totals, which include them.
+TEST(EventCsv, StandingsShowTheScaleTheAdjustmentsAndTheWithdrawnPair) {
+    auto model = clubEvent();
+    model->Scale = VPScale::WBF20Continuous;
+    SetAdjustment(model->PairList[5], 2, VP::fromHundredths(-150), "slow play");
+    WithdrawPair(model->PairList[1], 2);
+    PlaceScoredRounds(*model, 1);
+    const Records standings = recordsOf(standingsCsv(*model, 2));
+    ASSERT_EQ(standings.size(), 6u);
+    EXPECT_THAT(standings[0],
+                ElementsAre("Place", "Pair", "Names", "Rd 1", "Rd 2", "Adj.", "Total"));
+    EXPECT_THAT(standings[1],
+                ElementsAre("1", "4", "Ellis - Foster", "20.00", "15.00", "0.00", "35.00"));
+    EXPECT_THAT(standings[2], ElementsAre("2=", "1", "Ainsworth - Bell (withdrawn)", "18.00",
+                                          "15.00", "0.00", "33.00"));
+    EXPECT_THAT(standings[5],
+                ElementsAre("5", "5", "Grant - Hughes", "15.00", "7.50", "-1.50", "22.50"));
+    // Standings after round 3, which it plays, name it plainly.
+    EXPECT_EQ(recordsOf(standingsCsv(*model, 1))[2][2], "Ainsworth - Bell");
 }

@@ -519,7 +519,7 @@ private slots:
         WindowHarness h;
         QWidget* w = h.find<QLineEdit>("EventName");
         QStringList order;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 9; ++i) {
             order << w->objectName();
             do {
                 w = w->nextInFocusChain();
@@ -527,7 +527,7 @@ private slots:
         }
         QCOMPARE(order, (QStringList{u"EventName"_s, u"EventDate"_s, u"NumberOfPairs"_s,
                                      u"NRoundsString"_s, u"NumberOfBoards"_s, u"HighNumberEdit"_s,
-                                     u"DebugBox"_s, u"Disclaimer"_s}));
+                                     u"VPScale"_s, u"DebugBox"_s, u"Disclaimer"_s}));
     }
 
     void disclaimerIsReadOnlyText() {

@@ -12,9 +12,9 @@
 #include "ui/frame/CompactTabs.h"
 #include "ui/frame/MenuTable.h"
 #include "ui/frame/PaintThreads.h"
+#include "ui/frame/ShortcutsDialog.h"
 #include "ui/frame/StatusHints.h"
 #include "ui/frame/StepKinds.h"
-#include "ui/frame/ShortcutsDialog.h"
 #include "ui/frame/WindowMenus.h"
 #include "ui/grid/GridKeys.h"
 #include "ui/grid/StringGrid.h"
@@ -264,7 +264,6 @@ void TSwissPairs::followTheEvent() {
     connect(m_session, &Session::eventReplaced, m_history, &EventHistory::startAfresh);
 }
 
-
 // The window carries the file's name, or Untitled before the event has one, with the mark of
 // unsaved changes, and the program's name.
 void TSwissPairs::updateTitle() {
@@ -313,9 +312,9 @@ void TSwissPairs::buildPages() {
     addPage(
         m_rawScores, rawScoresCaption(), [this] { m_rawScores->RawEnter(); },
         [this] { m_rawScores->RawExit(); }, [this] { m_rawScores->RawExit(); });
-    m_impResults = new IMPResultsPage(*m_model, m_pageControl);
+    m_impResults = new IMPResultsPage(*m_model, *m_pagePrompts, m_pageControl);
     addPage(m_impResults, tr("IMP Results"), [this] { m_impResults->IMPEnter(); });
-    m_standings = new StandingsPage(*m_model, m_pageControl);
+    m_standings = new StandingsPage(*m_model, *m_pagePrompts, m_pageControl);
     addPage(m_standings, tr("Standings"), [this] { m_standings->StandingsEnter(); });
 }
 

@@ -26,13 +26,18 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         m_editor = GridCellDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(m_editor.data())) {
+        if (auto* line = qobject_cast<QLineEdit*>(m_editor.data()); line && m_validator) {
             line->setValidator(m_validator);
         }
         return m_editor;
     }
     QWidget* editor() const { return m_editor; }
     void setValidator(const QValidator* validator) { m_validator = validator; }
+    // Whether the open editor's text may be written into its cell.
+    bool editorAcceptable() const {
+        const auto* line = qobject_cast<const QLineEdit*>(m_editor.data());
+        return line == nullptr || line->hasAcceptableInput();
+    }
 
 private:
     mutable QPointer<QWidget> m_editor;
@@ -236,6 +241,14 @@ bool StringGrid::isRowLocked(int r) const {
     return m_model->isRowLocked(r);
 }
 
+void StringGrid::setCellTip(int c, int r, const QString& tip) {
+    m_model->setTip(c, r, tip);
+}
+
+QString StringGrid::cellTip(int c, int r) const {
+    return m_model->tip(c, r);
+}
+
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     m_model->announceChange();
     return QTableView::edit(index, trigger, event);
@@ -248,7 +261,9 @@ void StringGrid::setEditorValidator(const QValidator* validator) {
 void StringGrid::commitEditor() {
     QWidget* editor = m_delegate->editor();
     if (editor != nullptr && state() == EditingState) {
-        commitData(editor);
+        if (m_delegate->editorAcceptable()) {
+            commitData(editor);
+        }
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }

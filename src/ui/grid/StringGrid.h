@@ -54,6 +54,9 @@ public:
     // note takes it away, and so does a new size.
     void setCellNote(int c, int r, const QString& note);
     QString cellNote(int c, int r) const;
+    // A cell's tooltip, for the few cells that explain themselves; setSize takes them away.
+    void setCellTip(int c, int r, const QString& tip);
+    QString cellTip(int c, int r) const;
     // Changes with every change of a cell's text, typed or written.
     std::uint64_t revision() const;
 
@@ -64,7 +67,8 @@ public:
     // grid is editable; setSize unlocks every row.
     void setRowLocked(int r, bool locked);
     bool isRowLocked(int r) const;
-    // The in-place editor takes only text the validator lets stand; none lets any text stand.
+    // The in-place editor takes only text the validator lets stand; none lets any text stand. A
+    // text it does not accept whole is not written into the cell. The grid does not own it.
     void setEditorValidator(const QValidator* validator);
     // Writes the text of an open in-place editor into its cell and closes the editor. The page
     // protocol calls it before an exit routine reads the grid, so a page left by other means

@@ -1,5 +1,7 @@
 #include "ui/grid/StringGridModel.h"
 
+#include <algorithm>
+
 #include <QMetaObject>
 #include <utility>
 
@@ -10,18 +12,21 @@ namespace {
 // Light enough for dark text to read on, in any theme.
 const QColor ErrorBackground(255, 176, 176);
 
-// A plain decimal integer, as the pages write numbers: these are right-aligned.
-bool isNumber(const QString& text) {
-    qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (start == text.size()) {
-        return false;
+// A number as the pages write them, right-aligned: a decimal integer, VPs with two decimals,
+// or a figure marked with the "*" of a ruling.
+bool isNumber(QStringView text) {
+    if (text.endsWith(QLatin1Char('*'))) {
+        text.chop(1);
     }
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (!text[i].isDigit()) {
-            return false;
-        }
+    if (text.startsWith(QLatin1Char('-'))) {
+        text = text.mid(1);
     }
-    return true;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() &&
+               std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+    };
+    return point < 0 ? digits(text) : digits(text.left(point)) && digits(text.mid(point + 1));
 }
 
 const QString& emptyText() {
@@ -41,6 +46,7 @@ void StringGridModel::setSize(int colCount, int rowCount) {
                    QString());
     m_lockedRows.clear();
     m_notes.clear();
+    m_tips.clear();
     ++m_revision;
     endResetModel();
 }
@@ -141,6 +147,21 @@ int StringGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_colCount;
 }
 
+void StringGridModel::setTip(int c, int r, const QString& tip) {
+    if (!contains(c, r)) {
+        return;
+    }
+    if (tip.isEmpty()) {
+        m_tips.remove(offset(c, r));
+    } else {
+        m_tips.insert(offset(c, r), tip);
+    }
+}
+
+QString StringGridModel::tip(int c, int r) const {
+    return contains(c, r) ? m_tips.value(offset(c, r)) : QString();
+}
+
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
@@ -163,8 +184,15 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
                    : QVariant();
     case Qt::ForegroundRole:
         return m_notes.contains(offset(c, r)) ? QVariant(QColor(Qt::black)) : QVariant();
-    case Qt::ToolTipRole:
-        return m_notes.value(offset(c, r));
+    case Qt::ToolTipRole: {
+        // A note of a fault outweighs the cell's explanation.
+        const auto note = m_notes.find(offset(c, r));
+        if (note != m_notes.end()) {
+            return *note;
+        }
+        const auto tip = m_tips.find(offset(c, r));
+        return tip != m_tips.end() ? QVariant(*tip) : QVariant();
+    }
     default:
         return {};
     }

@@ -40,6 +40,10 @@ public:
 
     const QString& text(int c, int r) const;
     void setText(int c, int r, const QString& text);
+    // The few cells that explain themselves (a ruled board's IMPs) carry a tooltip; an empty
+    // one takes it away, and a new size takes them all away.
+    void setTip(int c, int r, const QString& tip);
+    QString tip(int c, int r) const;
 
     // A cell with a note is shown in the error colour, dark text on it, with the note as its
     // tooltip; an empty note takes it away. A new size takes every note away.
@@ -80,6 +84,7 @@ private:
     std::vector<QString> m_cells;
     std::vector<char> m_lockedRows;      // empty while no row is locked
     QHash<std::size_t, QString> m_notes; // by the cell's offset
+    QHash<std::size_t, QString> m_tips;  // by the cell's offset
 };
 
 } // namespace quorvane::ui

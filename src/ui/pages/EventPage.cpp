@@ -8,6 +8,7 @@
 #include "ui/prompts/Prompts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -85,6 +86,24 @@ QLineEdit* makeLabelledEdit(QWidget* page, const QString& labelName, const QStri
     return makeEdit(page, editName, text, editPlace, sansFont(13), label);
 }
 
+// The scales in the order offered, each with its model value; the first is a new event's.
+QComboBox* makeScaleChoice(QWidget* page) {
+    auto* label = makeLabel(page, QStringLiteral("VPScaleLabel"), EventPage::tr("VP Scale:"),
+                            QRect(16, 296, 0, 20), sansFont(16));
+    auto* choice = new QComboBox(page);
+    choice->setObjectName(QStringLiteral("VPScale"));
+    choice->setGeometry(240, 294, 273, 26);
+    choice->setFont(sansFont(13));
+    choice->addItem(EventPage::tr("25-VP (by boards per round)"),
+                    QVariant::fromValue(static_cast<int>(VPScale::TwentyFive)));
+    choice->addItem(EventPage::tr("WBF 20-VP continuous"),
+                    QVariant::fromValue(static_cast<int>(VPScale::WBF20Continuous)));
+    choice->addItem(EventPage::tr("WBF 20-VP discrete"),
+                    QVariant::fromValue(static_cast<int>(VPScale::WBF20Discrete)));
+    choice->setAccessibleName(label->text());
+    return choice;
+}
+
 QPlainTextEdit* makeDisclaimer(QWidget* page) {
     auto* disclaimer = new QPlainTextEdit(page);
     disclaimer->setObjectName(QStringLiteral("Disclaimer"));
@@ -138,6 +157,8 @@ EventPage::EventPage(EventModel& model, Prompts& prompts, QWidget* parent)
         this, QStringLiteral("MaxBoardNoLabel"), tr("Have set of boards 1 through:"), 264,
         QStringLiteral("HighNumberEdit"), QStringLiteral("32"), QRect(240, 264, 49, 24));
 
+    m_vpScale = makeScaleChoice(this);
+
     m_debugBox = new QCheckBox(tr("Debugging on (Do Not Check!)"), this);
     m_debugBox->setObjectName(QStringLiteral("DebugBox"));
     m_debugBox->setGeometry(16, 312, 177, 17);
@@ -152,9 +173,15 @@ EventPage::EventPage(EventModel& model, Prompts& prompts, QWidget* parent)
     m_shownTexts = fieldTexts();
 }
 
+// The VP scale first, the set size last.
 QStringList EventPage::fieldTexts() const {
-    return {m_eventName->text(),     m_eventDate->text(),      m_numberOfPairs->text(),
-            m_nRoundsString->text(), m_numberOfBoards->text(), m_highNumberEdit->text()};
+    return {QString::number(m_vpScale->currentIndex()),
+            m_eventName->text(),
+            m_eventDate->text(),
+            m_numberOfPairs->text(),
+            m_nRoundsString->text(),
+            m_numberOfBoards->text(),
+            m_highNumberEdit->text()};
 }
 
 void EventPage::EventEnter() {
@@ -164,6 +191,7 @@ void EventPage::EventEnter() {
     m_numberOfBoards->setText(QString::number(m_model.NBdsPerRound));
     m_nRoundsString->setText(QString::number(m_model.NRoundsToPlay));
     m_debugBox->setChecked(m_model.Debugging);
+    m_vpScale->setCurrentIndex(m_vpScale->findData(static_cast<int>(m_model.Scale)));
     m_shownTexts = fieldTexts();
 }
 
@@ -235,6 +263,7 @@ void EventPage::applySetup(int pairs, int rounds, int boards, int setSize) {
         keepEvent();
         m_model.CurrentRound = std::clamp(m_model.CurrentRound, 1, m_model.NRoundsToPlay);
     }
+    applyScale();
     m_model.EventStarted = true;
     m_shownTexts = fieldTexts();
     // The box is never shown, so only a loaded event file turns debug mode on, and a setup
@@ -309,6 +338,24 @@ void EventPage::keepEvent() {
     PlaceScoredRounds(m, 1);
 }
 
+// A new scale rescores every scored round at once, in round order, so that no page, export or
+// later draw meets VPs of two scales side by side; the director sees the new standings at once
+// rather than round by round as each is entered again.
+void EventPage::applyScale() {
+    const auto chosen = static_cast<VPScale>(m_vpScale->currentData().toInt());
+    if (chosen == m_model.Scale) {
+        return;
+    }
+    m_model.Scale = chosen;
+    for (int r = 1; r <= m_model.NRoundsToPlay; ++r) {
+        RoundRec& round = m_model.RoundList[r];
+        if (IsScored(round) && round.DrawDone) {
+            ScoreRound(m_model, round);
+            PostRoundResults(m_model, r);
+        }
+    }
+}
+
 void EventPage::EventReadBack() {
     if (m_model.EventStarted) {
         m_model.EventNameStr = keptOrTyped(m_eventName, m_model.EventNameStr);
@@ -320,6 +367,7 @@ void EventPage::showNewEventSetup() {
     for (const auto& [field, starting] : m_newEventSetup) {
         field->setText(starting);
     }
+    m_vpScale->setCurrentIndex(0);
     m_shownTexts = fieldTexts();
     m_eventName->setFocus();
     m_eventName->selectAll();

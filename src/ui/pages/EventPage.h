@@ -7,6 +7,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace quorvane {
@@ -53,6 +54,7 @@ private:
     void applySetup(int pairs, int rounds, int boards, int setSize);
     void restartEvent();
     void keepEvent();
+    void applyScale();
 
     EventModel& m_model;
     Prompts& m_prompts;
@@ -62,6 +64,7 @@ private:
     QLineEdit* m_nRoundsString;
     QLineEdit* m_numberOfBoards;
     QLineEdit* m_highNumberEdit;
+    QComboBox* m_vpScale;
     QCheckBox* m_debugBox;
     std::vector<std::pair<QLineEdit*, QString>> m_newEventSetup;
     // The fields' texts as the page last showed them or set the event up with, the set size

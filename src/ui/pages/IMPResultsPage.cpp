@@ -7,6 +7,8 @@
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/PageWidgets.h"
+#include "ui/pages/PairRulingButtons.h"
+#include "ui/pages/RulingTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +23,7 @@ constexpr int DatumRow = 1;
 
 } // namespace
 
-IMPResultsPage::IMPResultsPage(const EventModel& model, QWidget* parent)
+IMPResultsPage::IMPResultsPage(EventModel& model, Prompts& prompts, QWidget* parent)
     : GridPage(QStringLiteral("IMPResults"), tr("IMP Results"),
                {.title = QStringLiteral("ImpPageTitle"),
                 .titleAt = {8, 0},
@@ -48,6 +50,8 @@ IMPResultsPage::IMPResultsPage(const EventModel& model, QWidget* parent)
     m_notScored =
         makeLabel(this, QStringLiteral("ImpNotScored"), QString(), QRect(), sansFont(13, Bold));
     m_notScored->hide();
+    new PairRulingButtons(*this, model, prompts, QRect(624, 120, 59, 33),
+                          PairRulingButtons::Captions::Short, [this] { IMPEnter(); });
 }
 
 void IMPResultsPage::IMPEnter() {
@@ -56,7 +60,8 @@ void IMPResultsPage::IMPEnter() {
     const RoundRec& r = m_model.RoundList[round];
     showHeading(tr("IMP Results For Round %1").arg(number(round)), m_model);
 
-    grid()->setSize(boards + 3, m_model.NPairs + 2);
+    const bool adjusted = AnyAdjustments(m_model);
+    grid()->setSize(boards + (adjusted ? 4 : 3), m_model.NPairs + 2);
     grid()->setColWidth(0, m_model.NameColWidth);
     grid()->setColWidth(boards + 1, 80);
     grid()->setCell(0, BoardRow, tr("Board:"));
@@ -89,6 +94,22 @@ void IMPResultsPage::showFigures() {
         grid()->setCell(boards + 1, p + 1, number(pair.RoundIMPs[round]));
         grid()->setCell(boards + 2, p + 1, number(AdjustedRoundVPs(pair, round), m_model.Scale));
     }
+    if (AnyAdjustments(m_model)) {
+        showAdjustments(boards + 3);
+    }
+}
+
+// The VPs column holds the adjusted VPs; this one what the director added or took away, so
+// that the arithmetic stays in view.
+void IMPResultsPage::showAdjustments(int c) {
+    const int round = m_model.CurrentRound;
+    grid()->setCell(c, DatumRow, tr("Adj."));
+    for (int p = 1; p <= m_model.NPairs; ++p) {
+        if (const VPAdjustment* adjustment = AdjustmentIn(m_model.PairList[p], round)) {
+            grid()->setCell(c, p + 1, number(adjustment->Amount, m_model.Scale));
+            grid()->setCellTip(c, p + 1, adjustmentTip(*adjustment, m_model.Scale));
+        }
+    }
 }
 
 // A side's row shows its name and its IMPs, North-South's figures with the sign of the side;
@@ -105,7 +126,12 @@ void IMPResultsPage::showSide(int pair, int t, int sign) {
         return; // the pair sat out: it played no board and has no IMPs to show
     }
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-        grid()->setCell(b, pair + 1, number(sign * r.NSImps[t][b]));
+        const QString imps = number(sign * r.NSImps[t][b]);
+        const BoardRuling* ruling = RulingAt(r.Rulings, t, b);
+        grid()->setCell(b, pair + 1, ruling ? imps + rulingMark() : imps);
+        if (ruling) {
+            grid()->setCellTip(b, pair + 1, rulingTip(*ruling));
+        }
     }
 }
 

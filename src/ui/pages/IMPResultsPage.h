@@ -8,15 +8,18 @@ struct EventModel;
 
 namespace quorvane::ui {
 
+class Prompts;
+
 // The "IMP Results" page: every pair's IMPs on each board of the current round, in pair-number
-// order, with its IMP total and VPs. A round not scored yet shows no figures, only the line
-// that says so, so that it cannot be taken for a round of draws. It only shows; nothing on it
-// is read back.
+// order, with its IMP total and VPs, and the VPs adjusted when the event has adjustments. A
+// ruled board's IMPs are marked, the ruling in their tooltip. A round not scored yet shows no
+// figures, only the line that says so, so that it cannot be taken for a round of draws. It only
+// shows; nothing on it is read back.
 class IMPResultsPage : public GridPage {
     Q_OBJECT
 
 public:
-    explicit IMPResultsPage(const EventModel& model, QWidget* parent = nullptr);
+    IMPResultsPage(EventModel& model, Prompts& prompts, QWidget* parent = nullptr);
 
     void IMPEnter();
     // The line shown beside the title while the round is not scored.
@@ -26,8 +29,9 @@ private:
     void showFigures();
     void showSide(int pair, int t, int sign);
     void showNotScored(bool notScored);
+    void showAdjustments(int c);
 
-    const EventModel& m_model;
+    EventModel& m_model;
     QLabel* m_notScored;
 };
 

@@ -42,6 +42,10 @@ void PageHints::explainPages(QWidget& pageControl) {
           tr("The highest board number of the set of boards in play: at least the number of "
              "boards per round. The rounds take the boards in turn and start again at 1 when "
              "the set is used up.")},
+         {QStringLiteral("VPScale"),
+          tr("The scale that turns each match's IMP margin into VPs: the 25-VP scale for the "
+             "number of boards per round, or the WBF's 20-VP scale with two decimals or in "
+             "whole VPs. A change rescores every round already scored.")},
          {QStringLiteral("NameListPrint"),
           tr("Prints the list of pairs and their names on the default printer.")},
          {QStringLiteral("SetupDraw"),

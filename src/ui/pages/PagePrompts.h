@@ -48,6 +48,12 @@ public:
     std::optional<int> chooseDrawBasis(const EventModel& model) override {
         return m_prompts.chooseDrawBasis(model);
     }
+    std::optional<AdjustmentEntry> askAdjustment(const EventModel& model) override {
+        return m_quiet ? std::nullopt : m_prompts.askAdjustment(model);
+    }
+    std::optional<WithdrawalEntry> askWithdrawal(const EventModel& model) override {
+        return m_quiet ? std::nullopt : m_prompts.askWithdrawal(model);
+    }
 
 private:
     Prompts& m_prompts;

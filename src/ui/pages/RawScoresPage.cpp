@@ -2,13 +2,14 @@
 
 #include "engine/Model.h"
 #include "engine/PossibleScores.h"
+#include "engine/Rulings.h"
 #include "engine/ScoreCells.h"
 #include "engine/Scoring.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/PageWidgets.h"
-#include "ui/pages/ScoreValidator.h"
+#include "ui/pages/ScoreCellValidator.h"
 #include "ui/prompts/Prompts.h"
 
 #include <QPushButton>
@@ -30,6 +31,16 @@ constexpr int DatumRow = 1;
     QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "NS vulnerable"),
     QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "EW vulnerable"),
     QT_TRANSLATE_NOOP("quorvane::ui::RawScoresPage", "both vulnerable")};
+
+// A ruled cell shows its ruling as typed; a score is shown with the shared texts of number(),
+// as the largest event's 32,000 cells would otherwise each make a text of their own.
+QString cellText(const RoundRec& round, int t, int b) {
+    if (RulingAt(round.Rulings, t, b) != nullptr) {
+        return text(CellText(round, t, b));
+    }
+    const int score = round.RawScore[t][b];
+    return score == MissingScore ? QString() : number(score);
+}
 
 } // namespace
 
@@ -56,7 +67,7 @@ RawScoresPage::RawScoresPage(EventModel& model, Prompts& prompts, RandomSource& 
     grid()->setFixedRows(HeadingCount);
     grid()->setFixedCols(HeadingCount);
     grid()->setEditable(true);
-    grid()->setEditorValidator(new ScoreValidator(this));
+    grid()->setEditorValidator(new ScoreCellValidator(this));
     connect(grid(), &StringGrid::cellTyped, this,
             [this](int c, int r, const QString&) { markTypedScore(c, r); });
 
@@ -101,8 +112,7 @@ void RawScoresPage::LoadRawFromRoundList() {
         const bool bye = IsByeTable(round, t);
         grid()->setRowLocked(t + 2, bye);
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-            const int score = round.RawScore[t][b];
-            grid()->setCell(b + 2, t + 2, bye || score == MissingScore ? QString() : number(score));
+            grid()->setCell(b + 2, t + 2, bye ? QString() : cellText(round, t, b));
         }
     }
     for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
@@ -151,7 +161,11 @@ void RawScoresPage::readScores() {
             continue;
         }
         for (int b = 1; b <= m_model.NBdsPerRound; ++b) {
-            round.RawScore[t][b] = numberFrom(grid()->cell(b + 2, t + 2)).value_or(MissingScore);
+            // A text the cell's validator would not have let through (one written into the
+            // grid by other means than typing) is no score.
+            if (!EnterCell(round, t, b, grid()->cell(b + 2, t + 2).toStdString())) {
+                EnterCell(round, t, b, {});
+            }
         }
     }
     noteGridAgrees();
@@ -188,8 +202,10 @@ bool RawScoresPage::storeTypedCell(int c, int r) {
     if (table < 1 || table > m_model.NTables || board < 1 || board > m_model.NBdsPerRound) {
         return false;
     }
-    m_model.RoundList[m_model.CurrentRound].RawScore[table][board] =
-        numberFrom(grid()->cell(c, r)).value_or(MissingScore);
+    RoundRec& round = m_model.RoundList[m_model.CurrentRound];
+    if (!EnterCell(round, table, board, grid()->cell(c, r).toStdString())) {
+        EnterCell(round, table, board, {});
+    }
     return true;
 }
 

@@ -8,6 +8,8 @@ struct EventModel;
 
 namespace quorvane::ui {
 
+class Prompts;
+
 // The "Standings" page: the pairs in standing order after the current round, each with its VPs
 // to date and its VPs in every round so far. It only shows; nothing on it is read back.
 class StandingsPage : public GridPage {
@@ -15,7 +17,7 @@ class StandingsPage : public GridPage {
 
 public:
     // The model is not const: the standing order is sorted in the draw's work area.
-    explicit StandingsPage(EventModel& model, QWidget* parent = nullptr);
+    StandingsPage(EventModel& model, Prompts& prompts, QWidget* parent = nullptr);
 
     void StandingsEnter();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/VictoryPoints.h"
+
 #include <QString>
 #include <optional>
 
@@ -27,6 +29,24 @@ enum class SaveChoice { Save, Discard, Cancel };
 // it up, or keep it and ask again at the next start.
 enum class RecoveryChoice { Restore, Discard, NotNow };
 
+// A VP adjustment as the director types it: pair, round, VPs (a sign and two decimals) and the
+// reason.
+struct AdjustmentEntry {
+    int pair = 0;
+    int round = 0;
+    VP vps;
+    QString reason;
+};
+
+// What the withdrawal dialog was left with: the pair withdrawn after a round, or a withdrawn
+// pair returned to the field.
+struct WithdrawalEntry {
+    enum class Choice { Withdraw, ReturnToField };
+    Choice choice = Choice::Withdraw;
+    int pair = 0;
+    int afterRound = 0;
+};
+
 // Everything the window says to the director or asks of them goes through here, so tests can
 // script the answers and record what was shown.
 class Prompts {
@@ -52,6 +72,10 @@ public:
     // The draw basis dialog, shown modally: 0 for a random draw, k for the standings after
     // round k; no value when the director cancels, and then no draw is made.
     virtual std::optional<int> chooseDrawBasis(const EventModel& model) = 0;
+    // The "VP Adjustment..." dialog; no value when the director cancels.
+    virtual std::optional<AdjustmentEntry> askAdjustment(const EventModel& model) = 0;
+    // The "Withdraw Pair..." dialog; no value when the director cancels.
+    virtual std::optional<WithdrawalEntry> askWithdrawal(const EventModel& model) = 0;
 };
 
 } // namespace quorvane::ui

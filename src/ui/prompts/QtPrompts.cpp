@@ -1,6 +1,7 @@
 #include "ui/prompts/QtPrompts.h"
 
 #include "ui/common/ProgramInfo.h"
+#include "ui/prompts/PairRulingDialogs.h"
 #include "ui/prompts/StatusAnnouncer.h"
 #include "ui/prompts/TRoundSelect.h"
 
@@ -205,6 +206,17 @@ std::optional<int> QtPrompts::chooseDrawBasis(const EventModel& model) {
         return std::nullopt;
     }
     return dialog.itemIndex();
+}
+
+// Made afresh each time, for the event as it stands.
+std::optional<AdjustmentEntry> QtPrompts::askAdjustment(const EventModel& model) {
+    AdjustmentDialog dialog(model, m_window);
+    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.entry()) : std::nullopt;
+}
+
+std::optional<WithdrawalEntry> QtPrompts::askWithdrawal(const EventModel& model) {
+    WithdrawalDialog dialog(model, m_window);
+    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.entry()) : std::nullopt;
 }
 
 } // namespace quorvane::ui

@@ -28,6 +28,8 @@ public:
     std::optional<QString> chooseFile(const FileRequest& request) override;
     void reportError(const QString& text) override;
     std::optional<int> chooseDrawBasis(const EventModel& model) override;
+    std::optional<AdjustmentEntry> askAdjustment(const EventModel& model) override;
+    std::optional<WithdrawalEntry> askWithdrawal(const EventModel& model) override;
 
 private:
     QFileDialog& fileDialog(FileDialogKind kind);

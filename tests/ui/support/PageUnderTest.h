@@ -17,6 +17,8 @@ template <typename Page> struct PageUnderTest {
     explicit PageUnderTest(std::unique_ptr<EventModel> event) : model(std::move(event)) {
         if constexpr (std::is_constructible_v<Page, EventModel&, ui::Prompts&, RandomSource&>) {
             page = std::make_unique<Page>(*model, prompts, random);
+        } else if constexpr (std::is_constructible_v<Page, EventModel&, ui::Prompts&>) {
+            page = std::make_unique<Page>(*model, prompts);
         } else {
             page = std::make_unique<Page>(*model);
         }

@@ -27,7 +27,9 @@ public:
         Recovery,
         FileRequest,
         Error,
-        DrawBasis
+        DrawBasis,
+        Adjustment,
+        Withdrawal
     };
     struct Shown {
         Kind kind;
@@ -43,6 +45,12 @@ public:
     }
     // No value cancels the dialog.
     void answerDrawBasis(std::optional<int> basis) { m_drawBases.push_back(basis); }
+    void answerAdjustment(const std::optional<ui::AdjustmentEntry>& entry) {
+        m_adjustments.push_back(entry);
+    }
+    void answerWithdrawal(const std::optional<ui::WithdrawalEntry>& entry) {
+        m_withdrawals.push_back(entry);
+    }
 
     const std::vector<Shown>& shown() const { return m_shown; }
     // The texts shown of one kind, in order.
@@ -71,7 +79,8 @@ public:
     // Whether every scripted answer has been taken.
     bool allAnswersUsed() const {
         return m_yesNo.empty() && m_saveChoices.empty() && m_recoveryChoices.empty() &&
-               m_files.empty() && m_drawBases.empty();
+               m_files.empty() && m_drawBases.empty() && m_adjustments.empty() &&
+               m_withdrawals.empty();
     }
     // Forgets what was shown, to look only at what a later step shows.
     void clearShown() {
@@ -114,6 +123,16 @@ public:
         return take(m_drawBases, std::optional<int>(0), QStringLiteral("draw basis dialog"));
     }
 
+    std::optional<ui::AdjustmentEntry> askAdjustment(const EventModel&) override {
+        m_shown.push_back({Kind::Adjustment, QString()});
+        return takeEntry(m_adjustments, QStringLiteral("VP adjustment dialog"));
+    }
+
+    std::optional<ui::WithdrawalEntry> askWithdrawal(const EventModel&) override {
+        m_shown.push_back({Kind::Withdrawal, QString()});
+        return takeEntry(m_withdrawals, QStringLiteral("withdrawal dialog"));
+    }
+
 private:
     template <typename T> T take(std::deque<T>& queue, T fallback, const QString& what) {
         if (queue.empty()) {
@@ -125,6 +144,19 @@ private:
         return answer;
     }
 
+    // A dialog's answer; one not scripted cancels it.
+    template <typename T>
+    std::optional<T> takeEntry(std::deque<std::optional<T>>& queue, const QString& what) {
+        if (queue.empty()) {
+            m_unscripted += QStringLiteral("unscripted %1\n").arg(what);
+            return std::nullopt;
+        }
+        const bool cancelled = !queue.front().has_value();
+        T answer = cancelled ? T{} : *queue.front();
+        queue.pop_front();
+        return cancelled ? std::nullopt : std::optional<T>(std::move(answer));
+    }
+
     std::vector<Shown> m_shown;
     std::vector<ui::FileRequest> m_fileDialogs;
     std::deque<bool> m_yesNo;
@@ -132,6 +164,8 @@ private:
     std::deque<ui::RecoveryChoice> m_recoveryChoices;
     std::deque<QString> m_files; // a null text for a cancelled dialog
     std::deque<std::optional<int>> m_drawBases;
+    std::deque<std::optional<ui::AdjustmentEntry>> m_adjustments;
+    std::deque<std::optional<ui::WithdrawalEntry>> m_withdrawals;
     QString m_unscripted;
 };
 
