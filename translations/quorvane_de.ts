@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+124"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+130"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation>Runde %1 ist keine Runde dieses Turniers, das eine Runde hat.</translation>
     </message>
@@ -48,7 +48,7 @@
         <translation>Runde %1 ist noch nicht ausgewertet.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>Writes the event file as pdf, html, csv, results-pdf (the results sheets) or site (a folder of web pages) to --output, without a window.</source>
         <translation>Schreibt die Turnierdatei als pdf, html, csv, results-pdf (die Ergebnisblätter) oder site (ein Ordner mit Webseiten) nach --output, ohne Fenster.</translation>
     </message>
@@ -397,6 +397,44 @@
     </message>
 </context>
 <context>
+    <name>quorvane::ui::AdjustmentDialog</name>
+    <message>
+        <location filename="../src/ui/prompts/PairRulingDialogs.cpp" line="+46"/>
+        <source>VP Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pair:</source>
+        <translation type="unfinished">Paar:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Round:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adds the VPs to the pair&apos;s round, or takes them away; 0 removes the adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closes the dialog, changing nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::DrawPage</name>
     <message>
         <location filename="../src/ui/pages/DrawPage.cpp" line="+37"/>
@@ -518,7 +556,7 @@
 <context>
     <name>quorvane::ui::EventPage</name>
     <message>
-        <location filename="../src/ui/pages/EventPage.cpp" line="+65"/>
+        <location filename="../src/ui/pages/EventPage.cpp" line="+66"/>
         <source>round 1</source>
         <translation>Runde 1</translation>
     </message>
@@ -543,7 +581,27 @@
         <translation>die Namen von %1 Paaren</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
+        <source>VP Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>25-VP (by boards per round)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WBF 20-VP continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WBF 20-VP discrete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Important Disclaimer:
 Use this program at your own risk.  I 
 believe it to be correct, but do not 
@@ -611,12 +669,12 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Vorhandene Boards von 1 bis:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Debugging on (Do Not Check!)</source>
         <translation>Fehlersuche an (nicht ankreuzen!)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+50"/>
         <source>Please re-enter the number of pairs.</source>
         <translation>Bitte die Zahl der Paare neu eingeben.</translation>
     </message>
@@ -641,12 +699,12 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>ACHTUNG! Mit einer ungeraden Anzahl von Paaren arbeitet dieses Programm nicht richtig. Weitermachen auf eigene Gefahr!</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Do you want to restart the event, discarding all information previously typed in (%1)?</source>
         <translation>Das Turnier neu beginnen und alle bisher eingegebenen Angaben verwerfen (%1)?</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>Please start the event first.</source>
         <translation>Bitte zuerst das Turnier beginnen.</translation>
     </message>
@@ -866,17 +924,17 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::IMPResultsPage</name>
     <message>
-        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+25"/>
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+27"/>
         <source>IMP Results</source>
         <translation>IMPs</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>IMP Results For Round %1</source>
         <translation>IMP-Ergebnisse der Runde %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Board:</source>
         <translation>Board:</translation>
     </message>
@@ -896,7 +954,12 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>VPs</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+33"/>
+        <source>Adj.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Round %1 is not scored yet.</source>
         <translation>Runde %1 ist noch nicht ausgewertet.</translation>
     </message>
@@ -1026,6 +1089,11 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The scale that turns each match&apos;s IMP margin into VPs: the 25-VP scale for the number of boards per round, or the WBF&apos;s 20-VP scale with two decimals or in whole VPs. A change rescores every round already scored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Prints the list of pairs and their names on the default printer.</source>
         <translation>Druckt die Liste der Paare und ihrer Namen auf dem Standarddrucker.</translation>
     </message>
@@ -1109,6 +1177,49 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <location line="+1"/>
         <source>Names</source>
         <translation>Namen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::PairRulingButtons</name>
+    <message>
+        <location filename="../src/ui/pages/PairRulingButtons.cpp" line="+28"/>
+        <source>VP Ad&amp;justment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ad&amp;just...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wit&amp;hdraw Pair...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wit&amp;hdraw...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adds VPs to a pair&apos;s round or takes them away, with the reason: a penalty for slow play, a late entry&apos;s missed round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Withdraws a pair after a round, or returns a withdrawn pair to the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>An adjustment is for a pair and a round of the event, and from -%1 to %1 VPs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>A withdrawal is for a pair and a round of the event.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1224,7 +1335,7 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::QtPrompts</name>
     <message>
-        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+80"/>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+81"/>
         <source>Open Event</source>
         <translation>Turnier öffnen</translation>
     </message>
@@ -1304,12 +1415,12 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::RawScoresPage</name>
     <message>
-        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+38"/>
+        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+49"/>
         <source>Raw Scores</source>
         <translation>Rohergebnisse</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-19"/>
         <source>none vulnerable</source>
         <translation>niemand in Gefahr</translation>
     </message>
@@ -1329,7 +1440,7 @@ Qt %4</translation>
         <translation>alle in Gefahr</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Compute &amp;Datums</source>
         <translation>Datums &amp;berechnen</translation>
     </message>
@@ -1369,12 +1480,12 @@ Qt %4</translation>
         <translation>OW</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>No deal scores %1 for North-South on board %2 (%3)</source>
         <translation>Kein Spiel ergibt %1 für Nord-Süd an Board %2 (%3)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>table %1 board %2</source>
         <translation>Tisch %1 Board %2</translation>
     </message>
@@ -1389,7 +1500,7 @@ Qt %4</translation>
         <translation>%1 und %2 weitere</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>1 score missing: %1</source>
         <translation>1 Ergebnis fehlt: %1</translation>
     </message>
@@ -1459,17 +1570,17 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::StandingsPage</name>
     <message>
-        <location filename="../src/ui/pages/StandingsPage.cpp" line="+13"/>
+        <location filename="../src/ui/pages/StandingsPage.cpp" line="+15"/>
         <source>Standings</source>
         <translation>Stand</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Victory Points After Round %1</source>
         <translation>Siegpunkte nach Runde %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Pair:</source>
         <translation>Paar:</translation>
     </message>
@@ -1482,6 +1593,11 @@ Qt %4</translation>
         <location line="+2"/>
         <source>Rd %1</source>
         <translation>R%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Adj.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1548,7 +1664,7 @@ Qt %4</translation>
         <translation>Rohergebnisse</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+202"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -1839,6 +1955,44 @@ Qt %4</translation>
         <location line="+0"/>
         <source>Press the button that has the focus</source>
         <translation>Die Schaltfläche mit dem Fokus drücken</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::WithdrawalDialog</name>
+    <message>
+        <location filename="../src/ui/prompts/PairRulingDialogs.cpp" line="+12"/>
+        <source>Withdraw Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pair:</source>
+        <translation type="unfinished">Paar:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After round:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Return to the Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Withdraws the pair after the round: it keeps its results and is seated in no later draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closes the dialog, changing nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seats the withdrawn pair in the draws again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
