@@ -165,7 +165,7 @@
     <name>quorvane::print::PrintGrid</name>
     <message>
         <location filename="../src/print/PrintGrid.cpp" line="+285"/>
-        <location filename="../src/print/ResultsSheets.cpp" line="+290"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+291"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -179,7 +179,7 @@
     <name>quorvane::print::PrintPage</name>
     <message>
         <location filename="../src/print/PrintPage.cpp" line="+50"/>
-        <location filename="../src/print/ResultsSheets.cpp" line="+33"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+34"/>
         <source>The printer could not begin the document, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -200,18 +200,175 @@
 <context>
     <name>quorvane::print::ResultsSheets</name>
     <message>
-        <location filename="../src/print/ResultsSheets.cpp" line="-116"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="-117"/>
         <source>%1 (continued)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+132"/>
         <source>The results could not be written to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The printer %1 takes no printout now, so nothing has been printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::print::SheetWords</name>
+    <message>
+        <location filename="../src/print/SheetWordsInLanguage.cpp" line="+9"/>
+        <source>Results after round %1</source>
+        <comment>the last round scored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Standings after round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1 datums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>North-South</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>East-West</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IMPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bye</source>
+        <comment>the VPs of a pair that sat out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pair %1: %2</source>
+        <comment>number, names</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1, board %2: datum %3</source>
+        <comment>round, board, datum</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>NS Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EW Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NS IMPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EW IMPs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1375,6 +1532,39 @@ Qt %4</source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::RulingTexts</name>
+    <message>
+        <location filename="../src/ui/pages/RulingTexts.cpp" line="+24"/>
+        <source>Ruling %1: not played at this table, no IMPs to either side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ruling %1: %2 IMPs to North-South, %3 IMPs to East-West</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ruling %1: North-South scored as %2, East-West as if the score were %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Adjusted by %1 VPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adjusted by %1 VPs: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (withdrawn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::ShortcutsDialog</name>
     <message>
         <location filename="../src/ui/frame/ShortcutsDialog.cpp" line="+14"/>
@@ -1807,7 +1997,7 @@ Qt %4</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>Return to the Field</source>
+        <source>&amp;Return to the Field</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,12 +1,11 @@
 #include "engine/DrawExplanationWords.h"
 
+#include "engine/FilledText.h"
 #include "engine/VPScales.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <initializer_list>
-#include <string_view>
 #include <unordered_map>
 
 namespace quorvane {
@@ -22,24 +21,6 @@ std::string englishOrdinal(int position) {
 }
 
 namespace {
-
-// The text with each %1..%9 replaced by the value of that number; any other % stays as it is.
-std::string fill(std::string_view text, std::initializer_list<std::string_view> values) {
-    std::string filled;
-    filled.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool marker = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
-                            text[i + 1] <= '9' &&
-                            static_cast<std::size_t>(text[i + 1] - '1') < values.size();
-        if (marker) {
-            filled += *(values.begin() + (text[i + 1] - '1'));
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
-}
 
 // A pair's standing after the basis round as the standings show it.
 struct Standing {

@@ -1,5 +1,6 @@
 #include "publish/ResultsDocument.h"
 
+#include "engine/FilledText.h"
 #include "publish/Figures.h"
 #include "publish/ResultsView.h"
 
@@ -23,22 +24,23 @@ std::string optionalText(const std::optional<int>& value) {
     return value ? numberText(*value) : std::string();
 }
 
-std::string vpsOf(const MatchSide& side) {
-    if (!side.vps) {
-        return {};
-    }
-    return vpsText(*side.vps) + (side.sitsOut ? " bye" : "");
+std::string shownVPs(VP vps, bool sitsOut, const SheetWords& words) {
+    return sitsOut ? fill(words.bye, {vpsText(vps)}) : vpsText(vps);
 }
 
-SheetSection standingsSection(const EventModel& model, int last) {
-    SheetTable table{"Standings after round " + numberText(last),
-                     {{"Place"}, {"Pair"}, {"Names", Left, true}},
+std::string vpsOf(const MatchSide& side, const SheetWords& words) {
+    return side.vps ? shownVPs(*side.vps, side.sitsOut, words) : std::string();
+}
+
+SheetSection standingsSection(const EventModel& model, int last, const SheetWords& words) {
+    SheetTable table{fill(words.standings, {numberText(last)}),
+                     {{words.place}, {words.pair}, {words.names, Left, true}},
                      {},
                      3};
     for (int r = 1; r <= last; ++r) {
-        table.columns.push_back({"Rd " + numberText(r)});
+        table.columns.push_back({fill(words.roundColumn, {numberText(r)})});
     }
-    table.columns.push_back({"Total"});
+    table.columns.push_back({words.total});
     for (const Standing& standing : standingsAfter(model, last)) {
         Row row{standing.place, numberText(standing.pair), standing.name};
         for (const VP vps : standing.roundVPs) {
@@ -50,12 +52,12 @@ SheetSection standingsSection(const EventModel& model, int last) {
     return {true, false, {std::move(table)}};
 }
 
-SheetTable datumsTable(const RoundView& round) {
-    SheetTable table{"Round " + numberText(round.number) + " datums", {}, {}, 0};
+SheetTable datumsTable(const RoundView& round, const SheetWords& words) {
+    SheetTable table{fill(words.datums, {numberText(round.number)}), {}, {}, 0};
     const std::size_t across =
         std::min(DatumsPerLine, std::max<std::size_t>(round.datums.size(), 1));
     for (std::size_t i = 0; i < across; ++i) {
-        table.columns.insert(table.columns.end(), {{"Board"}, {"Datum"}});
+        table.columns.insert(table.columns.end(), {{words.board}, {words.datum}});
     }
     for (std::size_t i = 0; i < round.datums.size(); i += across) {
         Row row;
@@ -69,31 +71,32 @@ SheetTable datumsTable(const RoundView& round) {
     return table;
 }
 
-SheetSection roundSection(const EventModel& model, int r, bool first) {
+SheetSection roundSection(const EventModel& model, int r, bool first, const SheetWords& words) {
     const RoundView round = roundResults(model, r);
-    SheetTable matches{"Round " + numberText(r),
-                       {{"Table"},
-                        {"North-South", Left, true},
-                        {"IMPs"},
-                        {"VPs"},
-                        {"East-West", Left, true},
-                        {"IMPs"},
-                        {"VPs"}},
+    SheetTable matches{fill(words.round, {numberText(r)}),
+                       {{words.table},
+                        {words.northSouth, Left, true},
+                        {words.imps},
+                        {words.vps},
+                        {words.eastWest, Left, true},
+                        {words.imps},
+                        {words.vps}},
                        {},
                        1};
     for (const Match& match : round.matches) {
         matches.rows.push_back({numberText(match.table), sideName(match.ns),
-                                optionalText(match.ns.imps), vpsOf(match.ns), sideName(match.ew),
-                                optionalText(match.ew.imps), vpsOf(match.ew)});
+                                optionalText(match.ns.imps), vpsOf(match.ns, words),
+                                sideName(match.ew), optionalText(match.ew.imps),
+                                vpsOf(match.ew, words)});
     }
-    return {first, true, {std::move(matches), datumsTable(round)}};
+    return {first, true, {std::move(matches), datumsTable(round, words)}};
 }
 
-void appendCardRound(SheetTable& table, const CardRound& line) {
+void appendCardRound(SheetTable& table, const CardRound& line, const SheetWords& words) {
     Row head{numberText(line.round), line.table == 0 ? std::string() : numberText(line.table),
-             line.table == 0 ? std::string() : (line.northSouth ? "NS" : "EW"),
+             line.table == 0 ? std::string() : (line.northSouth ? words.ns : words.ew),
              line.table == 0 ? std::string() : sideName(line.opponent)};
-    const Row totals{optionalText(line.imps), vpsText(line.vps) + (line.sitsOut ? " bye" : ""),
+    const Row totals{optionalText(line.imps), shownVPs(line.vps, line.sitsOut, words),
                      vpsText(line.total), placeText(line.place)};
     if (line.boards.empty()) {
         Row row = head;
@@ -116,33 +119,39 @@ void appendCardRound(SheetTable& table, const CardRound& line) {
     }
 }
 
-SheetSection cardSection(const ScoreCard& card, bool first) {
-    SheetTable table{"Pair " + numberText(card.pair) + ": " + card.name,
-                     {{"Round"},
-                      {"Table"},
-                      {"Side", Left},
-                      {"Opponent", Left, true},
-                      {"Board"},
-                      {"Score"},
-                      {"Datum"},
-                      {"IMPs"},
-                      {"Match"},
-                      {"VPs"},
-                      {"Total"},
-                      {"Place"}},
+SheetSection cardSection(const ScoreCard& card, bool first, const SheetWords& words) {
+    SheetTable table{fill(words.card, {numberText(card.pair), card.name}),
+                     {{words.cardRound},
+                      {words.table},
+                      {words.side, Left},
+                      {words.opponent, Left, true},
+                      {words.board},
+                      {words.score},
+                      {words.datum},
+                      {words.imps},
+                      {words.match},
+                      {words.vps},
+                      {words.total},
+                      {words.place}},
                      {},
                      1};
     for (const CardRound& line : card.rounds) {
-        appendCardRound(table, line);
+        appendCardRound(table, line, words);
     }
     return {first, true, {std::move(table)}};
 }
 
-SheetSection travellerSection(const EventModel& model, int r, int b, bool first) {
+SheetSection travellerSection(const EventModel& model, int r, int b, bool first,
+                              const SheetWords& words) {
     const Traveller traveller = travellerOf(model, r, b);
-    SheetTable table{"Round " + numberText(r) + ", board " + numberText(traveller.board) +
-                         ": datum " + numberText(traveller.datum),
-                     {{"Table"}, {"NS Pair"}, {"EW Pair"}, {"Score"}, {"NS IMPs"}, {"EW IMPs"}},
+    SheetTable table{fill(words.traveller, {numberText(r), numberText(traveller.board),
+                                            numberText(traveller.datum)}),
+                     {{words.table},
+                      {words.nsPair},
+                      {words.ewPair},
+                      {words.score},
+                      {words.nsImps},
+                      {words.ewImps}},
                      {},
                      1};
     for (const TravellerLine& line : traveller.lines) {
@@ -155,26 +164,28 @@ SheetSection travellerSection(const EventModel& model, int r, int b, bool first)
 
 } // namespace
 
-ResultsDocument resultsDocument(const EventModel& model, const ResultsContents& contents) {
+ResultsDocument resultsDocument(const EventModel& model, const ResultsContents& contents,
+                                const SheetWords& words) {
     const int last = lastScoredRound(model);
-    ResultsDocument document{"Results after round " + numberText(last), {}};
+    ResultsDocument document{fill(words.title, {numberText(last)}), {}};
     if (last == 0) {
         return document;
     }
-    document.sections.push_back(standingsSection(model, last));
+    document.sections.push_back(standingsSection(model, last, words));
     for (int r = 1; r <= last; ++r) {
-        document.sections.push_back(roundSection(model, r, r == 1));
+        document.sections.push_back(roundSection(model, r, r == 1, words));
     }
     const PlacesByRound places = placesByRound(model, last);
     for (int p = 1; p <= std::clamp(model.NPairs, 0, MaxPairs); ++p) {
         // Two cards to a sheet at most, so each can be cut off and handed to its pair.
-        document.sections.push_back(cardSection(scoreCardOf(model, p, last, places), p % 2 == 1));
+        document.sections.push_back(
+            cardSection(scoreCardOf(model, p, last, places), p % 2 == 1, words));
     }
     if (contents.travellers) {
         const int boards = std::clamp(model.NBdsPerRound, 0, MaxBoardsPerRound);
         for (int r = 1; r <= last; ++r) {
             for (int b = 1; b <= boards; ++b) {
-                document.sections.push_back(travellerSection(model, r, b, r == 1 && b == 1));
+                document.sections.push_back(travellerSection(model, r, b, r == 1 && b == 1, words));
             }
         }
     }

@@ -5,6 +5,7 @@
 // traveller per board of each round. The print layer lays them out on paper.
 
 #include "engine/Model.h"
+#include "publish/SheetWords.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ struct ResultsContents {
 // The sheets of the event's results after its last scored round: the standings on a sheet of
 // their own, then the rounds, then the score cards, two to a sheet at most, and the travellers
 // when asked for; without a scored round, a document with no sections.
-ResultsDocument resultsDocument(const EventModel& model, const ResultsContents& contents);
+ResultsDocument resultsDocument(const EventModel& model, const ResultsContents& contents,
+                                const SheetWords& words = {});
 
 } // namespace quorvane::publish

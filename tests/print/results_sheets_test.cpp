@@ -4,6 +4,7 @@
 #include "print/PrintError.h"
 #include "support/ClubEvent.h"
 
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -49,6 +50,18 @@ QStringList textsOf(const RecordingSurface& surface, int page) {
     }
     return texts;
 }
+
+// A translation that marks every heading of the sheets, so that one left out shows unmarked.
+class MarkedHeadings : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override {
+        return QLatin1String(context) == "quorvane::print::SheetWords"_L1
+                   ? u"<%1>"_s.arg(QLatin1String(source))
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -150,6 +163,33 @@ private slots:
         QVERIFY(first.contains(u"Standings after round 2"_s));
         QVERIFY(first.contains(QString::fromUtf8(MarkupName)));
         QVERIFY(!first.contains(u"Round 1"_s)); // the rounds begin a sheet of their own
+    }
+
+    // The headings are the translation's, their numbers filled in; the data stays as typed.
+    void headingsComeInTheLanguageOfTheTranslation() {
+        MarkedHeadings marked;
+        QVERIFY(QCoreApplication::installTranslator(&marked));
+        auto surface = std::make_unique<RecordingSurface>(2400, 3300);
+        RecordingSurface& recorded = *surface;
+        PrintDestination destination{PrintDestination::Printer, u"Office"_s,
+                                     DestinationState::Ready, std::move(surface)};
+        printResults(destination, *clubEvent(), {.travellers = true});
+        QCoreApplication::removeTranslator(&marked);
+        QCOMPARE(recorded.documentName, u"<Results after round 2> - Merriton Club Swiss"_s);
+        QStringList texts;
+        for (const RecordedText& t : recorded.texts) {
+            texts << t.text;
+        }
+        for (const QString& heading :
+             {u"<Standings after round 2>"_s, u"<Place>"_s, u"<Rd 2>"_s, u"<Round 1 datums>"_s,
+              u"<North-South>"_s, u"<Opponent>"_s, u"<Round 2, board 3: datum 50>"_s,
+              u"<EW IMPs>"_s, QString::fromUtf8(MarkupName)}) {
+            QVERIFY2(texts.contains(heading), qPrintable(heading));
+        }
+        for (const QString& english : {u"Place"_s, u"Total"_s, u"Table"_s, u"Board"_s, u"Score"_s,
+                                       u"Standings after round 2"_s}) {
+            QVERIFY2(!texts.contains(english), qPrintable(english));
+        }
     }
 };
 

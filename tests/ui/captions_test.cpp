@@ -1,3 +1,4 @@
+#include "support/CutCaptions.h"
 #include "support/DarkPalette.h"
 #include "support/WindowHarness.h"
 
@@ -11,67 +12,11 @@
 #include <array>
 #include <cmath>
 
+using quorvane::test::cutCaptions;
 using quorvane::test::WindowHarness;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-int captionWidth(const QWidget* widget, const QString& text) {
-    return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width();
-}
-
-// The room the style gives a tab's caption, which the tab bar cuts the caption to.
-int tabCaptionRoom(const QTabBar* bar, int i) {
-    QStyleOptionTab option;
-    option.initFrom(bar);
-    option.shape = bar->shape();
-    option.text = bar->tabText(i);
-    option.rect = bar->tabRect(i);
-    if (i == bar->currentIndex()) {
-        option.state |= QStyle::State_Selected;
-    }
-    return bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar).width();
-}
-
-int buttonCaptionRoom(const QPushButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-}
-
-// The captions that do not show whole: each tab's, and those of the labels and buttons shown.
-QStringList cutCaptions(const WindowHarness& h) {
-    QStringList cut;
-    const QTabBar* bar = h.pageControl()->tabBar();
-    for (int i = 0; i < bar->count(); ++i) {
-        if (captionWidth(bar, bar->tabText(i)) > tabCaptionRoom(bar, i)) {
-            cut << u"tab "_s + bar->tabText(i);
-        }
-    }
-    for (const QPushButton* button : h.window.findChildren<QPushButton*>()) {
-        if (button->isVisible() &&
-            captionWidth(button, button->text()) > buttonCaptionRoom(button)) {
-            cut << button->objectName();
-        }
-    }
-    for (const QLabel* label : h.window.findChildren<QLabel*>()) {
-        if (label->isVisible() &&
-            captionWidth(label, label->text()) > label->contentsRect().width()) {
-            cut << label->objectName();
-        }
-    }
-    // A label or button that reaches past its page is cut by the page's edge.
-    const QWidget* page = h.pageControl()->currentWidget();
-    for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool captioned = qobject_cast<const QLabel*>(control) != nullptr ||
-                               qobject_cast<const QAbstractButton*>(control) != nullptr;
-        if (captioned && control->isVisible() && !page->rect().contains(control->geometry())) {
-            cut << control->objectName() + u" (past the page's edge)"_s;
-        }
-    }
-    return cut;
-}
 
 double luminance(const QColor& colour) {
     const auto linear = [](double c) {
@@ -182,7 +127,7 @@ private:
             tabs->setCurrentIndex(i);
             h.prompts.clearShown();
             QVERIFY(!h.window.grab().isNull());
-            const QStringList cut = cutCaptions(h);
+            const QStringList cut = cutCaptions(h.window, *h.pageControl());
             QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + u": "_s + cut.join(u", "_s)));
         }
     }

@@ -1,7 +1,11 @@
+#include "support/ModalAnswer.h"
 #include "support/WindowHarness.h"
 #include "ui/common/Translations.h"
+#include "ui/prompts/QtPrompts.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
@@ -9,8 +13,28 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using quorvane::test::ModalAnswer;
 using quorvane::test::WindowHarness;
 using quorvane::ui::installTranslations;
+using quorvane::ui::QtPrompts;
+using quorvane::ui::SaveChoice;
+
+namespace {
+
+// The texts of the box's buttons, in order, before it is answered with the button given.
+std::function<void(QWidget*)> readButtons(QMessageBox::StandardButton answer, QStringList& texts) {
+    return [answer, &texts](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        for (const QAbstractButton* button : box->buttons()) {
+            texts << button->text();
+        }
+        texts.sort();
+        box->button(answer)->click();
+    };
+}
+
+} // namespace
 
 // A German translation of a few of the window's texts, compiled with lrelease from
 // data/quorvane_de.ts as the build compiles the program's own.
@@ -87,6 +111,33 @@ private slots:
         harness.click("PreviousRound");
         QCOMPARE(harness.prompts.messages(),
                  QStringList{QStringLiteral("Cannot go earlier than round 1!")});
+    }
+
+    // For a language the program has no translation for, Qt's own buttons stay as written too,
+    // though Qt carries that language: a question is never asked half in French.
+    void qtsOwnTextsStayEnglishWithoutTheProgramsTranslation() {
+        QVERIFY(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                              QStringLiteral("/qtbase_fr.qm")));
+        const auto translators =
+            installTranslations(QLocale(QStringLiteral("fr_FR")), m_folder.path());
+        QVERIFY(translators.empty());
+        QtPrompts prompts;
+        QStringList yesNo;
+        {
+            ModalAnswer answer(readButtons(QMessageBox::No, yesNo));
+            QVERIFY(!prompts.askYesNo(QStringLiteral("Restart?")));
+            QVERIFY(answer.answered());
+        }
+        QCOMPARE(yesNo, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
+        QStringList saveChanges;
+        {
+            ModalAnswer answer(readButtons(QMessageBox::Cancel, saveChanges));
+            QCOMPARE(prompts.askSaveChanges(QStringLiteral("Save them first?")),
+                     SaveChoice::Cancel);
+            QVERIFY(answer.answered());
+        }
+        QCOMPARE(saveChanges, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&Discard"),
+                                           QStringLiteral("&Save")}));
     }
 
 private:

@@ -25,14 +25,17 @@ std::unique_ptr<QTranslator> installed(const QLocale& locale, const QString& nam
 
 std::vector<std::unique_ptr<QTranslator>> installTranslations(const QLocale& locale,
                                                               const QString& folder) {
-    const std::pair<QString, QString> catalogues[] = {
-        {QStringLiteral("quorvane"), folder},
-        {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
     std::vector<std::unique_ptr<QTranslator>> translators;
-    for (const auto& [name, place] : catalogues) {
-        if (std::unique_ptr<QTranslator> translator = installed(locale, name, place)) {
-            translators.push_back(std::move(translator));
-        }
+    // Qt's own texts follow only where the program's do: a language the program has no
+    // translation for keeps every text, Qt's buttons included, in the program's English.
+    std::unique_ptr<QTranslator> program = installed(locale, QStringLiteral("quorvane"), folder);
+    if (!program) {
+        return translators;
+    }
+    translators.push_back(std::move(program));
+    if (std::unique_ptr<QTranslator> qt = installed(
+            locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        translators.push_back(std::move(qt));
     }
     return translators;
 }

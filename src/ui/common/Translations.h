@@ -12,10 +12,11 @@ namespace quorvane::ui {
 // Where the program's translations are built into it: quorvane_de.qm for German and so on.
 inline const QString BuiltInTranslations = QStringLiteral(":/i18n");
 
-// Puts the program's texts, translated in `folder`, and Qt's own (its standard buttons and
-// dialogs), from the translations that came with Qt, into the language of the locale, each
-// where there is a translation for it; every text without one stays as written. The
-// translations hold for texts made while the returned translators live.
+// Puts the program's texts, translated in `folder`, into the language of the locale where there
+// is a translation of the program for it, and then Qt's own (its standard buttons and dialogs)
+// too, from the translations that came with Qt; every text without one stays as written, and
+// without the program's translation Qt's stay as written too, so no screen is half one language.
+// The translations hold for texts made while the returned translators live.
 std::vector<std::unique_ptr<QTranslator>> installTranslations(const QLocale& locale,
                                                               const QString& folder);
 

@@ -37,7 +37,7 @@ IMPResultsPage::IMPResultsPage(EventModel& model, Prompts& prompts, QWidget* par
                 .gridPlace = {6, 40, 611, 441},
                 .gridFont = sansFont(13),
                 .print = QStringLiteral("ImpsPrintButton"),
-                .printPlace = {624, 72, 59, 33}},
+                .printPlace = {624, 72, 75, 33}},
                parent),
       m_model(model) {
     grid()->setDefaultColWidth(40);

@@ -1,0 +1,2031 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>quorvane::app::CommandLine</name>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="+68"/>
+        <source>Scores a duplicate-bridge Swiss pairs event in IMPs and Victory Points.</source>
+        <translation>Wertet ein Bridge-Paarturnier nach Schweizer System in IMPs und Siegpunkten (VPs) aus.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Shows these options and ends.</source>
+        <translation>Zeigt diese Optionen und endet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Zeigt die Version des Programms und endet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An event file to open at start, as File, Open does.</source>
+        <translation>Eine Turnierdatei, die beim Start geöffnet wird, wie mit Datei, Öffnen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[FILE.sbk]</source>
+        <translation>[DATEI.sbk]</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::app::ExportCommand</name>
+    <message>
+        <location filename="../src/app/ExportCommand.cpp" line="+130"/>
+        <source>Round %1 is not a round of this event, which has one round.</source>
+        <translation>Runde %1 ist keine Runde dieses Turniers, das eine Runde hat.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Round %1 is not a round of this event, which has %2 rounds.</source>
+        <translation>Runde %1 ist keine Runde dieses Turniers, das %2 Runden hat.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+5"/>
+        <source>Round %1 has not been scored.</source>
+        <translation>Runde %1 ist noch nicht ausgewertet.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Writes the event file as pdf, html, csv, results-pdf (the results sheets) or site (a folder of web pages) to --output, without a window.</source>
+        <translation>Schreibt die Turnierdatei als pdf, html, csv, results-pdf (die Ergebnisblätter) oder site (ein Ordner mit Webseiten) nach --output, ohne Fenster.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The page to export as pdf or csv: names, draw, raw, imps or standings (the default).</source>
+        <translation>Die Seite, die als pdf oder csv exportiert wird: names, draw, raw, imps oder standings (die Vorgabe).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The round to export (the default: the last round scored).</source>
+        <translation>Die zu exportierende Runde (Vorgabe: die zuletzt ausgewertete Runde).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The paper of the results sheets: a4 (the default) or letter.</source>
+        <translation>Das Papier der Ergebnisblätter: a4 (die Vorgabe) oder letter.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results sheets end with a traveller of every board.</source>
+        <translation>Die Ergebnisblätter enden mit einem Laufzettel jedes Boards.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file the export writes.</source>
+        <translation>Die Datei, die der Export schreibt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PATH</source>
+        <translation>PFAD</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::app::ServeCommand</name>
+    <message>
+        <location filename="../src/app/ServeCommand.cpp" line="+45"/>
+        <source>Serve the event file&apos;s live results to the network, without a window, until stopped.</source>
+        <translation>Stellt die Live-Ergebnisse der Turnierdatei ohne Fenster im Netzwerk bereit, bis zum Anhalten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The port to serve on with --serve (default %1).</source>
+        <translation>Der Port für --serve (Vorgabe %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With --serve, serve to this computer only (127.0.0.1).</source>
+        <translation>Mit --serve nur für diesen Computer bereitstellen (127.0.0.1).</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>--serve needs one event file, as in: quorvane --serve Swiss003.sbk</source>
+        <translation>--serve braucht eine Turnierdatei, zum Beispiel: quorvane --serve Swiss003.sbk</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The port must be a whole number from %1 to 65535, not &quot;%2&quot;.</source>
+        <translation>Der Port muss eine ganze Zahl von %1 bis 65535 sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Read %1 again.</source>
+        <translation>%1 erneut gelesen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 The event as last read is still served.</source>
+        <translation>%1 Das Turnier wird weiter so bereitgestellt, wie es zuletzt gelesen wurde.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Serving the live results of %1, read-only, at:</source>
+        <translation>Die Live-Ergebnisse von %1 werden schreibgeschützt bereitgestellt unter:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stop with Ctrl+C.</source>
+        <translation>Anhalten mit Strg+C.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::print::PrintGrid</name>
+    <message>
+        <location filename="../src/print/PrintGrid.cpp" line="+285"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+291"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, panel %1 of %2</source>
+        <translation>, Teil %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::print::PrintPage</name>
+    <message>
+        <location filename="../src/print/PrintPage.cpp" line="+50"/>
+        <location filename="../src/print/ResultsSheets.cpp" line="+34"/>
+        <source>The printer could not begin the document, so nothing has been printed.</source>
+        <translation>Der Drucker konnte das Dokument nicht beginnen, daher wurde nichts gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::print::QtPrintSurface</name>
+    <message>
+        <location filename="../src/print/QtPrintSurface.cpp" line="+45"/>
+        <source>the printer did not finish the document.</source>
+        <translation>der Drucker hat das Dokument nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the printer refused to start a new page.</source>
+        <translation>der Drucker hat keine neue Seite begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::print::ResultsSheets</name>
+    <message>
+        <location filename="../src/print/ResultsSheets.cpp" line="-117"/>
+        <source>%1 (continued)</source>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>The results could not be written to %1.</source>
+        <translation>Die Ergebnisse konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The printer %1 takes no printout now, so nothing has been printed.</source>
+        <translation>Der Drucker %1 nimmt zurzeit keinen Druck an, daher wurde nichts gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::print::SheetWords</name>
+    <message>
+        <location filename="../src/print/SheetWordsInLanguage.cpp" line="+9"/>
+        <source>Results after round %1</source>
+        <comment>the last round scored</comment>
+        <translation>Ergebnisse nach Runde %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Standings after round %1</source>
+        <translation>Stand nach Runde %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rd %1</source>
+        <translation>R%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1 datums</source>
+        <translation>Datums der Runde %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>North-South</source>
+        <translation>Nord-Süd</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>East-West</source>
+        <translation>Ost-West</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IMPs</source>
+        <translation>IMPs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs</source>
+        <translation>VPs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bye</source>
+        <comment>the VPs of a pair that sat out</comment>
+        <translation>%1 spielfrei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pair %1: %2</source>
+        <comment>number, names</comment>
+        <translation>Paar %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NS</source>
+        <translation>NS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EW</source>
+        <translation>OW</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Match</source>
+        <translation>Kampf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round %1, board %2: datum %3</source>
+        <comment>round, board, datum</comment>
+        <translation>Runde %1, Board %2: Datum %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>NS Pair</source>
+        <translation>NS-Paar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EW Pair</source>
+        <translation>OW-Paar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NS IMPs</source>
+        <translation>IMPs NS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EW IMPs</source>
+        <translation>IMPs OW</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::print::SystemPrinter</name>
+    <message>
+        <location filename="../src/print/SystemPrinter.cpp" line="+54"/>
+        <source>No printer is installed on this computer, so nothing has been printed. File, Export, &quot;PDF of this page...&quot; writes the page to a PDF file instead.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher wurde nichts gedruckt. Datei, Exportieren, „PDF dieser Seite...“ schreibt die Seite stattdessen in eine PDF-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::serve::LiveResults</name>
+    <message>
+        <location filename="../src/serve/LiveResults.cpp" line="+31"/>
+        <source>The live results could not be shared on port %1: %2.</source>
+        <translation>Die Live-Ergebnisse konnten nicht auf Port %1 bereitgestellt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::serve::WatchedEventFile</name>
+    <message>
+        <location filename="../src/serve/WatchedEventFile.cpp" line="+54"/>
+        <source>There was not enough memory to read %1.</source>
+        <translation>Es war nicht genug Speicher frei, um %1 zu lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::AdjustmentDialog</name>
+    <message>
+        <location filename="../src/ui/prompts/PairRulingDialogs.cpp" line="+46"/>
+        <source>VP Adjustment</source>
+        <translation>VP-Korrektur</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pair:</source>
+        <translation>Paar:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Round:</source>
+        <translation>Runde:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs:</source>
+        <translation>VPs:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reason:</source>
+        <translation>Grund:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adds the VPs to the pair&apos;s round, or takes them away; 0 removes the adjustment.</source>
+        <translation>Schreibt dem Paar in der Runde VPs gut oder zieht sie ab; 0 hebt die Korrektur auf.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closes the dialog, changing nothing.</source>
+        <translation>Schließt das Fenster, ohne etwas zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::DrawPage</name>
+    <message>
+        <location filename="../src/ui/pages/DrawPage.cpp" line="+37"/>
+        <source>Error in pair numbers for Table %1</source>
+        <translation>Fehler in den Paarnummern an Tisch %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Why This Draw?</source>
+        <translation>Warum diese Auslosung?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Draw</source>
+        <translation>Auslosung</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Set up the Draw</source>
+        <translation>Auslosung &amp;erstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Check the Draw</source>
+        <translation>Auslosung &amp;prüfen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View/Edit with &amp;Numbers</source>
+        <translation>Mit &amp;Nummern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View with Na&amp;mes</source>
+        <translation>Mit Na&amp;men</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Why This Draw?</source>
+        <translation>&amp;Warum so gelost?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows why the selected table holds the pairs it holds</source>
+        <translation>Zeigt, warum am gewählten Tisch die Paare sitzen, die dort sitzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the Draw with &amp;Reasons</source>
+        <translation>Mit &amp;Begründung drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prints the draw with each table&apos;s reasons under it</source>
+        <translation>Druckt die Auslosung mit der Begründung unter jedem Tisch</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Draw For Round %1</source>
+        <translation>Auslosung für Runde %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NS Pair</source>
+        <translation>NS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EW Pair</source>
+        <translation>OW</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Error: Pair %1 is playing itself at Table %2 !</source>
+        <translation>Fehler: Paar %1 spielt an Tisch %2 gegen sich selbst!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error: Pair %1 is playing at tables %2 &amp; %3 !</source>
+        <translation>Fehler: Paar %1 spielt an den Tischen %2 und %3!</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Pair %1 is not in the draw.</source>
+        <translation>Paar %1 fehlt in der Auslosung.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The phantom (pair 0) must sit out at the last table, table %1.</source>
+        <translation>Das Phantom (Paar 0) muss am letzten Tisch, Tisch %1, aussetzen.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Must set up draw for round %1 first.</source>
+        <translation>Zuerst muss die Auslosung für Runde %1 erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Warning: You are about to replace the previous draw for this round!  Do you really want to do that?</source>
+        <translation>Achtung: Die bisherige Auslosung dieser Runde wird ersetzt! Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The draw is OK.</source>
+        <translation>Die Auslosung ist in Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>No draw has been set up for this round yet.</source>
+        <translation>Für diese Runde ist noch keine Auslosung erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::EventPage</name>
+    <message>
+        <location filename="../src/ui/pages/EventPage.cpp" line="+66"/>
+        <source>round 1</source>
+        <translation>Runde 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>rounds 1 to %1</source>
+        <translation>Runden 1 bis %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the scores of %1 of %2 pairs</source>
+        <translation>die Ergebnisse von %1 von %2 Paaren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the draws of %1 of %2 pairs</source>
+        <translation>die Auslosungen von %1 von %2 Paaren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the names of %1 pairs</source>
+        <translation>die Namen von %1 Paaren</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>VP Scale:</source>
+        <translation>VP-Skala:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>25-VP (by boards per round)</source>
+        <translation>25-VP (nach Boards je Runde)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WBF 20-VP continuous</source>
+        <translation>WBF 20-VP stetig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WBF 20-VP discrete</source>
+        <translation>WBF 20-VP ganzzahlig</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Important Disclaimer:
+Use this program at your own risk.  I 
+believe it to be correct, but do not 
+warrant it to be so or accept any liability 
+for damage arising from its use. </source>
+        <translation>Wichtiger Hinweis:
+Die Benutzung dieses Programms erfolgt auf
+eigene Gefahr. Ich halte es für richtig,
+übernehme dafür aber keine Gewähr und keine
+Haftung für Schäden aus seiner Benutzung.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Beta Version</source>
+        <translation>Betaversion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Description of Quorvane Event:</source>
+        <translation>Turnierbeschreibung:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name of Event:</source>
+        <translation>Turniername:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Merriton Swiss Pairs</source>
+        <translation>Merriton Paarturnier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Date of Event:</source>
+        <translation>Turnierdatum:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>17 August, 2002</source>
+        <translation>17. August 2002</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of Pairs:</source>
+        <translation>Anzahl der Paare:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(there must be an even number of pairs)</source>
+        <translation>(die Anzahl der Paare muss gerade sein)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Number of Rounds:</source>
+        <translation>Anzahl der Runden:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Number of Boards per Round:</source>
+        <translation>Boards pro Runde:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Have set of boards 1 through:</source>
+        <translation>Vorhandene Boards von 1 bis:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Debugging on (Do Not Check!)</source>
+        <translation>Fehlersuche an (nicht ankreuzen!)</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Please re-enter the number of pairs.</source>
+        <translation>Bitte die Zahl der Paare neu eingeben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please re-enter the number of rounds.</source>
+        <translation>Bitte die Zahl der Runden neu eingeben.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please re-enter the number of boards per round.</source>
+        <translation>Bitte die Zahl der Boards pro Runde neu eingeben.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You need to have a larger set of boards if you are going to play %1 boards per round!</source>
+        <translation>Für %1 Boards pro Runde werden mehr Boards gebraucht!</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>WARNING! This program will not work correctly with an odd number of pairs.  Continue at your own risk!</source>
+        <translation>ACHTUNG! Mit einer ungeraden Anzahl von Paaren arbeitet dieses Programm nicht richtig. Weitermachen auf eigene Gefahr!</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Do you want to restart the event, discarding all information previously typed in (%1)?</source>
+        <translation>Das Turnier neu beginnen und alle bisher eingegebenen Angaben verwerfen (%1)?</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Please start the event first.</source>
+        <translation>Bitte zuerst das Turnier beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::EventStep</name>
+    <message>
+        <location filename="../src/ui/history/EventSteps.cpp" line="+8"/>
+        <source>Set up Event</source>
+        <translation>Turnier einrichten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restart Event</source>
+        <translation>Turnier neu beginnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Event Setup</source>
+        <translation>Turnierangaben ändern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Pair Names</source>
+        <translation>Paarnamen ändern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set up the Draw for Round %1</source>
+        <translation>Auslosung für Runde %1 erstellen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit the Draw for Round %1</source>
+        <translation>Auslosung für Runde %1 ändern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Random Scores for Round %1</source>
+        <translation>Zufallsergebnisse für Runde %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score Round %1</source>
+        <translation>Runde %1 auswerten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Event</source>
+        <translation>Turnier ändern</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ExportCommands</name>
+    <message>
+        <location filename="../src/ui/commands/ExportCommands.cpp" line="+40"/>
+        <source>This page has no table to export.</source>
+        <translation>Diese Seite hat keine Tabelle zum Exportieren.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>OK, the web page of the event has been written to %1</source>
+        <translation>Die Webseite des Turniers wurde nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>OK, the %1 page has been written to %2</source>
+        <translation>Die Seite %1 wurde nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>OK, the web site of the event has been written to the folder %1: its first page is index.html.</source>
+        <translation>Die Website des Turniers wurde in den Ordner %1 geschrieben: Ihre erste Seite ist index.html.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ExportFiles</name>
+    <message>
+        <location filename="../src/ui/commands/ExportFiles.cpp" line="+21"/>
+        <source>Cannot write the file %1: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/commands/ExportFiles.h" line="+15"/>
+        <source>No round has been scored yet, so there are no results to publish.</source>
+        <translation>Es ist noch keine Runde ausgewertet, daher gibt es keine Ergebnisse zu veröffentlichen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::FileCommands</name>
+    <message>
+        <location filename="../src/ui/commands/FileCommands.cpp" line="+53"/>
+        <source>Restore the unsaved event from %1?
+
+%2</source>
+        <translation>Das nicht gespeicherte Turnier vom %1 wiederherstellen?
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Discard the unsaved event for good? It cannot be brought back.</source>
+        <translation>Das nicht gespeicherte Turnier endgültig verwerfen? Es lässt sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1, %2: %3 of %4 rounds scored</source>
+        <translation>%1, %2: %3 von %4 Runden ausgewertet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1; never saved to a file.</source>
+        <translation>%1; nie in eine Datei gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; last saved to or opened from %2.</source>
+        <translation>%1; zuletzt gespeichert in oder geöffnet aus %2.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The event has changes that have not been saved. Save them first?</source>
+        <translation>Das Turnier hat Änderungen, die nicht gespeichert sind. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>OK, all information has been saved to %1</source>
+        <translation>Alle Angaben wurden in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No information reloaded.</source>
+        <translation>Es wurden keine Angaben neu geladen.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK, all information has been reloaded from %1</source>
+        <translation>Alle Angaben wurden aus %1 neu geladen.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The sample event is not installed: it belongs at %1.</source>
+        <translation>Das Beispielturnier ist nicht installiert: Es gehört nach %1.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The file %1 no longer exists; it has been taken off the list of recent files.</source>
+        <translation>Die Datei %1 gibt es nicht mehr; sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::GridPage</name>
+    <message>
+        <location filename="../src/ui/pages/GridPage.cpp" line="+46"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::HelpWindow</name>
+    <message>
+        <location filename="../src/ui/help/HelpWindow.cpp" line="+17"/>
+        <source>Quorvane Help</source>
+        <translation>Quorvane-Hilfe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shows the list of the manual&apos;s sections.</source>
+        <translation>Zeigt die Liste der Abschnitte des Handbuchs.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Goes back to the section read before this one.</source>
+        <translation>Geht zurück zum zuvor gelesenen Abschnitt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Goes forward again to the section left with Back.</source>
+        <translation>Geht wieder vor zu dem Abschnitt, der mit Zurück verlassen wurde.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Closes the manual (Escape); F1 opens it again.</source>
+        <translation>Schließt das Handbuch (Esc); F1 öffnet es wieder.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::IMPResultsPage</name>
+    <message>
+        <location filename="../src/ui/pages/IMPResultsPage.cpp" line="+27"/>
+        <source>IMP Results</source>
+        <translation>IMPs</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>IMP Results For Round %1</source>
+        <translation>IMP-Ergebnisse der Runde %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Board:</source>
+        <translation>Board:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Total IMPs</source>
+        <translation>IMP-Summe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs</source>
+        <translation>VPs</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Adj.</source>
+        <translation>Korr.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Round %1 is not scored yet.</source>
+        <translation>Runde %1 ist noch nicht ausgewertet.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::LiveResultsControl</name>
+    <message>
+        <location filename="../src/ui/live/LiveResultsControl.cpp" line="+18"/>
+        <source>&amp;Live Results</source>
+        <translation>&amp;Live-Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Share live results on this network...</source>
+        <translation>Live-Ergebnisse in diesem Netzwerk &amp;bereitstellen...</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::LiveResultsDialog</name>
+    <message>
+        <location filename="../src/ui/live/LiveResultsDialog.cpp" line="+35"/>
+        <source>This &amp;computer only</source>
+        <translation>Nur dieser &amp;Computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;top</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Share live results on this network</source>
+        <translation>Live-Ergebnisse in diesem Netzwerk bereitstellen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The players follow the standings and find their next table on their phones: on this computer&apos;s network, they scan the code or open the address. The pages follow the event as it is scored and reload themselves every 30 seconds; nothing can be changed through them.</source>
+        <translation>Die Spieler verfolgen den Stand und finden ihren nächsten Tisch auf dem Handy: Im Netzwerk dieses Computers scannen sie den Code oder öffnen die Adresse. Die Seiten folgen dem Turnier, während es ausgewertet wird, und laden sich alle 30 Sekunden neu; über sie lässt sich nichts ändern.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Closes this window; the results stay shared until Stop.</source>
+        <translation>Schließt dieses Fenster; die Ergebnisse bleiben bis Anhalten bereitgestellt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Starts sharing the live results at the port chosen.</source>
+        <translation>Stellt die Live-Ergebnisse auf dem gewählten Port bereit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stops sharing: the players&apos; pages no longer load.</source>
+        <translation>Beendet die Bereitstellung: Die Seiten der Spieler laden nicht mehr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port the phones connect to: %1 to 65535.</source>
+        <translation>Der Port, mit dem sich die Handys verbinden: %1 bis 65535.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shares with this computer alone, to look at the pages first.</source>
+        <translation>Stellt nur für diesen Computer bereit, um die Seiten zuerst anzusehen.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The live results are not shared.</source>
+        <translation>Die Live-Ergebnisse werden nicht bereitgestellt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared on this computer only, at:</source>
+        <translation>Nur auf diesem Computer bereitgestellt, unter:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared on this computer&apos;s networks, at:</source>
+        <translation>In den Netzwerken dieses Computers bereitgestellt, unter:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::PageHints</name>
+    <message>
+        <location filename="../src/ui/pages/PageHints.cpp" line="+22"/>
+        <source>The event&apos;s name, as the pages, printouts and web pages head it: up to %1 characters.</source>
+        <translation>Der Name des Turniers, wie er über den Seiten, Ausdrucken und Webseiten steht: bis zu %1 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The event&apos;s date, in any words: it is shown under the name as typed.</source>
+        <translation>Das Datum des Turniers, in beliebigen Worten: Es steht so unter dem Namen, wie es eingegeben ist.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How many pairs play: %1 to %2 pairs, an even number (an odd number gives a phantom pair and is not recommended).</source>
+        <translation>Wie viele Paare spielen: %1 bis %2 Paare, eine gerade Zahl (eine ungerade Zahl ergibt ein Phantompaar und wird nicht empfohlen).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How many rounds are played: %1 to one fewer than the number of pairs, and at most %2.</source>
+        <translation>Wie viele Runden gespielt werden: %1 bis eins weniger als die Zahl der Paare, höchstens %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How many boards each match of a round has: %1 to %2.</source>
+        <translation>Wie viele Boards jeder Kampf einer Runde hat: %1 bis %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The highest board number of the set of boards in play: at least the number of boards per round. The rounds take the boards in turn and start again at 1 when the set is used up.</source>
+        <translation>Die höchste Boardnummer der vorhandenen Boards: mindestens die Zahl der Boards pro Runde. Die Runden nehmen die Boards der Reihe nach und beginnen wieder bei 1, wenn alle verbraucht sind.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scale that turns each match&apos;s IMP margin into VPs: the 25-VP scale for the number of boards per round, or the WBF&apos;s 20-VP scale with two decimals or in whole VPs. A change rescores every round already scored.</source>
+        <translation>Die Skala, die den IMP-Unterschied jedes Kampfes in VPs umrechnet: die 25-VP-Skala für die Zahl der Boards je Runde oder die 20-VP-Skala der WBF mit zwei Dezimalstellen oder in ganzen VPs. Eine Änderung wertet jede schon ausgewertete Runde neu aus.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Prints the list of pairs and their names on the default printer.</source>
+        <translation>Druckt die Liste der Paare und ihrer Namen auf dem Standarddrucker.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Draws the current round: asks whether to pair at random or by the standings after an earlier round, then seats the pairs so that none meets an opponent again.</source>
+        <translation>Lost die aktuelle Runde aus: fragt, ob zufällig oder nach dem Stand nach einer früheren Runde gepaart wird, und setzt die Paare dann so, dass keines einem Gegner erneut begegnet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Checks the draw as typed: every pair seated once, no pair playing itself, the phantom at the last table.</source>
+        <translation>Prüft die eingegebene Auslosung: jedes Paar einmal gesetzt, kein Paar gegen sich selbst, das Phantom am letzten Tisch.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shows the draw as pair numbers, which can be typed over to change it.</source>
+        <translation>Zeigt die Auslosung als Paarnummern, die zum Ändern überschrieben werden können.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows the draw with the pairs&apos; names, to read or print; it cannot be typed into.</source>
+        <translation>Zeigt die Auslosung mit den Namen der Paare, zum Lesen oder Drucken; hier lässt sich nichts eingeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prints the draw of the current round on the default printer.</source>
+        <translation>Druckt die Auslosung der aktuellen Runde auf dem Standarddrucker.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scores the round once every score is typed: works out each board&apos;s datum, the IMPs and the VPs.</source>
+        <translation>Wertet die Runde aus, sobald alle Ergebnisse eingegeben sind: berechnet das Datum jedes Boards, die IMPs und die VPs.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fills the round with random scores, for trying the program out only.</source>
+        <translation>Füllt die Runde mit zufälligen Ergebnissen, nur zum Ausprobieren des Programms.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prints the raw scores and datums of the current round on the default printer.</source>
+        <translation>Druckt die Rohergebnisse und Datums der aktuellen Runde auf dem Standarddrucker.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prints the IMPs and VPs of the current round on the default printer.</source>
+        <translation>Druckt die IMPs und VPs der aktuellen Runde auf dem Standarddrucker.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prints the standings after the current round on the default printer.</source>
+        <translation>Druckt den Stand nach der aktuellen Runde auf dem Standarddrucker.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::PageWidgets</name>
+    <message>
+        <location filename="../src/ui/pages/PageWidgets.cpp" line="+63"/>
+        <source>bye</source>
+        <translation>spielfrei</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::PairNamesPage</name>
+    <message>
+        <location filename="../src/ui/pages/PairNamesPage.cpp" line="+14"/>
+        <source>Participants in the Event</source>
+        <translation>Teilnehmer des Turniers</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pair Names</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pair</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::PairRulingButtons</name>
+    <message>
+        <location filename="../src/ui/pages/PairRulingButtons.cpp" line="+28"/>
+        <source>VP Ad&amp;justment...</source>
+        <translation>VP-&amp;Korrektur...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ad&amp;just...</source>
+        <translation>&amp;Korrektur...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wit&amp;hdraw Pair...</source>
+        <translation>Paar &amp;zurückziehen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wit&amp;hdraw...</source>
+        <translation>&amp;Rückzug...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adds VPs to a pair&apos;s round or takes them away, with the reason: a penalty for slow play, a late entry&apos;s missed round.</source>
+        <translation>Schreibt einem Paar in einer Runde VPs gut oder zieht sie ab, mit dem Grund: eine Strafe für langsames Spiel, die versäumte Runde eines Nachzüglers.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Withdraws a pair after a round, or returns a withdrawn pair to the field.</source>
+        <translation>Zieht ein Paar nach einer Runde aus dem Turnier zurück oder nimmt ein zurückgezogenes Paar wieder auf.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>An adjustment is for a pair and a round of the event, and from -%1 to %1 VPs.</source>
+        <translation>Eine Korrektur gilt für ein Paar und eine Runde des Turniers und beträgt -%1 bis %1 VPs.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>A withdrawal is for a pair and a round of the event.</source>
+        <translation>Ein Rückzug gilt für ein Paar und eine Runde des Turniers.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::PrintCommand</name>
+    <message>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+77"/>
+        <source>The printer %1 is stopped, so nothing has been printed.</source>
+        <translation>Der Drucker %1 ist angehalten, daher wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The printer %1 is not accepting jobs, so nothing has been printed.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an, daher wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Wrote %1 to the PDF file %2.</source>
+        <translation>%1 wurde in die PDF-Datei %2 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Sent %1 to the printer %2.</source>
+        <translation>%1 wurde an den Drucker %2 gesendet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The PDF file %1 could not be written.</source>
+        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>the list of pairs</source>
+        <translation>Die Liste der Paare</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the draw</source>
+        <translation>Die Auslosung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the draw with reasons</source>
+        <translation>Die Auslosung mit Begründung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Table %1: %2 - %3</source>
+        <translation>Tisch %1: %2 - %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the table of raw scores</source>
+        <translation>Die Tabelle der Rohergebnisse</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the IMP table</source>
+        <translation>Die IMP-Tabelle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the Victory point table</source>
+        <translation>Die Siegpunkte-Tabelle</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Printing failed part-way, so the printout may be incomplete: %1</source>
+        <translation>Der Druck ist unterwegs gescheitert, der Ausdruck kann daher unvollständig sein: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::PrintCommands</name>
+    <message>
+        <location filename="../src/ui/commands/PrintCommands.cpp" line="+81"/>
+        <location line="+19"/>
+        <source>This page has no table to print.</source>
+        <translation>Diese Seite hat keine Tabelle zum Drucken.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ProgramInfo</name>
+    <message>
+        <location filename="../src/ui/common/ProgramInfo.cpp" line="+9"/>
+        <source>Quorvane Scoring Program</source>
+        <translation>Quorvane Turnierauswertung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1
+Version %2
+
+Scores a duplicate-bridge Swiss pairs event in IMPs and Victory Points.
+
+Licence: %3
+Qt %4</source>
+        <translation>%1
+Version %2
+
+Wertet ein Bridge-Paarturnier nach Schweizer System in IMPs und Siegpunkten (VPs) aus.
+
+Lizenz: %3
+Qt %4</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::QrCodeView</name>
+    <message>
+        <location filename="../src/ui/live/QrCodeView.cpp" line="+23"/>
+        <source>QR code of %1</source>
+        <translation>QR-Code von %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::QtPrompts</name>
+    <message>
+        <location filename="../src/ui/prompts/QtPrompts.cpp" line="+81"/>
+        <source>Open Event</source>
+        <translation>Turnier öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Event</source>
+        <translation>Turnier speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Event files (*.sbk)</source>
+        <translation>Turnierdateien (*.sbk)</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+9"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+121"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <location line="-120"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Folder of the Web Site</source>
+        <translation>Ordner der Website</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Nicht jetzt</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Choose the Draw Basis</source>
+        <translation>Grundlage der Auslosung wählen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::RawScoresPage</name>
+    <message>
+        <location filename="../src/ui/pages/RawScoresPage.cpp" line="+49"/>
+        <source>Raw Scores</source>
+        <translation>Rohergebnisse</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>none vulnerable</source>
+        <translation>niemand in Gefahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NS vulnerable</source>
+        <translation>NS in Gefahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EW vulnerable</source>
+        <translation>OW in Gefahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>both vulnerable</source>
+        <translation>alle in Gefahr</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Compute &amp;Datums</source>
+        <translation>Datums &amp;berechnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Random Scores</source>
+        <translation>&amp;Zufallsergebnisse</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>NS Raw Scores and Datums For Round %1</source>
+        <translation>NS-Rohergebnisse und Datums der Runde %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Board:</source>
+        <translation>Board:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NS Pair</source>
+        <translation>NS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EW Pair</source>
+        <translation>OW</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>No deal scores %1 for North-South on board %2 (%3)</source>
+        <translation>Kein Spiel ergibt %1 für Nord-Süd an Board %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>table %1 board %2</source>
+        <translation>Tisch %1 Board %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>1 score missing: %1</source>
+        <translation>1 Ergebnis fehlt: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 scores missing: %2</source>
+        <translation>%1 Ergebnisse fehlen: %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>1 score no deal can give: %1</source>
+        <translation>1 Ergebnis, das kein Spiel ergeben kann: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 scores no deal can give: %2</source>
+        <translation>%1 Ergebnisse, die kein Spiel ergeben kann: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1. Keep it at table %2 as an adjusted score?</source>
+        <translation>%1. An Tisch %2 als berichtigtes Ergebnis behalten?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Round %1 has no draw yet: set up the draw first.</source>
+        <translation>Runde %1 hat noch keine Auslosung: Bitte zuerst die Auslosung erstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ResultsSheetsChoice</name>
+    <message>
+        <location filename="../src/ui/commands/ResultsSheetsChoice.cpp" line="+13"/>
+        <source>the results sheets</source>
+        <translation>Die Ergebnisblätter</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add the travellers to the results sheets: every table&apos;s score on each board of each round, with the datum and the IMPs?</source>
+        <translation>Die Laufzettel zu den Ergebnisblättern hinzufügen: das Ergebnis jedes Tisches an jedem Board jeder Runde, mit Datum und IMPs?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::RulingTexts</name>
+    <message>
+        <location filename="../src/ui/pages/RulingTexts.cpp" line="+24"/>
+        <source>Ruling %1: not played at this table, no IMPs to either side</source>
+        <translation>Entscheidung %1: an diesem Tisch nicht gespielt, keine IMPs für beide Seiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ruling %1: %2 IMPs to North-South, %3 IMPs to East-West</source>
+        <translation>Entscheidung %1: %2 IMPs für Nord-Süd, %3 IMPs für Ost-West</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ruling %1: North-South scored as %2, East-West as if the score were %3</source>
+        <translation>Entscheidung %1: Nord-Süd gewertet mit %2, Ost-West, als wäre das Ergebnis %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Adjusted by %1 VPs</source>
+        <translation>Korrigiert um %1 VPs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adjusted by %1 VPs: %2</source>
+        <translation>Korrigiert um %1 VPs: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (withdrawn)</source>
+        <translation>%1 (zurückgezogen)</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ShortcutsDialog</name>
+    <message>
+        <location filename="../src/ui/frame/ShortcutsDialog.cpp" line="+14"/>
+        <location line="+2"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>What it does</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::StandingsPage</name>
+    <message>
+        <location filename="../src/ui/pages/StandingsPage.cpp" line="+15"/>
+        <source>Standings</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Victory Points After Round %1</source>
+        <translation>Siegpunkte nach Runde %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pair:</source>
+        <translation>Paar:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>Ges.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rd %1</source>
+        <translation>R%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Adj.</source>
+        <translation>Korr.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::StepKinds</name>
+    <message>
+        <location filename="../src/ui/frame/StepKinds.cpp" line="+63"/>
+        <source>Typing Score</source>
+        <translation>Ergebniseingabe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Typing Name</source>
+        <translation>Namenseingabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typing Draw Number</source>
+        <translation>Eingabe in der Auslosung</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TRoundSelect</name>
+    <message>
+        <location filename="../src/ui/prompts/TRoundSelect.cpp" line="+21"/>
+        <source>Use standings after round %1</source>
+        <translation>Stand nach Runde %1 verwenden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>How should I select pairings for the draw?</source>
+        <translation>Wonach soll die Auslosung paaren?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draws the round on the basis chosen above.</source>
+        <translation>Lost die Runde auf der oben gewählten Grundlage aus.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Makes no draw and changes nothing.</source>
+        <translation>Lost nicht aus und ändert nichts.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Select randomly</source>
+        <translation>Zufällig auslosen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TSwissPairs</name>
+    <message>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+69"/>
+        <source>Raw Scores</source>
+        <translation>Rohergebnisse</translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1[*] - %2</source>
+        <extracomment>The event file&apos;s name, Qt&apos;s place for the mark of unsaved changes, the program&apos;s name.</extracomment>
+        <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pre&amp;vious Round</source>
+        <translation>Vor&amp;ige Runde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ne&amp;xt Round</source>
+        <translation>Nä&amp;chste Runde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the round before the current one on every page.</source>
+        <translation>Zeigt auf jeder Seite die Runde vor der aktuellen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the next round on every page, up to the last round of the event.</source>
+        <translation>Zeigt auf jeder Seite die nächste Runde, bis zur letzten Runde des Turniers.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Event Setup</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pair Names</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Draw</source>
+        <translation>Auslosung</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>IMP Results</source>
+        <translation>IMPs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Standings</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <location line="+180"/>
+        <source>Cannot go earlier than round 1!</source>
+        <translation>Vor Runde 1 geht es nicht!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No more rounds left to play!</source>
+        <translation>Es sind keine Runden mehr zu spielen!</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::WindowMenus</name>
+    <message>
+        <location filename="../src/ui/frame/WindowMenus.cpp" line="+27"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Event</source>
+        <translation>&amp;Neues Turnier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF of this page...</source>
+        <translation>PDF dieser Seite...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web page of the event...</source>
+        <translation>Webseite des Turniers...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV of this page...</source>
+        <translation>CSV dieser Seite...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Results (PDF)...</source>
+        <translation>Ergebnisse (PDF)...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web site of the event...</source>
+        <translation>Website des Turniers...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print &amp;This Page</source>
+        <translation>Diese Seite d&amp;rucken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print Res&amp;ults...</source>
+        <translation>Er&amp;gebnisse drucken...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>&amp;Undo</source>
+        <extracomment>Edit, Undo and the name of the step it takes back.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+15"/>
+        <source>&amp;Redo</source>
+        <extracomment>Edit, Redo and the name of the step it makes again.</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quorvane &amp;Help</source>
+        <translation>Quorvane-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open the &amp;Sample Event</source>
+        <translation>&amp;Beispielturnier öffnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About Quorvane</source>
+        <translation>&amp;Über Quorvane</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Ctrl+Tab, Ctrl+PgDown</source>
+        <translation>Strg+Tab, Strg+Bild ab</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+Tab, Ctrl+PgUp</source>
+        <translation>Strg+Umschalt+Tab, Strg+Bild auf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+unterstrichener Buchstabe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open a menu, or press a button</source>
+        <translation>Ein Menü öffnen oder eine Schaltfläche drücken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next or previous cell or control</source>
+        <translation>Nächste oder vorige Zelle oder Schaltfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Typing, F2</source>
+        <translation>Tippen, F2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit a cell</source>
+        <translation>Eine Zelle bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Return</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep the cell typed and go to the one below</source>
+        <translation>Die getippte Zelle übernehmen und zur Zelle darunter gehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo the cell being typed, or close a box</source>
+        <translation>Die getippte Zelle verwerfen oder ein Fenster schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Press the button that has the focus</source>
+        <translation>Die Schaltfläche mit dem Fokus drücken</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::WithdrawalDialog</name>
+    <message>
+        <location filename="../src/ui/prompts/PairRulingDialogs.cpp" line="+12"/>
+        <source>Withdraw Pair</source>
+        <translation>Paar zurückziehen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pair:</source>
+        <translation>Paar:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After round:</source>
+        <translation>Nach Runde:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Return to the Field</source>
+        <translation>&amp;Wieder aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Withdraws the pair after the round: it keeps its results and is seated in no later draw.</source>
+        <translation>Zieht das Paar nach der Runde zurück: Es behält seine Ergebnisse und wird in keiner späteren Auslosung gesetzt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closes the dialog, changing nothing.</source>
+        <translation>Schließt das Fenster, ohne etwas zu ändern.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seats the withdrawn pair in the draws again.</source>
+        <translation>Setzt das zurückgezogene Paar wieder in die Auslosungen.</translation>
+    </message>
+</context>
+</TS>
