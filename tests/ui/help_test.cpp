@@ -242,8 +242,10 @@ private slots:
                 for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                     const QTextCharFormat format = fragment.fragment().charFormat();
                     if (format.isImageFormat()) {
-                        const QString picture = format.toImageFormat().name();
-                        QVERIFY2(!QImage(folder + u'/' + picture).isNull(), qPrintable(picture));
+                        const QUrl picture =
+                            QUrl(u"qrc"_s + page).resolved(format.toImageFormat().name());
+                        QVERIFY2(!QImage(u':' + picture.path()).isNull(),
+                                 qPrintable(picture.path()));
                     }
                     if (!format.anchorHref().isEmpty()) {
                         const QUrl target = QUrl(u"qrc"_s + page).resolved(format.anchorHref());
