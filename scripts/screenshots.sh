@@ -4,15 +4,22 @@
 # event run through the real window, offscreen, and the window grabbed on those pages, the last
 # under a dark theme; then the same event's web page
 # (docs/web-page.png) and its live standings page at a phone's size (docs/live-standings.png),
-# drawn by headless Chromium.
+# drawn by headless Chromium. The window's pictures are taken once more under the German
+# translation, for the German manual: docs/event-setup-de.png and so on (the web pages are in
+# English only, so the German manual shows their English pictures).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 ensure_packages
 configure_and_build "$repo/build/tools" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_TESTS=OFF -DQUORVANE_TOOLS=ON
 mkdir -p "$repo/docs"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-QT_QPA_PLATFORM=offscreen "$repo/build/tools/tools/screenshots" "$repo/docs" "$work/sample.sbk"
-"$repo/build/tools/src/app/quorvane" --export html --output "$work/event.html" "$work/sample.sbk"
+english=(env LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=)
+german=(env LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=de)
+"${english[@]}" QT_QPA_PLATFORM=offscreen "$repo/build/tools/tools/screenshots" "$repo/docs" \
+    "$work/sample.sbk"
+"${german[@]}" QT_QPA_PLATFORM=offscreen "$repo/build/tools/tools/screenshots" "$repo/docs"
+"${english[@]}" "$repo/build/tools/src/app/quorvane" --export html --output "$work/event.html" \
+    "$work/sample.sbk"
 "$repo/build/tools/tools/live_page" "$work/sample.sbk" "$work/live.html"
 
 # shot PAGE WIDTH,HEIGHT PICTURE
@@ -27,4 +34,5 @@ shot() {
 shot "$work/event.html" 1100,1400 "$repo/docs/web-page.png"
 shot "$work/live.html" 390,844 "$repo/docs/live-standings.png"
 echo "Wrote the pictures event-setup.png, pair-names.png, draw.png, raw-scores.png, standings.png,"
-echo "imp-results-dark.png, web-page.png and live-standings.png in $repo/docs"
+echo "imp-results-dark.png, web-page.png and live-standings.png in $repo/docs, and the window's"
+echo "six once more in German, named event-setup-de.png and so on"

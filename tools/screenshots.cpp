@@ -2,13 +2,16 @@
 // window, as a director would, up to the scores of round 3; then the window is grabbed showing
 // each page with a light theme but IMP Results, which is grabbed once more under a dark theme.
 // The pictures go to the directory named by the first argument; a second argument names a file
-// to save the sample event to, for the pictures of its web pages.
+// to save the sample event to, for the pictures of its web pages. Under a system language the
+// program has a translation for, the window is in that language, as the program shows it, and
+// the pictures' names end in the language: draw-de.png for German.
 
 #include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "engine/PossibleScores.h"
 #include "engine/Random.h"
 #include "support/DarkPalette.h"
+#include "ui/common/Translations.h"
 #include "ui/frame/TSwissPairs.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/prompts/Prompts.h"
@@ -41,6 +44,12 @@ public:
     void reportError(const QString& text) override { showMessage(text); }
     std::optional<int> chooseDrawBasis(const EventModel& model) override {
         return model.CurrentRound - 1;
+    }
+    std::optional<AdjustmentEntry> askAdjustment(const EventModel&) override {
+        return std::nullopt;
+    }
+    std::optional<WithdrawalEntry> askWithdrawal(const EventModel&) override {
+        return std::nullopt;
     }
 };
 
@@ -78,12 +87,12 @@ public:
 
     void run() {
         typeSetup();
-        show(QStringLiteral("Pair Names"));
+        show(QStringLiteral("PairNames"));
         typeNames();
         for (int round = 1; round <= Rounds; ++round) {
             show(QStringLiteral("Draw"));
             click("SetupDraw");
-            show(QStringLiteral("Raw Scores"));
+            show(QStringLiteral("RawScores"));
             typeScores();
             show(QStringLiteral("Standings"));
             if (round < Rounds) {
@@ -94,16 +103,17 @@ public:
 
     void save(const char* path) { SaveEvent(m_window.model(), path); }
 
-    bool grab(const QString& caption, const QString& path) {
-        show(caption);
+    bool grab(const QString& page, const QString& path) {
+        show(page);
         QApplication::processEvents();
         return m_window.grab().save(path);
     }
 
 private:
-    void show(const QString& caption) {
+    // The pages by their object names, which are the same in every language.
+    void show(const QString& page) {
         for (int i = 0; i < m_tabs->count(); ++i) {
-            if (m_tabs->tabText(i) == caption) {
+            if (m_tabs->widget(i)->objectName() == page) {
                 m_tabs->setCurrentIndex(i);
             }
         }
@@ -157,6 +167,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    const auto translators =
+        installTranslations(QLocale(), QStringLiteral(QUORVANE_BUILT_TRANSLATIONS));
+    const QString language =
+        translators.empty() ? QString() : QLatin1Char('-') + translators.front()->language();
+    const auto picture = [&](const char* name) {
+        return out.filePath(QLatin1String(name) + language + QStringLiteral(".png"));
+    };
     Sample sample;
     if (!sample.start()) {
         QTextStream(stderr) << "the window never took the focus\n";
@@ -169,17 +186,14 @@ int main(int argc, char** argv) {
     // Event Setup comes last: leaving it takes the event back to round 1.
     const QPalette light = QApplication::palette();
     bool saved = true;
-    for (const auto& [caption, picture] :
-         {std::pair{"Pair Names", "pair-names.png"}, std::pair{"Draw", "draw.png"},
-          std::pair{"Raw Scores", "raw-scores.png"}, std::pair{"Standings", "standings.png"}}) {
-        saved = saved && sample.grab(QString::fromLatin1(caption),
-                                     out.filePath(QString::fromLatin1(picture)));
+    for (const auto& [page, name] :
+         {std::pair{"PairNames", "pair-names"}, std::pair{"Draw", "draw"},
+          std::pair{"RawScores", "raw-scores"}, std::pair{"Standings", "standings"}}) {
+        saved = saved && sample.grab(QString::fromLatin1(page), picture(name));
     }
     QApplication::setPalette(quorvane::test::darkPalette());
-    saved = saved && sample.grab(QStringLiteral("IMP Results"),
-                                 out.filePath(QStringLiteral("imp-results-dark.png")));
+    saved = saved && sample.grab(QStringLiteral("IMPResults"), picture("imp-results-dark"));
     QApplication::setPalette(light);
-    saved = saved && sample.grab(QStringLiteral("Event Setup"),
-                                 out.filePath(QStringLiteral("event-setup.png")));
+    saved = saved && sample.grab(QStringLiteral("Event"), picture("event-setup"));
     return saved ? 0 : 1;
 }

@@ -868,6 +868,15 @@ for damage arising from its use. </source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::HelpTopics</name>
+    <message>
+        <location filename="../src/ui/help/HelpTopics.cpp" line="+27"/>
+        <source>en</source>
+        <comment>the language of this translation, as the folder of the manual in it is named: de, fr...</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::HelpWindow</name>
     <message>
         <location filename="../src/ui/help/HelpWindow.cpp" line="+17"/>

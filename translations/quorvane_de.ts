@@ -874,6 +874,15 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::HelpTopics</name>
+    <message>
+        <location filename="../src/ui/help/HelpTopics.cpp" line="+27"/>
+        <source>en</source>
+        <comment>the language of this translation, as the folder of the manual in it is named: de, fr...</comment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::HelpWindow</name>
     <message>
         <location filename="../src/ui/help/HelpWindow.cpp" line="+17"/>

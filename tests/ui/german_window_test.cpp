@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -117,7 +119,7 @@ void addMenuTexts(const QList<QAction*>& actions, QStringList& texts) {
 }
 
 // What the director reads on a window: its title, and the captions, headings, cells, tips and
-// menus of every control shown on it. The manual's own pages are left out: they are English.
+// menus of every control shown on it. The manual's own pages are read apart, page by page.
 QStringList shownTexts(const QWidget& window) {
     QStringList texts{window.windowTitle()};
     QList<const QWidget*> widgets{&window};
@@ -331,6 +333,30 @@ private slots:
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QStringList english = englishLeftOn(*help, m_english, m_data);
+        // The manual's own pages as the browser shows them, but the command lines and files
+        // they quote, set in the fixed font (monospace) of their tt and pre: the program's
+        // options are the same in every language. German prose has a few words of its own that
+        // English writes too.
+        const QSet<QString> germanToo{u"was"_s, u"west"_s, u"html"_s};
+        QTextBrowser* browser = help->browser();
+        QCOMPARE(browser->source().path(), u"/manual/de/setting-up.html"_s);
+        for (const QString& page : QDir(u":/manual/de"_s).entryList({u"*.html"_s})) {
+            browser->setSource(QUrl(u"qrc:/manual/de/"_s + page));
+            for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+                QString prose;
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment text = it.fragment();
+                    const bool quoted =
+                        text.charFormat().fontFamilies().toStringList().contains(u"monospace"_s);
+                    prose += quoted ? u" "_s : text.text();
+                }
+                for (const QString& word : wordsOf(prose)) {
+                    if (m_english.contains(word) && !germanToo.contains(word)) {
+                        english << u"\"%1\" in \"%2\" on %3"_s.arg(word, b.text(), page);
+                    }
+                }
+            }
+        }
         help->close();
 
         auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);

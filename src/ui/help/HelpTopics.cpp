@@ -1,5 +1,7 @@
 #include "ui/help/HelpTopics.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <array>
 
 namespace quorvane::ui {
@@ -18,8 +20,20 @@ constexpr std::array<Topic, 6> PageTopics{{{"Event", "setting-up.html#event-setu
                                            {"IMPResults", "results.html#imp-results"},
                                            {"Standings", "results.html#standings"}}};
 
+// The manual in the window's language: the program's translation names its language, so the
+// manual is read in the language of the window, and in English wherever the program has no
+// translation, or a translation but no manual of that language.
+QString manualFolder() {
+    const QString language = QCoreApplication::translate(
+        "quorvane::ui::HelpTopics", "en",
+        "the language of this translation, as the folder of the manual in it is named: de, fr...");
+    const QString translated = QStringLiteral(":/manual/%1/").arg(language);
+    return QFile::exists(translated + QStringLiteral("index.html")) ? translated
+                                                                    : QStringLiteral(":/manual/");
+}
+
 QUrl manualPage(const QString& section) {
-    return QUrl(QStringLiteral("qrc:/manual/") + section);
+    return QUrl(QStringLiteral("qrc") + manualFolder() + section);
 }
 
 } // namespace

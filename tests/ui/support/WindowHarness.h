@@ -63,14 +63,15 @@ public:
     QString pageShown() const { return pageControl()->tabText(pageControl()->currentIndex()); }
 
     // The Event Setup page's numbers typed and the page left for Pair Names, which applies them.
+    // The two are the first tabs, whatever the window's language calls them.
     void setUpEvent(const QString& pairs, const QString& rounds, const QString& boards,
                     const QString& setSize) {
-        showPage(QStringLiteral("Event Setup"));
+        pageControl()->setCurrentIndex(0);
         setText("NumberOfPairs", pairs);
         setText("NRoundsString", rounds);
         setText("NumberOfBoards", boards);
         setText("HighNumberEdit", setSize);
-        showPage(QStringLiteral("Pair Names"));
+        pageControl()->setCurrentIndex(1);
     }
 
     ScriptedPrompts prompts;
