@@ -294,6 +294,11 @@ private:
         const long long x = 0LL + m_surface.pageWidth() - m_surface.textWidth(label);
         const long long y = std::max(m_bodyBottom, rowsBottom) + FooterGap;
         m_surface.textOut(onSurface(x), onSurface(y), label);
+        if (!m_grid.key().isEmpty()) {
+            const long long room = std::max(0LL, x - m_leftMargin - m_columnGap);
+            m_surface.textOut(m_leftMargin, onSurface(y),
+                              shortenedToWidth(m_surface, m_grid.key(), onSurface(room)));
+        }
     }
 
     static std::size_t index(int i) { return static_cast<std::size_t>(i); }
