@@ -1715,7 +1715,7 @@ Qt %4</source>
     </message>
     <message>
         <location line="+12"/>
-        <source>%1 ruling: NP not played, A+ / A / A- average plus / average / average minus (+3 / 0 / -3 IMPs), x/y split</source>
+        <source>%1 ruling: NP not played, A+ / A / A- average plus / average / minus (+3 / 0 / -3 IMPs), x/y split</source>
         <comment>the mark of a ruled board</comment>
         <translation type="unfinished"></translation>
     </message>

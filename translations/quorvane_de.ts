@@ -1727,9 +1727,9 @@ Qt %4</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>%1 ruling: NP not played, A+ / A / A- average plus / average / average minus (+3 / 0 / -3 IMPs), x/y split</source>
+        <source>%1 ruling: NP not played, A+ / A / A- average plus / average / minus (+3 / 0 / -3 IMPs), x/y split</source>
         <comment>the mark of a ruled board</comment>
-        <translation>%1 Entscheidung: NP nicht gespielt, A+ / A / A- Durchschnitt plus / Durchschnitt / Durchschnitt minus (+3 / 0 / -3 IMPs), x/y geteilt</translation>
+        <translation>%1 Entscheidung: NP nicht gespielt, A+ / A / A- Durchschnitt plus / Durchschnitt / minus (+3 / 0 / -3 IMPs), x/y geteilt</translation>
     </message>
     <message>
         <location line="+9"/>

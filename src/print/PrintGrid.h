@@ -23,8 +23,8 @@ using SheetHead = std::function<void()>;
 // first. Every sheet stands alone: it begins with the sheet head, when there is one, and the
 // grid's fixed rows, its fixed columns stand at the left of every panel, and it ends with a
 // footer line "Page <band> of <bands>", followed by ", panel <panel> of <panels>" when there
-// are panels, in a strip below its last row, with the grid's key, when it has one, at the left
-// of that strip, shortened to the room the footer leaves. Every row has a rule along its top; the
+// are panels, in a strip below its last row; the grid's key, when it has one, stands on a line
+// of that strip above it, from the left margin, shortened to the page's width. Every row has a rule along its top; the
 // first row under the fixed rows has a second one 10 units lower and stands below both. Each
 // sheet's rows begin at the pen's y after the sheet head, or at TopMargin when that is lower down;
 // without a head the first sheet starts at the pen's y as the caller left it, and the later ones at

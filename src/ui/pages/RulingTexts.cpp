@@ -40,7 +40,7 @@ QString rulingMark() {
 
 QString rulingKey() {
     return RulingTexts::tr("%1 ruling: NP not played, A+ / A / A- average plus / average / "
-                           "average minus (+3 / 0 / -3 IMPs), x/y split",
+                           "minus (+3 / 0 / -3 IMPs), x/y split",
                            "the mark of a ruled board")
         .arg(rulingMark());
 }
