@@ -48,7 +48,7 @@ const QSet<QString> SameInBoth{
     u"datum"_s,    u"datums"_s,   u"ok"_s,       u"pdf"_s, u"csv"_s,  u"port"_s,    u"live"_s,
     u"qr"_s,       u"code"_s,     u"computer"_s, u"ns"_s,  u"tab"_s,  u"alt"_s,     u"version"_s,
     u"qt"_s,       u"an"_s,       u"in"_s,       u"so"_s,  u"name"_s, u"phantom"_s, u"bridge"_s,
-    u"quorvane"_s, u"merriton"_s, u"august"_s,   u"esc"_s};
+    u"quorvane"_s, u"merriton"_s, u"august"_s,   u"esc"_s, u"west"_s};
 
 // The words of Qt's standard buttons, which the program's own texts do not hold.
 const QStringList QtButtonWords{u"yes"_s,  u"no"_s,    u"cancel"_s, u"discard"_s,
@@ -160,11 +160,11 @@ QStringList dataOf(const EventModel& model) {
     return data;
 }
 
-// The English words left on the window, each with the text it stands in.
-QStringList englishLeftOn(const QWidget& window, const QSet<QString>& english,
-                          const QStringList& data) {
+// The English words left in the texts, each with the text it stands in and where it stands.
+QStringList englishLeftIn(const QStringList& texts, const QSet<QString>& english,
+                          const QStringList& data, const QString& where) {
     QStringList found;
-    for (QString text : shownTexts(window)) {
+    for (QString text : texts) {
         for (const QString& typed : data) {
             if (!typed.isEmpty()) {
                 text.replace(typed, QString());
@@ -172,12 +172,26 @@ QStringList englishLeftOn(const QWidget& window, const QSet<QString>& english,
         }
         for (const QString& word : wordsOf(text)) {
             if (english.contains(word)) {
-                found << u"\"%1\" in \"%2\" on %3"_s.arg(word, text, window.objectName());
+                found << u"\"%1\" in \"%2\" on %3"_s.arg(word, text, where);
             }
         }
     }
     found.removeDuplicates();
     return found;
+}
+
+// The English words left on the window.
+QStringList englishLeftOn(const QWidget& window, const QSet<QString>& english,
+                          const QStringList& data) {
+    return englishLeftIn(shownTexts(window), english, data, window.objectName());
+}
+
+// A page of the live results as a browser shows it: its title and its text.
+QStringList pageTexts(const QByteArray& page) {
+    const QString html = QString::fromUtf8(page);
+    static const QRegularExpression title(u"<title>(.*)</title>"_s);
+    return {plainText(title.match(html).captured(1)),
+            QTextDocumentFragment::fromHtml(html).toPlainText()};
 }
 
 // The headings of the page's grids that their columns, fitted to their texts, cut short. The
@@ -352,6 +366,23 @@ private slots:
         live->findChild<QAbstractButton*>(u"LiveStart"_s)->click();
         QVERIFY(live->findChild<QLabel*>(u"LiveStatus"_s)->text().startsWith(u"Nur auf"_s));
         english << englishLeftOn(*live, m_english, m_data);
+        // The players' pages: the standings and a pair's, every heading German.
+        QNetworkAccessManager browser;
+        const quint16 port =
+            static_cast<quint16>(live->findChild<QSpinBox*>(u"LivePort"_s)->value());
+        for (const QString& path : {u"/"_s, u"/pair/1"_s}) {
+            // The pages are made a moment after sharing begins; until then the server says so.
+            loopback::Reply page;
+            QTRY_VERIFY_WITH_TIMEOUT((page = loopback::fetch(browser, port, path)).status == 200,
+                                     10000);
+            QVERIFY(page.body.contains("<html lang=\"de\">"));
+            QVERIFY(page.body.contains("Ergebnisse des Paarturniers"));
+            english << englishLeftIn(pageTexts(page.body), m_english, m_data, path);
+        }
+        const QByteArray round = loopback::fetch(browser, port, u"/round/1"_s).body;
+        QVERIFY(round.contains("<h2>Begegnungen der Runde 1</h2>"));
+        QVERIFY(round.contains("<th>Tisch</th>"));
+        QVERIFY(round.contains("content:\"Tisch \""));
         live->findChild<QAbstractButton*>(u"LiveStop"_s)->click();
         live->close();
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
