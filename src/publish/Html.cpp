@@ -1,6 +1,7 @@
 #include "publish/Html.h"
 
 #include "engine/FilledText.h"
+#include "engine/PairRulings.h"
 
 #include <algorithm>
 
@@ -131,10 +132,19 @@ void appendCssString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendStyleSheet(std::string& out, const ResultWords& words) {
+// On a phone the matches' VPs column is sized for whole VPs; two decimals ("10.28") and the bye's
+// "12.00 bye" need a wider one, which only the pages of such a scale carry.
+constexpr std::string_view TwoDecimalsStyle =
+    "@media (max-width:30rem){table.matches tr{grid-template-columns:1fr 3.2rem 4.2rem}"
+    "table.matches td{white-space:normal}}\n";
+
+void appendStyleSheet(std::string& out, const ResultWords& words, bool twoDecimals) {
     out += StyleSheet;
     appendCssString(out, words.table + " ");
     out += StyleSheetAfterTableWord;
+    if (twoDecimals) {
+        out += TwoDecimalsStyle;
+    }
 }
 
 void appendLink(std::string& out, std::string_view href, std::string_view text) {
@@ -264,7 +274,8 @@ void beginDocument(std::string& out, const EventModel& model, const DocumentHead
     out += "<title>";
     appendEscaped(out, head.title);
     out += "</title>\n<style>";
-    appendStyleSheet(out, words);
+    // An adjustment may be in hundredths on any scale.
+    appendStyleSheet(out, words, HasDecimals(model.Scale) || AnyAdjustments(model));
     out += "</style>\n</head>\n<body>\n<header class=\"masthead\"><div class=\"wrap\">"
            "<p class=\"kicker\">";
     appendEscaped(out, words.kicker);

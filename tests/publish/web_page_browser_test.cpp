@@ -271,3 +271,28 @@ TEST_F(BrowserTest, ARoundPageHoldsEachTablesReasonsFoldedUnderIt) {
     EXPECT_THAT(elements(dom, "<summary", "</summary>"), ElementsAre("Why?", "Why?", "Why?"));
     EXPECT_THAT(dom, Not(HasSubstr("<jr>")));
 }
+
+namespace {
+
+// Writes, into the top document, how many of the matches' cells a phone shows cut short (their
+// text wider than the cell) and how many reach past the screen's right edge.
+constexpr std::string_view MatchesScript =
+    "<script>let cut=0,past=0;const width=document.documentElement.clientWidth;"
+    "for(const cell of document.querySelectorAll('table.matches tbody td')){"
+    "if(cell.scrollWidth>cell.clientWidth+1)cut++;"
+    "if(cell.getBoundingClientRect().right>width+1)past++}"
+    "const outer=window.parent.document.documentElement;"
+    "outer.setAttribute('data-cut',cut);outer.setAttribute('data-past',past)</script>";
+
+} // namespace
+
+// On a phone every figure of the matches shows whole on the continuous scale: two decimals, the
+// bye's VPs and an adjusted pair's.
+TEST_F(BrowserTest, MatchesShowTheirTwoDecimalVPsWholeOnAPhone) {
+    std::string page = publish::roundPage(*ruledEvent(), 2, publish::html::Links::Site);
+    page.insert(page.rfind("</body>"), MatchesScript);
+    const std::string dom = domOf(framed(page, 390, 844), "1400,1000");
+    ASSERT_FALSE(attributeOf(dom, "data-cut").empty()) << "Chromium ran no script";
+    EXPECT_EQ(attributeOf(dom, "data-cut"), "0");
+    EXPECT_EQ(attributeOf(dom, "data-past"), "0");
+}
