@@ -719,6 +719,105 @@
     </message>
 </context>
 <context>
+    <name>quorvane::ui::DrawReasons</name>
+    <message>
+        <location filename="../src/ui/pages/DrawReasons.cpp" line="+23"/>
+        <source>Drawn by the standings after round %1.</source>
+        <comment>the basis round</comment>
+        <translation>Ausgelost nach dem Stand nach Runde %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drawn at random.</source>
+        <translation>Zufällig ausgelost.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawn by hand.</source>
+        <translation>Von Hand gesetzt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table %1: %2 play %3.</source>
+        <comment>table, first pair, opponent</comment>
+        <translation>Tisch %1: %2 spielen gegen %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Table %1: %2 sit out, the last pair of an odd field in the draw order.</source>
+        <translation>Tisch %1: %2 setzen aus, das letzte Paar eines ungeraden Feldes in der Reihenfolge der Auslosung.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Table %1: changed by hand.</source>
+        <translation>Tisch %1: von Hand geändert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2, %3)</source>
+        <comment>name, place, VPs</comment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 VPs</source>
+        <translation>%1 VPs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 VP</source>
+        <translation>1 VP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1=</source>
+        <comment>the place a run of level pairs shares</comment>
+        <translation>%1=</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2</source>
+        <comment>place, name of a pair passed over</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not %1: met in round %2.</source>
+        <translation>Nicht %1: schon in Runde %2 gegeneinander gespielt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not %1: that would leave no complete draw for the pairs below.</source>
+        <translation>Nicht %1: das ließe für die Paare darunter keine vollständige Auslosung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not %1: that would leave no complete draw for the pairs below (%2 would have no opponent).</source>
+        <comment>the pairs left without an opponent</comment>
+        <translation>Nicht %1: das ließe für die Paare darunter keine vollständige Auslosung (%2 hätten keinen Gegner).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Random draw.</source>
+        <translation>Zufällige Auslosung.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 stood level; the draw put them in random order.</source>
+        <translation>%1 waren gleichauf; die Auslosung hat sie zufällig gereiht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::EventPage</name>
     <message>
         <location filename="../src/ui/pages/EventPage.cpp" line="+66"/>

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -354,6 +355,12 @@ private slots:
         QVERIFY(reasons);
         QVERIFY(QTest::qWaitForWindowExposed(reasons));
         english << englishLeftOn(*reasons, m_english, m_data);
+        // The reasons themselves, in the window's text box, are German but for the ordinals.
+        const QString why = reasons->findChild<QPlainTextEdit*>()->toPlainText();
+        QVERIFY(!why.isEmpty());
+        for (const QString& word : {u"Drawn"_s, u"Table"_s, u" play "_s, u"Not "_s}) {
+            QVERIFY2(!why.contains(word), qPrintable(why));
+        }
         reasons->close();
 
         m_window->findChild<QAction*>(u"ShareLiveResults"_s)->trigger();
