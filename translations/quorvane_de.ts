@@ -218,7 +218,7 @@
 <context>
     <name>quorvane::print::SheetWords</name>
     <message>
-        <location filename="../src/print/ResultWordsInLanguage.cpp" line="+10"/>
+        <location filename="../src/print/ResultWordsInLanguage.cpp" line="+12"/>
         <source>Results after round %1</source>
         <comment>the last round scored</comment>
         <translation>Ergebnisse nach Runde %1</translation>
@@ -721,7 +721,7 @@
 <context>
     <name>quorvane::ui::DrawReasons</name>
     <message>
-        <location filename="../src/ui/pages/DrawReasons.cpp" line="+23"/>
+        <location filename="../src/print/DrawWordsInLanguage.cpp" line="+20"/>
         <source>Drawn by the standings after round %1.</source>
         <comment>the basis round</comment>
         <translation>Ausgelost nach dem Stand nach Runde %1.</translation>

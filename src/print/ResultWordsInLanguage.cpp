@@ -1,5 +1,7 @@
 #include "print/ResultWordsInLanguage.h"
 
+#include "print/DrawWordsInLanguage.h"
+
 #include <QCoreApplication>
 
 namespace quorvane::print {
@@ -151,6 +153,7 @@ publish::ResultWords resultWordsInLanguage() {
                          "travellers are in the web site of the event (File, Export, \"Web site of "
                          "the event...\", or quorvane --export site --output FOLDER).")
                          .toStdString();
+    words.draw = drawWordsInLanguage();
     return words;
 }
 

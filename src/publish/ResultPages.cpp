@@ -416,12 +416,12 @@ std::string standingsPage(const EventModel& model, Links links, const ResultWord
 namespace {
 
 // A draw typed by hand has no reasons to show, and its page says nothing of them.
-html::TableReasons reasonsOf(const EventModel& model, int round) {
+html::TableReasons reasonsOf(const EventModel& model, int round, const ResultWords& words) {
     const auto& explanation = model.RoundList[round].Explanation;
     if (!explanation) {
         return {};
     }
-    return drawReasonsInWords(*explanation, model);
+    return drawReasonsInWords(*explanation, model, words.draw);
 }
 
 void appendDrawnBy(std::string& out, const html::TableReasons& reasons) {
@@ -442,13 +442,13 @@ std::string roundPage(const EventModel& model, int round, Links links, const Res
         appendRoundHeading(out, words.round, view.number);
         html::appendNote(out, words.drawNotSet);
     } else if (!view.scored) {
-        const html::TableReasons reasons = reasonsOf(model, view.number);
+        const html::TableReasons reasons = reasonsOf(model, view.number, words);
         appendRoundHeading(out, words.drawFor, view.number);
         appendDrawnBy(out, reasons);
         html::appendDrawTable(out, view, page, reasons);
         html::appendNote(out, words.notScored);
     } else {
-        const html::TableReasons reasons = reasonsOf(model, view.number);
+        const html::TableReasons reasons = reasonsOf(model, view.number, words);
         appendRoundHeading(out, words.matchesOf, view.number);
         appendDrawnBy(out, reasons);
         html::appendMatchesTable(out, view, page, reasons);

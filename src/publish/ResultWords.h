@@ -5,6 +5,8 @@
 // translation; %1, %2, ... in a text are filled in as its comment says. Data (names, numbers) is
 // never translated. The defaults are the English pages.
 
+#include "engine/DrawExplanationWords.h"
+
 #include <string>
 
 namespace quorvane::publish {
@@ -77,6 +79,8 @@ struct ResultWords {
     std::string tooLarge = "This event is too large for one page: its rounds, score cards and "
                            "travellers are in the web site of the event (File, Export, \"Web "
                            "site of the event...\", or quorvane --export site --output FOLDER).";
+    // The draw's reasons on the round pages.
+    DrawWords draw;
 };
 
 } // namespace quorvane::publish

@@ -17,13 +17,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A translation that marks every word of the results, so that a word the pages take from
-// elsewhere shows unmarked.
+// A translation that marks every word of the results and of the draw's reasons, so that a word
+// the pages take from elsewhere shows unmarked.
 class MarkedWords : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char* = nullptr,
                       int = -1) const override {
-        return QLatin1String(context) == "quorvane::print::SheetWords"_L1
+        const QLatin1String of(context);
+        return of == "quorvane::print::SheetWords"_L1 || of == "quorvane::ui::DrawReasons"_L1
                    ? u"<%1>"_s.arg(QLatin1String(source))
                    : QString();
     }
@@ -97,7 +98,7 @@ private slots:
     // Every heading, note, link and footer of every page comes from the translation: with each
     // word marked, nothing but figures and the event's data is left unmarked.
     void everyWordOfEveryPageIsTranslated() {
-        auto model = clubEvent();
+        auto model = clubEventWithReasons();
         SetAdjustment(model->PairList[5], 2, VP::fromHundredths(-150), "slow play");
         WithdrawPair(model->PairList[1], 2);
         PlaceScoredRounds(*model, 1);
@@ -121,10 +122,9 @@ private slots:
         const std::string pair = publish::livePairPage(*model, 2, words);
         QVERIFY(pair.find("aria-label=\"&lt;Place after each round&gt;\"") != std::string::npos);
 
-        const auto reasoned = clubEventWithReasons();
-        QVERIFY(
-            publish::liveRoundPage(*reasoned, 3, words).find("<summary>&lt;Why?&gt;</summary>") !=
-            std::string::npos);
+        const std::string reasons = publish::liveRoundPage(*model, 3, words);
+        QVERIFY(reasons.find("<summary>&lt;Why?&gt;</summary>") != std::string::npos);
+        QVERIFY(reasons.find("&lt;Drawn by the standings after round 2.&gt;") != std::string::npos);
     }
 };
 
