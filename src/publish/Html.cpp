@@ -135,7 +135,7 @@ void appendCssString(std::string& out, std::string_view text) {
 // On a phone the matches' VPs column is sized for whole VPs; two decimals ("10.28") and the bye's
 // "12.00 bye" need a wider one, which only the pages of such a scale carry.
 constexpr std::string_view TwoDecimalsStyle =
-    "@media (max-width:30rem){table.matches tr{grid-template-columns:1fr 3.2rem 4.2rem}"
+    "@media (max-width:30rem){table.matches tr{grid-template-columns:1fr 3.2rem 5rem}"
     "table.matches td{white-space:normal}}\n";
 
 void appendStyleSheet(std::string& out, const ResultWords& words, bool twoDecimals) {
