@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+130"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+131"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,7 +48,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Writes the event file as pdf, html, csv, results-pdf (the results sheets) or site (a folder of web pages) to --output, without a window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -106,7 +106,7 @@
 <context>
     <name>quorvane::app::ServeCommand</name>
     <message>
-        <location filename="../src/app/ServeCommand.cpp" line="+45"/>
+        <location filename="../src/app/ServeCommand.cpp" line="+46"/>
         <source>Serve the event file&apos;s live results to the network, without a window, until stopped.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -218,7 +218,7 @@
 <context>
     <name>quorvane::print::SheetWords</name>
     <message>
-        <location filename="../src/print/SheetWordsInLanguage.cpp" line="+9"/>
+        <location filename="../src/print/ResultWordsInLanguage.cpp" line="+12"/>
         <source>Results after round %1</source>
         <comment>the last round scored</comment>
         <translation type="unfinished"></translation>
@@ -254,7 +254,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Adj.</source>
+        <comment>the column of the VPs the director adjusted</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Round %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -302,6 +308,18 @@
         <location line="+1"/>
         <source>%1 bye</source>
         <comment>the VPs of a pair that sat out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>bye</source>
+        <comment>where nobody sits</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (withdrawn)</source>
+        <comment>the name of a pair that plays no more</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -369,6 +387,153 @@
     <message>
         <location line="+2"/>
         <source>EW IMPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>en</source>
+        <comment>the web pages&apos; language code, as HTML&apos;s lang attribute takes it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Swiss Pairs Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swiss Pairs</source>
+        <comment>the heading of an event without a name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Standings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs of the last %1 rounds; every round&apos;s VPs are on each pair&apos;s page.</source>
+        <comment>the number of rounds shown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Why?</source>
+        <comment>opens a table&apos;s reasons in the draw</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Board %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This page follows the director&apos;s scoring and reloads itself every 30 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Results after round %1 of %2. Scored with Quorvane.</source>
+        <comment>the last round scored, the rounds to play</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Draw for round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No round has been scored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Round by round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Place after each round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Table %1, North-South, against</source>
+        <comment>the opponent follows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Table %1, East-West, against</source>
+        <comment>the opponent follows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sat at no table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rounds %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Score card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Matches of round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Datums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The draw for this round is not set yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This round has not been scored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Round %1, board %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Datum %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All matches of round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This event is too large for one page: its rounds, score cards and travellers are in the web site of the event (File, Export, &quot;Web site of the event...&quot;, or quorvane --export site --output FOLDER).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -550,6 +715,105 @@
     <message>
         <location line="+41"/>
         <source>No draw has been set up for this round yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::DrawReasons</name>
+    <message>
+        <location filename="../src/print/DrawWordsInLanguage.cpp" line="+20"/>
+        <source>Drawn by the standings after round %1.</source>
+        <comment>the basis round</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drawn at random.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawn by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table %1: %2 play %3.</source>
+        <comment>table, first pair, opponent</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Table %1: %2 sit out, the last pair of an odd field in the draw order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Table %1: changed by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2, %3)</source>
+        <comment>name, place, VPs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 VPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 VP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1=</source>
+        <comment>the place a run of level pairs shares</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2</source>
+        <comment>place, name of a pair passed over</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not %1: met in round %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not %1: that would leave no complete draw for the pairs below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not %1: that would leave no complete draw for the pairs below (%2 would have no opponent).</source>
+        <comment>the pairs left without an opponent</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Random draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 stood level; the draw put them in random order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> and </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -756,12 +1020,12 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::ExportCommands</name>
     <message>
-        <location filename="../src/ui/commands/ExportCommands.cpp" line="+40"/>
+        <location filename="../src/ui/commands/ExportCommands.cpp" line="+41"/>
         <source>This page has no table to export.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>OK, the web page of the event has been written to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -957,7 +1221,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>Adj.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -970,7 +1234,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::LiveResultsControl</name>
     <message>
-        <location filename="../src/ui/live/LiveResultsControl.cpp" line="+18"/>
+        <location filename="../src/ui/live/LiveResultsControl.cpp" line="+20"/>
         <source>&amp;Live Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1228,7 +1492,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+77"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+78"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1283,7 +1547,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>the Victory point table</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1558,7 +1822,13 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
+        <source>%1 ruling: NP not played, A+ / A / A- average plus / average / minus (+3 / 0 / -3 IMPs), x/y split</source>
+        <comment>the mark of a ruled board</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Adjusted by %1 VPs</source>
         <translation type="unfinished"></translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>quorvane::app::ExportCommand</name>
     <message>
-        <location filename="../src/app/ExportCommand.cpp" line="+130"/>
+        <location filename="../src/app/ExportCommand.cpp" line="+131"/>
         <source>Round %1 is not a round of this event, which has one round.</source>
         <translation>Runde %1 ist keine Runde dieses Turniers, das eine Runde hat.</translation>
     </message>
@@ -48,7 +48,7 @@
         <translation>Runde %1 ist noch nicht ausgewertet.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Writes the event file as pdf, html, csv, results-pdf (the results sheets) or site (a folder of web pages) to --output, without a window.</source>
         <translation>Schreibt die Turnierdatei als pdf, html, csv, results-pdf (die Ergebnisblätter) oder site (ein Ordner mit Webseiten) nach --output, ohne Fenster.</translation>
     </message>
@@ -106,7 +106,7 @@
 <context>
     <name>quorvane::app::ServeCommand</name>
     <message>
-        <location filename="../src/app/ServeCommand.cpp" line="+45"/>
+        <location filename="../src/app/ServeCommand.cpp" line="+46"/>
         <source>Serve the event file&apos;s live results to the network, without a window, until stopped.</source>
         <translation>Stellt die Live-Ergebnisse der Turnierdatei ohne Fenster im Netzwerk bereit, bis zum Anhalten.</translation>
     </message>
@@ -218,7 +218,7 @@
 <context>
     <name>quorvane::print::SheetWords</name>
     <message>
-        <location filename="../src/print/SheetWordsInLanguage.cpp" line="+9"/>
+        <location filename="../src/print/ResultWordsInLanguage.cpp" line="+12"/>
         <source>Results after round %1</source>
         <comment>the last round scored</comment>
         <translation>Ergebnisse nach Runde %1</translation>
@@ -254,7 +254,13 @@
         <translation>Gesamt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Adj.</source>
+        <comment>the column of the VPs the director adjusted</comment>
+        <translation>Korr.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Round %1</source>
         <translation>Runde %1</translation>
     </message>
@@ -303,6 +309,18 @@
         <source>%1 bye</source>
         <comment>the VPs of a pair that sat out</comment>
         <translation>%1 spielfrei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>bye</source>
+        <comment>where nobody sits</comment>
+        <translation>spielfrei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (withdrawn)</source>
+        <comment>the name of a pair that plays no more</comment>
+        <translation>%1 (zurückgezogen)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -370,6 +388,153 @@
         <location line="+2"/>
         <source>EW IMPs</source>
         <translation>IMPs OW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>en</source>
+        <comment>the web pages&apos; language code, as HTML&apos;s lang attribute takes it</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Swiss Pairs Results</source>
+        <translation>Ergebnisse des Paarturniers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swiss Pairs</source>
+        <comment>the heading of an event without a name</comment>
+        <translation>Paarturnier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Standings</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VPs of the last %1 rounds; every round&apos;s VPs are on each pair&apos;s page.</source>
+        <comment>the number of rounds shown</comment>
+        <translation>VPs der letzten %1 Runden; die VPs jeder Runde stehen auf der Seite jedes Paares.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Why?</source>
+        <comment>opens a table&apos;s reasons in the draw</comment>
+        <translation>Warum?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Board %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This page follows the director&apos;s scoring and reloads itself every 30 seconds.</source>
+        <translation>Diese Seite folgt der Auswertung der Turnierleitung und lädt sich alle 30 Sekunden neu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Results after round %1 of %2. Scored with Quorvane.</source>
+        <comment>the last round scored, the rounds to play</comment>
+        <translation>Ergebnisse nach Runde %1 von %2. Ausgewertet mit Quorvane.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Draw for round %1</source>
+        <translation>Auslosung der Runde %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No round has been scored yet.</source>
+        <translation>Noch keine Runde ist ausgewertet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Round by round</source>
+        <translation>Runde für Runde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Place after each round</source>
+        <translation>Platz nach jeder Runde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Table %1, North-South, against</source>
+        <comment>the opponent follows</comment>
+        <translation>Tisch %1, Nord-Süd, gegen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Table %1, East-West, against</source>
+        <comment>the opponent follows</comment>
+        <translation>Tisch %1, Ost-West, gegen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sat at no table.</source>
+        <translation>An keinem Tisch.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rounds %1 to %2</source>
+        <translation>Runden %1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Score card</source>
+        <translation>Scorekarte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Matches of round %1</source>
+        <translation>Begegnungen der Runde %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Datums</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The draw for this round is not set yet.</source>
+        <translation>Die Auslosung dieser Runde steht noch nicht fest.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This round has not been scored yet.</source>
+        <translation>Diese Runde ist noch nicht ausgewertet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Round %1, board %2</source>
+        <translation>Runde %1, Board %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Datum %1</source>
+        <translation>Datum %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All matches of round %1</source>
+        <translation>Alle Begegnungen der Runde %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This event is too large for one page: its rounds, score cards and travellers are in the web site of the event (File, Export, &quot;Web site of the event...&quot;, or quorvane --export site --output FOLDER).</source>
+        <translation>Dieses Turnier ist zu groß für eine Seite: seine Runden, Scorekarten und Travellers stehen in der Website des Turniers (Datei, Exportieren, &quot;Website des Turniers...&quot;, oder quorvane --export site --output ORDNER).</translation>
     </message>
 </context>
 <context>
@@ -551,6 +716,105 @@
         <location line="+41"/>
         <source>No draw has been set up for this round yet.</source>
         <translation>Für diese Runde ist noch keine Auslosung erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::DrawReasons</name>
+    <message>
+        <location filename="../src/print/DrawWordsInLanguage.cpp" line="+20"/>
+        <source>Drawn by the standings after round %1.</source>
+        <comment>the basis round</comment>
+        <translation>Ausgelost nach dem Stand nach Runde %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drawn at random.</source>
+        <translation>Zufällig ausgelost.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawn by hand.</source>
+        <translation>Von Hand gesetzt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table %1: %2 play %3.</source>
+        <comment>table, first pair, opponent</comment>
+        <translation>Tisch %1: %2 spielen gegen %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Table %1: %2 sit out, the last pair of an odd field in the draw order.</source>
+        <translation>Tisch %1: %2 setzen aus, das letzte Paar eines ungeraden Feldes in der Reihenfolge der Auslosung.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Table %1: changed by hand.</source>
+        <translation>Tisch %1: von Hand geändert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2, %3)</source>
+        <comment>name, place, VPs</comment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 VPs</source>
+        <translation>%1 VPs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 VP</source>
+        <translation>1 VP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1=</source>
+        <comment>the place a run of level pairs shares</comment>
+        <translation>%1=</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2</source>
+        <comment>place, name of a pair passed over</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not %1: met in round %2.</source>
+        <translation>Nicht %1: schon in Runde %2 gegeneinander gespielt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not %1: that would leave no complete draw for the pairs below.</source>
+        <translation>Nicht %1: das ließe für die Paare darunter keine vollständige Auslosung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not %1: that would leave no complete draw for the pairs below (%2 would have no opponent).</source>
+        <comment>the pairs left without an opponent</comment>
+        <translation>Nicht %1: das ließe für die Paare darunter keine vollständige Auslosung (%2 hätten keinen Gegner).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Random draw.</source>
+        <translation>Zufällige Auslosung.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 stood level; the draw put them in random order.</source>
+        <translation>%1 waren gleichauf; die Auslosung hat sie zufällig gereiht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> and </source>
+        <translation> und </translation>
     </message>
 </context>
 <context>
@@ -760,12 +1024,12 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::ExportCommands</name>
     <message>
-        <location filename="../src/ui/commands/ExportCommands.cpp" line="+40"/>
+        <location filename="../src/ui/commands/ExportCommands.cpp" line="+41"/>
         <source>This page has no table to export.</source>
         <translation>Diese Seite hat keine Tabelle zum Exportieren.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>OK, the web page of the event has been written to %1</source>
         <translation>Die Webseite des Turniers wurde nach %1 geschrieben.</translation>
     </message>
@@ -963,7 +1227,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>VPs</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>Adj.</source>
         <translation>Korr.</translation>
     </message>
@@ -976,7 +1240,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::LiveResultsControl</name>
     <message>
-        <location filename="../src/ui/live/LiveResultsControl.cpp" line="+18"/>
+        <location filename="../src/ui/live/LiveResultsControl.cpp" line="+20"/>
         <source>&amp;Live Results</source>
         <translation>&amp;Live-Ergebnisse</translation>
     </message>
@@ -1234,7 +1498,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::PrintCommand</name>
     <message>
-        <location filename="../src/ui/commands/PrintCommand.cpp" line="+77"/>
+        <location filename="../src/ui/commands/PrintCommand.cpp" line="+78"/>
         <source>The printer %1 is stopped, so nothing has been printed.</source>
         <translation>Der Drucker %1 ist angehalten, daher wurde nichts gedruckt.</translation>
     </message>
@@ -1289,7 +1553,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Die IMP-Tabelle</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>the Victory point table</source>
         <translation>Die Siegpunkte-Tabelle</translation>
     </message>
@@ -1570,7 +1834,13 @@ Qt %4</translation>
         <translation>Entscheidung %1: Nord-Süd gewertet mit %2, Ost-West, als wäre das Ergebnis %3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
+        <source>%1 ruling: NP not played, A+ / A / A- average plus / average / minus (+3 / 0 / -3 IMPs), x/y split</source>
+        <comment>the mark of a ruled board</comment>
+        <translation>%1 Entscheidung: NP nicht gespielt, A+ / A / A- Durchschnitt plus / Durchschnitt / minus (+3 / 0 / -3 IMPs), x/y geteilt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Adjusted by %1 VPs</source>
         <translation>Korrigiert um %1 VPs</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "engine/Model.h"
 #include "engine/Random.h"
 #include "print/PrintError.h"
+#include "print/ResultWordsInLanguage.h"
 #include "print/ResultsSheets.h"
 #include "publish/Csv.h"
 #include "publish/EventWebPage.h"
@@ -191,7 +192,8 @@ std::optional<QString> writeResultsPdf(const EventModel& model, const ExportRequ
 
 std::optional<QString> writeSite(const EventModel& model, const ExportRequest& request) {
     try {
-        publish::writeWebSiteFolder(model, ui::systemPath(request.output));
+        publish::writeWebSiteFolder(model, ui::systemPath(request.output),
+                                    print::resultWordsInLanguage());
     } catch (const publish::WebSiteError& failure) {
         return QString::fromStdString(failure.what());
     }
@@ -243,7 +245,8 @@ std::optional<QString> exportGridPage(EventModel& model, const ExportRequest& re
 std::optional<QString> exportTo(EventModel& model, const ExportRequest& request) {
     switch (request.format) {
     case ExportFormat::Html:
-        return writeBytes(request.output, publish::eventWebPage(model, model.CurrentRound));
+        return writeBytes(request.output, publish::eventWebPage(model, model.CurrentRound,
+                                                                print::resultWordsInLanguage()));
     case ExportFormat::ResultsPdf:
         return writeResultsPdf(model, request);
     case ExportFormat::Site:

@@ -1,6 +1,7 @@
 #include "app/ServeCommand.h"
 
 #include "app/QuitOnSignals.h"
+#include "print/ResultWordsInLanguage.h"
 #include "serve/LiveResults.h"
 #include "serve/WatchedEventFile.h"
 #include "ui/common/Translations.h"
@@ -101,7 +102,7 @@ int runServe(int& argc, char** argv, const QCommandLineParser& parser) {
         err << *failure << Qt::endl;
         return 1;
     }
-    serve::LiveResults live(event.model());
+    serve::LiveResults live(event.model(), serve::publishedPages(print::resultWordsInLanguage()));
     if (const auto failure = live.start(request->options)) {
         err << *failure << Qt::endl;
         return 1;

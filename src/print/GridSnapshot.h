@@ -25,6 +25,11 @@ public:
     const QString& cell(int c, int r) const;
     void setCell(int c, int r, const QString& text);
 
+    // A line that explains the grid's marks, printed under the rows of every sheet; none when
+    // empty.
+    const QString& key() const { return m_key; }
+    void setKey(const QString& key) { m_key = key; }
+
 private:
     std::size_t index(int c, int r) const;
 
@@ -34,6 +39,7 @@ private:
     int m_fixedCols = 0;
     PrintFont m_font;
     std::vector<QString> m_cells;
+    QString m_key;
 };
 
 } // namespace quorvane::print

@@ -69,7 +69,7 @@ public:
         if (m_grid.rowCount() > 0 && m_grid.colCount() > 0) {
             const long long firstTop = std::max(m_surface.penPos().y(), m_topMargin);
             m_lineHeight = m_surface.textHeight(QStringLiteral("Xy"));
-            m_bodyBottom = 0LL + m_surface.pageHeight() - FooterGap - m_lineHeight;
+            m_bodyBottom = 0LL + m_surface.pageHeight() - FooterGap - footerLines() * m_lineHeight;
             measureColumns();
             fitColumns();
             shortenWideCells();
@@ -291,10 +291,19 @@ private:
                          .arg(m_panels.size());
         }
         m_surface.setColor(Qt::black);
+        long long y = std::max(m_bodyBottom, rowsBottom) + FooterGap;
+        if (!m_grid.key().isEmpty()) {
+            const long long room = std::max(0LL, 0LL + m_surface.pageWidth() - m_leftMargin);
+            m_surface.textOut(m_leftMargin, onSurface(y),
+                              shortenedToWidth(m_surface, m_grid.key(), onSurface(room)));
+            y += m_lineHeight;
+        }
         const long long x = 0LL + m_surface.pageWidth() - m_surface.textWidth(label);
-        const long long y = std::max(m_bodyBottom, rowsBottom) + FooterGap;
         m_surface.textOut(onSurface(x), onSurface(y), label);
     }
+
+    // The key, when the grid has one, takes a line of the footer strip above the page number.
+    int footerLines() const { return m_grid.key().isEmpty() ? 1 : 2; }
 
     static std::size_t index(int i) { return static_cast<std::size_t>(i); }
 

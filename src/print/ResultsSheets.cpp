@@ -2,7 +2,7 @@
 
 #include "print/ColumnFit.h"
 #include "print/PrintError.h"
-#include "print/SheetWordsInLanguage.h"
+#include "print/ResultWordsInLanguage.h"
 #include "print/ShortenedText.h"
 #include "print/SystemPrinter.h"
 
@@ -320,7 +320,7 @@ QString documentNameOf(const EventModel& model, const ResultsDocument& document)
 void printOn(PrintSurface& surface, const EventModel& model,
              const publish::ResultsContents& contents) {
     const ResultsDocument document =
-        publish::resultsDocument(model, contents, sheetWordsInLanguage());
+        publish::resultsDocument(model, contents, resultWordsInLanguage());
     if (!surface.beginDoc(documentNameOf(model, document))) {
         throw PrintError(QCoreApplication::translate("quorvane::print::PrintPage",
                                                      "The printer could not begin the document, "

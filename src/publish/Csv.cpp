@@ -159,7 +159,8 @@ std::string standingsCsv(const EventModel& model, int r) {
     }
     rows[0].push_back("Total");
     for (const Standing& standing : standingsAfter(model, rounds)) {
-        std::vector<std::string> row{standing.place, numberText(standing.pair), standing.name};
+        std::vector<std::string> row{standing.place, numberText(standing.pair),
+                                     standingName(standing, ResultWords{})};
         for (const VP vps : standing.roundVPs) {
             row.push_back(vpsText(vps, model.Scale));
         }

@@ -1,5 +1,6 @@
 #include "publish/EventWebPage.h"
 
+#include "engine/FilledText.h"
 #include "publish/Html.h"
 #include "publish/ResultsView.h"
 
@@ -16,32 +17,35 @@ using html::Links;
 // page holds its standings and says where the rest is.
 constexpr long long OnePageLimit = 16000;
 
-std::vector<html::NavItem> sections(int r) {
-    std::vector<html::NavItem> items{{"#standings", "Standings"}};
+std::string roundHeading(const ResultWords& words, int r) {
+    return fill(words.round, {numberText(r)});
+}
+
+std::vector<html::NavItem> sections(int r, const ResultWords& words) {
+    std::vector<html::NavItem> items{{"#standings", words.standingsLink}};
     for (int round = 1; round <= r; ++round) {
-        items.push_back({html::roundHref(Links::InPage, round), "Round " + std::to_string(round)});
+        items.push_back({html::roundHref(Links::InPage, round), roundHeading(words, round)});
     }
     return items;
 }
 
-void appendStandings(std::string& out, const EventModel& model, int r) {
-    out += "<section id=\"standings\">\n<h2>Standings after round ";
-    appendNumber(out, r);
-    out += "</h2>\n";
-    html::appendStandingsTable(out, standingsAfter(model, r), r, Links::InPage);
+void appendStandings(std::string& out, const EventModel& model, int r,
+                     const html::PageContext& page) {
+    out += "<section id=\"standings\">\n";
+    html::appendElement(out, "h2", fill(page.words.standings, {numberText(r)}));
+    html::appendStandingsTable(out, standingsAfter(model, r), r, page);
     out += "</section>\n";
 }
 
-void appendRound(std::string& out, const EventModel& model, int r) {
+void appendRound(std::string& out, const EventModel& model, int r, const html::PageContext& page) {
     const RoundView round = roundResults(model, r);
     out += "<section class=\"round\" id=\"round-";
     appendNumber(out, r);
-    out += "\">\n<h2>Round ";
-    appendNumber(out, r);
-    out += "</h2>\n";
-    html::appendMatchesTable(out, round, Links::InPage);
-    out += "<h3>Datums</h3>\n";
-    html::appendDatums(out, round, Links::InPage);
+    out += "\">\n";
+    html::appendElement(out, "h2", roundHeading(page.words, r));
+    html::appendMatchesTable(out, round, page);
+    html::appendElement(out, "h3", page.words.datumsHeading);
+    html::appendDatums(out, round, page);
     out += "</section>\n";
 }
 
@@ -49,51 +53,51 @@ bool fitsOnePage(const EventModel& model, int r) {
     return static_cast<long long>(std::max(model.NPairs, 0)) * r <= OnePageLimit;
 }
 
-void appendSiteNote(std::string& out) {
-    out += "<section id=\"rounds\">\n<h2>Rounds</h2>\n";
-    html::appendNote(out, "This event is too large for one page: its rounds, score cards and "
-                          "travellers are in the web site of the event (File, Export, \"Web "
-                          "site of the event...\", or quorvane --export site --output FOLDER).");
+void appendSiteNote(std::string& out, const ResultWords& words) {
+    out += "<section id=\"rounds\">\n";
+    html::appendElement(out, "h2", words.rounds);
+    html::appendNote(out, words.tooLarge);
     out += "</section>\n";
 }
 
-std::string footerOf(const EventModel& model, int r) {
-    return "Results after round " + numberText(r) + " of " + numberText(model.NRoundsToPlay) +
-           ". Scored with Quorvane.";
+std::string footerOf(const EventModel& model, int r, const ResultWords& words) {
+    return fill(words.footer, {numberText(r), numberText(model.NRoundsToPlay)});
 }
 
-std::string standingsOnlyPage(const EventModel& model, int r) {
-    const std::string after = "Standings after round " + numberText(r);
+std::string standingsOnlyPage(const EventModel& model, int r, const html::PageContext& page) {
+    const std::string after = fill(page.words.standings, {numberText(r)});
     std::string out;
     html::beginDocument(out, model,
-                        {std::string(html::eventTitle(model)) + " - " + after,
+                        {std::string(html::eventTitle(model, page.words)) + " - " + after,
                          after,
                          false,
-                         {{"#standings", "Standings"}}});
-    appendStandings(out, model, r);
-    appendSiteNote(out);
-    html::endDocument(out, footerOf(model, r));
+                         {{"#standings", page.words.standingsLink}}},
+                        page.words);
+    appendStandings(out, model, r, page);
+    appendSiteNote(out, page.words);
+    html::endDocument(out, footerOf(model, r, page.words));
     return out;
 }
 
 } // namespace
 
-std::string eventWebPage(const EventModel& model, int round) {
+std::string eventWebPage(const EventModel& model, int round, const ResultWords& words) {
+    const html::PageContext page{Links::InPage, words, model.Scale};
     const int r = std::clamp(round, 0, MaxRounds);
     if (!fitsOnePage(model, r)) {
-        return standingsOnlyPage(model, r);
+        return standingsOnlyPage(model, r, page);
     }
-    const std::string after = "Standings after round " + std::to_string(r);
-    const std::string title = std::string(html::eventTitle(model)) + " - " + after;
+    const std::string after = fill(words.standings, {numberText(r)});
+    const std::string title = std::string(html::eventTitle(model, words)) + " - " + after;
     std::string out;
     out.reserve(4096 + static_cast<std::size_t>(std::max(model.NPairs, 0)) *
                            static_cast<std::size_t>(r + 1) * 120);
-    html::beginDocument(out, model, {title, after, false, sections(r)});
-    appendStandings(out, model, r);
+    html::beginDocument(out, model, {title, after, false, sections(r, words)}, words);
+    appendStandings(out, model, r, page);
     for (int shown = 1; shown <= r; ++shown) {
-        appendRound(out, model, shown);
+        appendRound(out, model, shown, page);
     }
-    html::endDocument(out, footerOf(model, r));
+    html::endDocument(out, footerOf(model, r, words));
     return out;
 }
 

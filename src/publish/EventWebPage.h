@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Model.h"
+#include "publish/ResultWords.h"
 
 #include <string>
 
@@ -11,6 +12,6 @@ namespace quorvane::publish {
 // after round r and every round 1..r with its matches and datums. r is a scored round of the
 // event, 1..NRoundsToPlay. An event too large for one page to stay quick (more than 16000
 // pairs times rounds) gets its standings alone and a note naming the web site export.
-std::string eventWebPage(const EventModel& model, int r);
+std::string eventWebPage(const EventModel& model, int r, const ResultWords& words = {});
 
 } // namespace quorvane::publish

@@ -16,14 +16,8 @@ std::string numberText(int value) {
     return out;
 }
 
-void appendVPs(std::string& out, VP vps) {
-    out += formatVPs(vps, false);
-}
-
-std::string vpsText(VP vps) {
-    std::string out;
-    appendVPs(out, vps);
-    return out;
+void appendVPs(std::string& out, VP vps, VPScale scale) {
+    out += formatVPs(vps, scale);
 }
 
 std::string vpsText(VP vps, VPScale scale) {

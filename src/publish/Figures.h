@@ -13,10 +13,9 @@ namespace quorvane::publish {
 void appendNumber(std::string& out, int value);
 std::string numberText(int value);
 
-// VPs with two decimals where they have any.
-void appendVPs(std::string& out, VP vps);
-std::string vpsText(VP vps);
-// VPs as the event's scale writes them: always with two decimals on the continuous scale.
+// VPs as the event's scale writes them: always with two decimals on the continuous scale, whole
+// numbers on the others. Every page, sheet and export writes its VPs through these.
+void appendVPs(std::string& out, VP vps, VPScale scale);
 std::string vpsText(VP vps, VPScale scale);
 
 } // namespace quorvane::publish

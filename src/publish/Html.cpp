@@ -1,5 +1,8 @@
 #include "publish/Html.h"
 
+#include "engine/FilledText.h"
+#include "engine/PairRulings.h"
+
 #include <algorithm>
 
 namespace quorvane::publish::html {
@@ -67,7 +70,9 @@ table.matches tr.sides,table.matches thead th:first-child,table.matches thead th
 table.matches td{border-bottom:0}
 table.matches tbody tr{border-bottom:1px solid var(--line);padding:.15rem 0}
 table.matches td:first-child{grid-column:1/-1;text-align:left;font-size:.75rem;color:var(--muted);padding-bottom:0}
-table.matches td:first-child::before{content:"Table "}
+table.matches td:first-child::before{content:)css";
+// The word before a table's number where a phone shows the matches in rows of their own.
+constexpr std::string_view StyleSheetAfterTableWord = R"css(}
 table.matches td.gap,table.matches th.gap{border-left:0}
 }
 @media (min-width:48rem){
@@ -108,9 +113,38 @@ bool isControl(unsigned char c) {
     return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f;
 }
 
-void appendRoundLabel(std::string& out, int round) {
-    out += "Rd ";
-    appendNumber(out, round);
+// A CSS string: a quote, a backslash or a < (which could end the style element) and any control
+// character are written as escapes, so a translation can never break out of the style sheet.
+void appendCssString(std::string& out, std::string_view text) {
+    constexpr std::string_view Hex = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\' || c == '<' || code < 0x20 || code == 0x7f) {
+            out += '\\';
+            out += Hex[code / 16];
+            out += Hex[code % 16];
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// On a phone the matches' VPs column is sized for whole VPs; two decimals ("10.28") and the bye's
+// "12.00 bye" need a wider one, which only the pages of such a scale carry.
+constexpr std::string_view TwoDecimalsStyle =
+    "@media (max-width:30rem){table.matches tr{grid-template-columns:1fr 3.2rem 5rem}"
+    "table.matches td{white-space:normal}}\n";
+
+void appendStyleSheet(std::string& out, const ResultWords& words, bool twoDecimals) {
+    out += StyleSheet;
+    appendCssString(out, words.table + " ");
+    out += StyleSheetAfterTableWord;
+    if (twoDecimals) {
+        out += TwoDecimalsStyle;
+    }
 }
 
 void appendLink(std::string& out, std::string_view href, std::string_view text) {
@@ -125,6 +159,13 @@ void appendFigureText(std::string& out, int value) {
     appendNumber(out, value);
 }
 
+// A cell of VPs, red when negative, as an adjustment taken away shows.
+void appendFigureCell(std::string& out, VP vps, VPScale scale) {
+    out += vps < VP{} ? "<td class=\"neg\">" : "<td>";
+    appendVPs(out, vps, scale);
+    out += "</td>";
+}
+
 // A figure cell, red when negative; the winning side's VPs are in bold.
 template <typename Figure>
 void appendFigure(std::string& out, const std::optional<Figure>& value, bool won = false) {
@@ -137,9 +178,9 @@ void appendFigure(std::string& out, const std::optional<Figure>& value, bool won
     out += "</td>";
 }
 
-void appendVPsFigure(std::string& out, const MatchSide& side, bool won) {
+void appendVPsFigure(std::string& out, const MatchSide& side, bool won, const PageContext& page) {
     if (side.vps && side.sitsOut) {
-        appendVPsCell(out, *side.vps, true);
+        appendVPsCell(out, *side.vps, true, page);
         return;
     }
     if (!side.vps) {
@@ -147,7 +188,7 @@ void appendVPsFigure(std::string& out, const MatchSide& side, bool won) {
         return;
     }
     out += won ? "<td class=\"won\">" : "<td>";
-    appendVPs(out, *side.vps);
+    appendVPs(out, *side.vps, page.scale);
     out += "</td>";
 }
 
@@ -155,12 +196,13 @@ bool wins(const MatchSide& side, const MatchSide& other) {
     return side.vps && (!other.vps || *side.vps > *other.vps);
 }
 
-void appendSideCells(std::string& out, const MatchSide& side, const MatchSide& other, Links links) {
+void appendSideCells(std::string& out, const MatchSide& side, const MatchSide& other,
+                     const PageContext& page) {
     out += "<td class=\"pair gap\">";
-    appendSidePair(out, side, links);
+    appendSidePair(out, side, page);
     out += "</td>";
     appendFigure(out, side.imps);
-    appendVPsFigure(out, side, wins(side, other) && !side.sitsOut);
+    appendVPsFigure(out, side, wins(side, other) && !side.sitsOut, page);
 }
 
 void appendPairNumber(std::string& out, int pair) {
@@ -220,8 +262,11 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-void beginDocument(std::string& out, const EventModel& model, const DocumentHead& head) {
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+void beginDocument(std::string& out, const EventModel& model, const DocumentHead& head,
+                   const ResultWords& words) {
+    out += "<!DOCTYPE html>\n<html lang=\"";
+    appendEscaped(out, words.language);
+    out += "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     if (head.refreshes) {
         out += "<meta http-equiv=\"refresh\" content=\"30\">\n";
@@ -229,10 +274,13 @@ void beginDocument(std::string& out, const EventModel& model, const DocumentHead
     out += "<title>";
     appendEscaped(out, head.title);
     out += "</title>\n<style>";
-    out += StyleSheet;
+    // An adjustment may be in hundredths on any scale.
+    appendStyleSheet(out, words, HasDecimals(model.Scale) || AnyAdjustments(model));
     out += "</style>\n</head>\n<body>\n<header class=\"masthead\"><div class=\"wrap\">"
-           "<p class=\"kicker\">Swiss Pairs Results</p><h1>";
-    appendEscaped(out, eventTitle(model));
+           "<p class=\"kicker\">";
+    appendEscaped(out, words.kicker);
+    out += "</p><h1>";
+    appendEscaped(out, eventTitle(model, words));
     out += "</h1>";
     if (!model.EventDateStr.empty()) {
         out += "<p class=\"date\">";
@@ -304,8 +352,8 @@ std::string boardHref(Links links, int round, int board) {
     return "round-" + numberText(round) + "-board-" + numberText(board) + ".html";
 }
 
-std::string_view eventTitle(const EventModel& model) {
-    return model.EventNameStr.empty() ? std::string_view("Swiss Pairs")
+std::string_view eventTitle(const EventModel& model, const ResultWords& words) {
+    return model.EventNameStr.empty() ? std::string_view(words.untitledEvent)
                                       : std::string_view(model.EventNameStr);
 }
 
@@ -317,20 +365,25 @@ int firstRoundShown(std::size_t pairs, int r) {
 }
 
 void appendStandingsTable(std::string& out, const std::vector<Standing>& standings, int r,
-                          Links links) {
+                          const PageContext& page) {
+    const ResultWords& words = page.words;
     const int first = firstRoundShown(standings.size(), r);
     if (first > 1) {
-        appendNote(out, "VPs of the last " + numberText(r - first + 1) +
-                            " rounds; every round's "
-                            "VPs are on each pair's page.");
+        appendNote(out, fill(words.lastRounds, {numberText(r - first + 1)}));
     }
-    out += "<div class=\"scroll\"><table class=\"standings\">\n<thead><tr><th>Place</th>"
-           "<th>No.</th><th class=\"pair\">Pair</th><th>Total</th>";
+    const bool adjusted = !standings.empty() && standings.front().adjustments.has_value();
+    out += "<div class=\"scroll\"><table class=\"standings\">\n<thead><tr>";
+    appendHeadings(out, {words.place, words.number});
+    out += "<th class=\"pair\">";
+    appendEscaped(out, words.pair);
+    out += "</th>";
+    appendHeadings(out, {words.total});
+    if (adjusted) {
+        appendHeadings(out, {words.adjustments});
+    }
     for (int round = first; round <= r; ++round) {
         out += "<th>";
-        std::string label;
-        appendRoundLabel(label, round);
-        appendLink(out, roundHref(links, round), label);
+        appendLink(out, roundHref(page.links, round), fill(words.roundColumn, {numberText(round)}));
         out += "</th>";
     }
     out += "</tr></thead>\n<tbody>\n";
@@ -340,31 +393,34 @@ void appendStandingsTable(std::string& out, const std::vector<Standing>& standin
         out += "</td><td>";
         appendNumber(out, row.pair);
         out += "</td><td class=\"pair\">";
-        appendPairName(out, row.pair, row.name, true, links);
+        appendPairName(out, row.pair, standingName(row, words), true, page.links);
         out += "</td><td class=\"total\">";
-        appendVPs(out, row.total);
+        appendVPs(out, row.total, page.scale);
         out += "</td>";
+        if (adjusted) {
+            appendFigureCell(out, row.adjustments.value_or(VP{}), page.scale);
+        }
         // The end tags of these cells are left out, as HTML allows: with a hundred rounds of a
         // thousand pairs they would be a tenth of the page.
         for (std::size_t round = static_cast<std::size_t>(first); round <= row.roundVPs.size();
              ++round) {
             out += "<td>";
-            appendVPs(out, row.roundVPs[round - 1]);
+            appendVPs(out, row.roundVPs[round - 1], page.scale);
         }
         out += "</tr>\n";
     }
     out += "</tbody></table></div>\n";
 }
 
-void appendSidePair(std::string& out, const MatchSide& side, Links links) {
+void appendSidePair(std::string& out, const MatchSide& side, const PageContext& page) {
     if (side.isBye) {
         out += "<span class=\"bye\">";
-        appendEscaped(out, side.name);
+        appendEscaped(out, page.words.nobody);
         out += "</span>";
         return;
     }
     appendPairNumber(out, side.pair);
-    appendPairName(out, side.pair, side.name, side.inEvent, links);
+    appendPairName(out, side.pair, side.name, side.inEvent, page.links);
 }
 
 void appendNumberLink(std::string& out, std::string_view href, int number) {
@@ -379,13 +435,33 @@ void appendNumberLink(std::string& out, std::string_view href, int number) {
     out += "</a>";
 }
 
-void appendVPsCell(std::string& out, VP vps, bool bye) {
+void appendVPsCell(std::string& out, VP vps, bool bye, const PageContext& page) {
     out += "<td>";
-    appendVPs(out, vps);
+    appendVPs(out, vps, page.scale);
     if (bye) {
-        out += " <span class=\"bye\">bye</span>";
+        out += " <span class=\"bye\">";
+        appendEscaped(out, page.words.nobody);
+        out += "</span>";
     }
     out += "</td>";
+}
+
+void appendHeadings(std::string& out, std::initializer_list<std::string_view> headings) {
+    for (const std::string_view heading : headings) {
+        out += "<th>";
+        appendEscaped(out, heading);
+        out += "</th>";
+    }
+}
+
+void appendElement(std::string& out, std::string_view tag, std::string_view text) {
+    out += '<';
+    out += tag;
+    out += '>';
+    appendEscaped(out, text);
+    out += "</";
+    out += tag;
+    out += ">\n";
 }
 
 void appendNote(std::string& out, std::string_view text) {
@@ -397,62 +473,82 @@ void appendNote(std::string& out, std::string_view text) {
 namespace {
 
 // Folded, so that the list of tables stays short on a phone, and opened without a script.
-void appendReasonsRow(std::string& out, const TableReasons& reasons, int table, int columns) {
+void appendReasonsRow(std::string& out, const TableReasons& reasons, int table, int columns,
+                      const ResultWords& words) {
     if (table < 1 || static_cast<std::size_t>(table) >= reasons.size()) {
         return;
     }
     out += "<tr class=\"why\"><td colspan=\"";
     appendNumber(out, columns);
-    out += "\"><details><summary>Why?</summary><p>";
+    out += "\"><details><summary>";
+    appendEscaped(out, words.why);
+    out += "</summary><p>";
     appendEscaped(out, reasons[static_cast<std::size_t>(table)]);
     out += "</p></details></td></tr>\n";
 }
 
 } // namespace
 
-void appendMatchesTable(std::string& out, const RoundView& round, Links links,
+void appendMatchesTable(std::string& out, const RoundView& round, const PageContext& page,
                         const TableReasons& reasons) {
+    const ResultWords& words = page.words;
     out += "<div class=\"scroll\"><table class=\"matches\">\n<thead>"
-           "<tr class=\"sides\"><th></th><th colspan=\"3\">North-South</th>"
-           "<th colspan=\"3\">East-West</th></tr>"
-           "<tr><th>Table</th><th class=\"pair gap\">Pair</th><th>IMPs</th><th>VPs</th>"
-           "<th class=\"pair gap\">Pair</th><th>IMPs</th><th>VPs</th></tr></thead>\n<tbody>\n";
+           "<tr class=\"sides\"><th></th>";
+    for (const std::string* side : {&words.northSouth, &words.eastWest}) {
+        out += "<th colspan=\"3\">";
+        appendEscaped(out, *side);
+        out += "</th>";
+    }
+    out += "</tr><tr>";
+    appendHeadings(out, {words.table});
+    for (int side = 0; side < 2; ++side) {
+        out += "<th class=\"pair gap\">";
+        appendEscaped(out, words.pair);
+        out += "</th>";
+        appendHeadings(out, {words.imps, words.vps});
+    }
+    out += "</tr></thead>\n<tbody>\n";
     for (const Match& match : round.matches) {
         out += "<tr><td>";
         appendNumber(out, match.table);
         out += "</td>";
-        appendSideCells(out, match.ns, match.ew, links);
-        appendSideCells(out, match.ew, match.ns, links);
+        appendSideCells(out, match.ns, match.ew, page);
+        appendSideCells(out, match.ew, match.ns, page);
         out += "</tr>\n";
-        appendReasonsRow(out, reasons, match.table, 7);
+        appendReasonsRow(out, reasons, match.table, 7, words);
     }
     out += "</tbody></table></div>\n";
 }
 
-void appendDrawTable(std::string& out, const RoundView& round, Links links,
+void appendDrawTable(std::string& out, const RoundView& round, const PageContext& page,
                      const TableReasons& reasons) {
-    out += "<div class=\"scroll\"><table class=\"draw\">\n<thead><tr><th>Table</th>"
-           "<th class=\"pair gap\">North-South</th><th class=\"pair gap\">East-West</th></tr>"
-           "</thead>\n<tbody>\n";
+    out += "<div class=\"scroll\"><table class=\"draw\">\n<thead><tr>";
+    appendHeadings(out, {page.words.table});
+    for (const std::string* side : {&page.words.northSouth, &page.words.eastWest}) {
+        out += "<th class=\"pair gap\">";
+        appendEscaped(out, *side);
+        out += "</th>";
+    }
+    out += "</tr></thead>\n<tbody>\n";
     for (const Match& match : round.matches) {
         out += "<tr><td>";
         appendNumber(out, match.table);
         out += "</td><td class=\"pair gap\">";
-        appendSidePair(out, match.ns, links);
+        appendSidePair(out, match.ns, page);
         out += "</td><td class=\"pair gap\">";
-        appendSidePair(out, match.ew, links);
+        appendSidePair(out, match.ew, page);
         out += "</td></tr>\n";
-        appendReasonsRow(out, reasons, match.table, 3);
+        appendReasonsRow(out, reasons, match.table, 3, page.words);
     }
     out += "</tbody></table></div>\n";
 }
 
-void appendDatums(std::string& out, const RoundView& round, Links links) {
+void appendDatums(std::string& out, const RoundView& round, const PageContext& page) {
     out += "<ul class=\"datums\">\n";
     for (const BoardDatum& board : round.datums) {
         out += "<li><span class=\"board\">";
-        const std::string label = "Board " + numberText(board.board);
-        const std::string href = boardHref(links, round.number, board.board);
+        const std::string label = fill(page.words.boardNumber, {numberText(board.board)});
+        const std::string href = boardHref(page.links, round.number, board.board);
         if (href.empty()) {
             appendEscaped(out, label);
         } else {

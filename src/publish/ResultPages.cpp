@@ -1,6 +1,7 @@
 #include "publish/ResultPages.h"
 
 #include "engine/DrawExplanationWords.h"
+#include "engine/FilledText.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -10,6 +11,7 @@ namespace quorvane::publish {
 namespace {
 
 using html::Links;
+using Page = html::PageContext;
 
 // The board lines of a score card that one page of the web site holds at most: a browser takes
 // about a second over 6400 of them. A longer card goes on pages of its own, a run of rounds each.
@@ -20,59 +22,59 @@ int roundsOf(const EventModel& model) {
 }
 
 // The standings, then every round whose draw is set.
-std::vector<html::NavItem> pagesOf(const EventModel& model, Links links) {
-    std::vector<html::NavItem> items{{html::standingsHref(links), "Standings"}};
+std::vector<html::NavItem> pagesOf(const EventModel& model, const Page& page) {
+    std::vector<html::NavItem> items{{html::standingsHref(page.links), page.words.standingsLink}};
     for (int r = 1; r <= roundsOf(model); ++r) {
         if (model.RoundList[r].DrawDone) {
-            items.push_back({html::roundHref(links, r), "Round " + numberText(r)});
+            items.push_back(
+                {html::roundHref(page.links, r), fill(page.words.round, {numberText(r)})});
         }
     }
     return items;
 }
 
-void beginPage(std::string& out, const EventModel& model, const std::string& heading, Links links) {
-    const std::string title = std::string(html::eventTitle(model)) + " - " + heading;
-    html::beginDocument(out, model, {title, heading, links == Links::Live, pagesOf(model, links)});
+void beginPage(std::string& out, const EventModel& model, const std::string& heading,
+               const Page& page) {
+    const std::string title = std::string(html::eventTitle(model, page.words)) + " - " + heading;
+    html::beginDocument(
+        out, model, {title, heading, page.links == Links::Live, pagesOf(model, page)}, page.words);
 }
 
-void endPage(std::string& out, const EventModel& model, Links links) {
-    if (links == Links::Live) {
-        html::endDocument(out, "This page follows the director's scoring and reloads itself "
-                               "every 30 seconds.");
+void endPage(std::string& out, const EventModel& model, const Page& page) {
+    if (page.links == Links::Live) {
+        html::endDocument(out, page.words.liveFooter);
         return;
     }
-    html::endDocument(out, "Results after round " + numberText(lastScoredRound(model)) + " of " +
-                               numberText(model.NRoundsToPlay) + ". Scored with Quorvane.");
+    html::endDocument(out, fill(page.words.footer, {numberText(lastScoredRound(model)),
+                                                    numberText(model.NRoundsToPlay)}));
 }
 
-void appendRoundHeading(std::string& out, std::string_view before, int r) {
-    out += "<h2>";
-    html::appendEscaped(out, before);
-    appendNumber(out, r);
-    out += "</h2>\n";
+// A heading whose words name the round: "Draw for round %1".
+void appendRoundHeading(std::string& out, std::string_view words, int r) {
+    html::appendElement(out, "h2", fill(words, {numberText(r)}));
 }
 
-void appendDrawSection(std::string& out, const RoundView& round, Links links) {
+void appendDrawSection(std::string& out, const RoundView& round, const Page& page) {
     out += "<section id=\"draw\">\n";
-    appendRoundHeading(out, "Draw for round ", round.number);
-    html::appendDrawTable(out, round, links);
+    appendRoundHeading(out, page.words.drawFor, round.number);
+    html::appendDrawTable(out, round, page);
     out += "</section>\n";
 }
 
-void appendStandingsSection(std::string& out, const EventModel& model, int last, Links links) {
+void appendStandingsSection(std::string& out, const EventModel& model, int last, const Page& page) {
     out += "<section id=\"standings\">\n";
     if (last == 0) {
-        out += "<h2>Standings</h2>\n";
-        html::appendNote(out, "No round has been scored yet.");
+        html::appendElement(out, "h2", page.words.standingsLink);
+        html::appendNote(out, page.words.nothingScored);
     } else {
-        appendRoundHeading(out, "Standings after round ", last);
-        html::appendStandingsTable(out, standingsAfter(model, last), last, links);
+        appendRoundHeading(out, page.words.standings, last);
+        html::appendStandingsTable(out, standingsAfter(model, last), last, page);
     }
     out += "</section>\n";
 }
 
-std::string standingsHeading(int last) {
-    return last == 0 ? std::string("Standings") : "Standings after round " + numberText(last);
+std::string standingsHeading(int last, const ResultWords& words) {
+    return last == 0 ? words.standingsLink : fill(words.standings, {numberText(last)});
 }
 
 void appendCell(std::string& out, const std::optional<int>& value) {
@@ -93,33 +95,34 @@ void appendFigures(std::string& out, std::initializer_list<std::optional<int>> f
     }
 }
 
-void appendRoundLink(std::string& out, int r, Links links) {
+void appendRoundLink(std::string& out, int r, const Page& page) {
     out += "<a href=\"";
-    html::appendEscaped(out, html::roundHref(links, r));
+    html::appendEscaped(out, html::roundHref(page.links, r));
     out += "\">";
     appendNumber(out, r);
     out += "</a>";
 }
 
-void appendRecordRow(std::string& out, const CardRound& line, Links links) {
+void appendRecordRow(std::string& out, const CardRound& line, const Page& page) {
     out += "<tr><td>";
-    appendRoundLink(out, line.round, links);
+    appendRoundLink(out, line.round, page);
     out += "</td><td class=\"pair\">";
     if (line.table != 0) {
-        html::appendSidePair(out, line.opponent, links);
+        html::appendSidePair(out, line.opponent, page);
     }
     out += "</td>";
     appendCell(out, line.imps);
-    html::appendVPsCell(out, line.vps, line.sitsOut);
+    html::appendVPsCell(out, line.vps, line.sitsOut, page);
     out += "<td class=\"total\">";
-    appendVPs(out, line.total);
+    appendVPs(out, line.total, page.scale);
     out += "</td><td class=\"place\">";
     html::appendEscaped(out, placeText(line.place));
     out += "</td></tr>\n";
 }
 
 // The place by round as a line on a small chart, first place at the top.
-void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places, int pairs) {
+void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places, int pairs,
+                      std::string_view label) {
     constexpr int Width = 600;
     constexpr int Height = 220;
     constexpr int Left = 56;
@@ -139,8 +142,9 @@ void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places
     number(Width);
     out += ' ';
     number(Height);
-    out += "\" role=\"img\" aria-label=\"Place after each round\" "
-           "xmlns=\"http://www.w3.org/2000/svg\">"
+    out += "\" role=\"img\" aria-label=\"";
+    html::appendEscaped(out, label);
+    out += "\" xmlns=\"http://www.w3.org/2000/svg\">"
            "<g font-size=\"20\" fill=\"#5d6b64\" font-family=\"sans-serif\">";
     for (const int position : {1, pairs}) {
         out += "<line x1=\"";
@@ -187,66 +191,80 @@ void appendPlaceChart(std::string& out, const std::vector<StandingPlace>& places
 }
 
 void appendRecordSection(std::string& out, const EventModel& model, const ScoreCard& card,
-                         Links links) {
-    out += "<section id=\"record\">\n<h2>Round by round</h2>\n";
+                         const Page& page) {
+    const ResultWords& words = page.words;
+    out += "<section id=\"record\">\n";
+    html::appendElement(out, "h2", words.roundByRound);
     if (card.rounds.empty()) {
-        html::appendNote(out, "No round has been scored yet.");
+        html::appendNote(out, words.nothingScored);
         out += "</section>\n";
         return;
     }
     std::vector<StandingPlace> places;
-    out += "<div class=\"scroll\"><table class=\"record\">\n<thead><tr><th>Round</th>"
-           "<th class=\"pair\">Opponent</th><th>IMPs</th><th>VPs</th><th>Total</th>"
-           "<th>Place</th></tr></thead>\n<tbody>\n";
+    out += "<div class=\"scroll\"><table class=\"record\">\n<thead><tr>";
+    html::appendHeadings(out, {words.cardRound});
+    out += "<th class=\"pair\">";
+    html::appendEscaped(out, words.opponent);
+    out += "</th>";
+    html::appendHeadings(out, {words.imps, words.vps, words.total, words.place});
+    out += "</tr></thead>\n<tbody>\n";
     for (const CardRound& line : card.rounds) {
         places.push_back(line.place);
-        appendRecordRow(out, line, links);
+        appendRecordRow(out, line, page);
     }
-    out += "</tbody></table></div>\n<h3>Place after each round</h3>\n";
-    appendPlaceChart(out, places, std::clamp(model.NPairs, 1, MaxPairs));
+    out += "</tbody></table></div>\n";
+    html::appendElement(out, "h3", words.placeChart);
+    appendPlaceChart(out, places, std::clamp(model.NPairs, 1, MaxPairs), words.placeChart);
     out += "</section>\n";
 }
 
 void appendSeat(std::string& out, int table, bool northSouth, const MatchSide& opponent,
-                Links links) {
-    out += "Table ";
-    appendNumber(out, table);
-    out += northSouth ? ", North-South, against " : ", East-West, against ";
-    html::appendSidePair(out, opponent, links);
+                const Page& page) {
+    const std::string& seat = northSouth ? page.words.seatNorthSouth : page.words.seatEastWest;
+    html::appendEscaped(out, fill(seat, {numberText(table)}));
+    out += ' ';
+    html::appendSidePair(out, opponent, page);
 }
 
 // The boards of one round of the card; their rows leave out the end tags HTML allows, as a
 // hundred rounds of 64 boards make many of them.
-void appendCardRound(std::string& out, const CardRound& line, Links links) {
-    out += "<h3>Round ";
-    appendNumber(out, line.round);
-    out += "</h3>\n<p class=\"note\">";
+void appendCardRound(std::string& out, const CardRound& line, const Page& page) {
+    html::appendElement(out, "h3", fill(page.words.round, {numberText(line.round)}));
+    out += "<p class=\"note\">";
     if (line.table == 0) {
-        out += "Sat at no table.</p>\n";
+        html::appendEscaped(out, page.words.noTable);
+        out += "</p>\n";
         return;
     }
-    appendSeat(out, line.table, line.northSouth, line.opponent, links);
+    appendSeat(out, line.table, line.northSouth, line.opponent, page);
     out += "</p>\n";
     if (line.sitsOut) {
         return;
     }
-    out += "<div class=\"scroll\"><table class=\"card\">\n<thead><tr><th>Board</th>"
-           "<th>Score</th><th>Datum</th><th>IMPs</th></tr></thead>\n<tbody>\n";
+    out += "<div class=\"scroll\"><table class=\"card\">\n<thead><tr>";
+    html::appendHeadings(out,
+                         {page.words.board, page.words.score, page.words.datum, page.words.imps});
+    out += "</tr></thead>\n<tbody>\n";
     for (const CardBoard& board : line.boards) {
         out += "<tr><td>";
-        html::appendNumberLink(out, html::boardHref(links, line.round, board.board), board.board);
+        html::appendNumberLink(out, html::boardHref(page.links, line.round, board.board),
+                               board.board);
         appendFigures(out, {board.score, board.datum, board.imps});
         out += "\n";
     }
-    out += "</tbody><tfoot><tr><td>Match<td><td><td class=\"total\">";
+    out += "</tbody><tfoot><tr><td>";
+    html::appendEscaped(out, page.words.match);
+    out += "<td><td><td class=\"total\">";
     appendNumber(out, line.imps.value_or(0));
-    out += "</tr><tr><td>VPs<td><td><td class=\"total\">";
-    appendVPs(out, line.vps);
+    out += "</tr><tr><td>";
+    html::appendEscaped(out, page.words.vps);
+    out += "<td><td><td class=\"total\">";
+    appendVPs(out, line.vps, page.scale);
     out += "</tr></tfoot></table></div>\n";
 }
 
 // Where the pair plays next, once the draw of a round not yet scored is set.
-void appendNextTable(std::string& out, const EventModel& model, int pair, Links links) {
+void appendNextTable(std::string& out, const EventModel& model, int pair, const Page& page) {
     const int current = model.CurrentRound;
     if (current < 1 || current > roundsOf(model)) {
         return;
@@ -259,9 +277,9 @@ void appendNextTable(std::string& out, const EventModel& model, int pair, Links 
         if (match.ns.pair == pair || match.ew.pair == pair) {
             const bool northSouth = match.ns.pair == pair;
             out += "<section id=\"next\">\n";
-            appendRoundHeading(out, "Round ", current);
+            appendRoundHeading(out, page.words.round, current);
             out += "<p>";
-            appendSeat(out, match.table, northSouth, northSouth ? match.ew : match.ns, links);
+            appendSeat(out, match.table, northSouth, northSouth ? match.ew : match.ns, page);
             out += "</p>\n</section>\n";
             return;
         }
@@ -290,63 +308,68 @@ std::vector<CardPart> cardParts(const ScoreCard& card) {
     return parts;
 }
 
-std::string partLabel(const ScoreCard& card, const CardPart& part) {
-    return "Rounds " + numberText(card.rounds[part.first].round) + " to " +
-           numberText(card.rounds[part.last].round);
+std::string partLabel(const ScoreCard& card, const CardPart& part, const ResultWords& words) {
+    return fill(words.cardPart, {numberText(card.rounds[part.first].round),
+                                 numberText(card.rounds[part.last].round)});
 }
 
-void appendCardSection(std::string& out, const ScoreCard& card, const CardPart& part, Links links) {
-    out += "<section id=\"card\">\n<h2>Score card</h2>\n";
+void appendCardSection(std::string& out, const ScoreCard& card, const CardPart& part,
+                       const Page& page) {
+    out += "<section id=\"card\">\n";
+    html::appendElement(out, "h2", page.words.scoreCard);
     for (std::size_t i = part.first; i <= part.last; ++i) {
-        appendCardRound(out, card.rounds[i], links);
+        appendCardRound(out, card.rounds[i], page);
     }
     out += "</section>\n";
 }
 
 // A card too long for one page is listed by its parts, each a page of its own.
 void appendCardParts(std::string& out, const ScoreCard& card, const std::vector<CardPart>& parts,
-                     Links links) {
-    out += "<section id=\"card\">\n<h2>Score card</h2>\n<ul>\n";
+                     const Page& page) {
+    out += "<section id=\"card\">\n";
+    html::appendElement(out, "h2", page.words.scoreCard);
+    out += "<ul>\n";
     for (std::size_t i = 0; i < parts.size(); ++i) {
         out += "<li><a href=\"";
-        html::appendEscaped(out, html::cardHref(links, card.pair, static_cast<int>(i) + 1));
+        html::appendEscaped(out, html::cardHref(page.links, card.pair, static_cast<int>(i) + 1));
         out += "\">";
-        html::appendEscaped(out, partLabel(card, parts[i]));
+        html::appendEscaped(out, partLabel(card, parts[i], page.words));
         out += "</a></li>\n";
     }
     out += "</ul>\n</section>\n";
 }
 
-std::string pairHeading(const ScoreCard& card) {
-    return "Pair " + numberText(card.pair) + ": " + card.name;
+std::string pairHeading(const ScoreCard& card, const ResultWords& words) {
+    return fill(words.card, {numberText(card.pair), card.name});
 }
 
 std::string pairPageOf(const EventModel& model, const ScoreCard& card,
-                       const std::vector<CardPart>& parts, Links links) {
+                       const std::vector<CardPart>& parts, const Page& page) {
     std::string out;
-    beginPage(out, model, pairHeading(card), links);
-    appendNextTable(out, model, card.pair, links);
-    appendRecordSection(out, model, card, links);
-    if (parts.size() > 1 && links == Links::Site) {
-        appendCardParts(out, card, parts, links);
+    beginPage(out, model, pairHeading(card, page.words), page);
+    appendNextTable(out, model, card.pair, page);
+    appendRecordSection(out, model, card, page);
+    if (parts.size() > 1 && page.links == Links::Site) {
+        appendCardParts(out, card, parts, page);
     } else if (!card.rounds.empty()) {
-        appendCardSection(out, card, {0, card.rounds.size() - 1}, links);
+        appendCardSection(out, card, {0, card.rounds.size() - 1}, page);
     }
-    endPage(out, model, links);
+    endPage(out, model, page);
     return out;
 }
 
 std::string cardPartPage(const EventModel& model, const ScoreCard& card, const CardPart& part,
-                         Links links) {
+                         const Page& page) {
     std::string out;
-    beginPage(out, model, pairHeading(card) + ", " + partLabel(card, part), links);
+    beginPage(out, model, pairHeading(card, page.words) + ", " + partLabel(card, part, page.words),
+              page);
     out += "<p><a href=\"";
-    html::appendEscaped(out, html::pairHref(links, card.pair));
+    html::appendEscaped(out, html::pairHref(page.links, card.pair));
     out += "\">";
-    html::appendEscaped(out, pairHeading(card));
+    html::appendEscaped(out, pairHeading(card, page.words));
     out += "</a></p>\n";
-    appendCardSection(out, card, part, links);
-    endPage(out, model, links);
+    appendCardSection(out, card, part, page);
+    endPage(out, model, page);
     return out;
 }
 
@@ -354,13 +377,14 @@ std::string cardPartPage(const EventModel& model, const ScoreCard& card, const C
 // three times as much, and the names are a click away. A number typed beyond the event's pairs
 // has no page to lead to.
 void appendTravellerRow(std::string& out, const EventModel& model, const TravellerLine& line,
-                        Links links) {
+                        const Page& page) {
     out += "<tr><td>";
     appendNumber(out, line.table);
     for (const int pair : {line.ns, line.ew}) {
         out += "<td>";
         const bool hasPage = pair >= 1 && pair <= model.NPairs;
-        html::appendNumberLink(out, hasPage ? html::pairHref(links, pair) : std::string(), pair);
+        html::appendNumberLink(out, hasPage ? html::pairHref(page.links, pair) : std::string(),
+                               pair);
     }
     appendFigures(out, {line.score, line.nsImps, line.ewImps});
     out += "\n";
@@ -368,35 +392,36 @@ void appendTravellerRow(std::string& out, const EventModel& model, const Travell
 
 } // namespace
 
-std::string standingsPage(const EventModel& model, Links links) {
+std::string standingsPage(const EventModel& model, Links links, const ResultWords& words) {
+    const Page page{links, words, model.Scale};
     const int last = lastScoredRound(model);
     std::string out;
-    beginPage(out, model, standingsHeading(last), links);
+    beginPage(out, model, standingsHeading(last, words), page);
     const int current = model.CurrentRound;
     const bool hasDraw =
         current >= 1 && current <= roundsOf(model) && model.RoundList[current].DrawDone;
     const RoundView draw = hasDraw ? roundResults(model, current) : RoundView{};
     // Before a round is played its draw is what the players look for; afterwards the standings.
     if (hasDraw && !draw.scored) {
-        appendDrawSection(out, draw, links);
+        appendDrawSection(out, draw, page);
     }
-    appendStandingsSection(out, model, last, links);
+    appendStandingsSection(out, model, last, page);
     if (hasDraw && draw.scored) {
-        appendDrawSection(out, draw, links);
+        appendDrawSection(out, draw, page);
     }
-    endPage(out, model, links);
+    endPage(out, model, page);
     return out;
 }
 
 namespace {
 
 // A draw typed by hand has no reasons to show, and its page says nothing of them.
-html::TableReasons reasonsOf(const EventModel& model, int round) {
+html::TableReasons reasonsOf(const EventModel& model, int round, const ResultWords& words) {
     const auto& explanation = model.RoundList[round].Explanation;
     if (!explanation) {
         return {};
     }
-    return drawReasonsInWords(*explanation, model);
+    return drawReasonsInWords(*explanation, model, words.draw);
 }
 
 void appendDrawnBy(std::string& out, const html::TableReasons& reasons) {
@@ -407,73 +432,79 @@ void appendDrawnBy(std::string& out, const html::TableReasons& reasons) {
 
 } // namespace
 
-std::string roundPage(const EventModel& model, int round, Links links) {
+std::string roundPage(const EventModel& model, int round, Links links, const ResultWords& words) {
+    const Page page{links, words, model.Scale};
     const RoundView view = roundResults(model, std::clamp(round, 0, MaxRounds));
     std::string out;
-    beginPage(out, model, "Round " + numberText(view.number), links);
+    beginPage(out, model, fill(words.round, {numberText(view.number)}), page);
     out += "<section id=\"round\">\n";
     if (!view.drawn) {
-        appendRoundHeading(out, "Round ", view.number);
-        html::appendNote(out, "The draw for this round is not set yet.");
+        appendRoundHeading(out, words.round, view.number);
+        html::appendNote(out, words.drawNotSet);
     } else if (!view.scored) {
-        const html::TableReasons reasons = reasonsOf(model, view.number);
-        appendRoundHeading(out, "Draw for round ", view.number);
+        const html::TableReasons reasons = reasonsOf(model, view.number, words);
+        appendRoundHeading(out, words.drawFor, view.number);
         appendDrawnBy(out, reasons);
-        html::appendDrawTable(out, view, links, reasons);
-        html::appendNote(out, "This round has not been scored yet.");
+        html::appendDrawTable(out, view, page, reasons);
+        html::appendNote(out, words.notScored);
     } else {
-        const html::TableReasons reasons = reasonsOf(model, view.number);
-        appendRoundHeading(out, "Matches of round ", view.number);
+        const html::TableReasons reasons = reasonsOf(model, view.number, words);
+        appendRoundHeading(out, words.matchesOf, view.number);
         appendDrawnBy(out, reasons);
-        html::appendMatchesTable(out, view, links, reasons);
-        out += "<h3>Datums</h3>\n";
-        html::appendDatums(out, view, links);
+        html::appendMatchesTable(out, view, page, reasons);
+        html::appendElement(out, "h3", words.datumsHeading);
+        html::appendDatums(out, view, page);
     }
     out += "</section>\n";
-    endPage(out, model, links);
+    endPage(out, model, page);
     return out;
 }
 
-std::string pairPage(const EventModel& model, int pair, Links links, const PlacesByRound& places) {
+std::string pairPage(const EventModel& model, int pair, Links links, const PlacesByRound& places,
+                     const ResultWords& words) {
     const ScoreCard card = scoreCardOf(model, std::clamp(pair, 0, MaxPairs),
                                        static_cast<int>(places.size()) - 1, places);
-    return pairPageOf(model, card, cardParts(card), links);
+    return pairPageOf(model, card, cardParts(card), {links, words, model.Scale});
 }
 
 void sitePairPages(const EventModel& model, int pair, const PlacesByRound& places,
-                   const SitePageSink& sink) {
+                   const SitePageSink& sink, const ResultWords& words) {
+    const Page page{Links::Site, words, model.Scale};
     const ScoreCard card = scoreCardOf(model, std::clamp(pair, 0, MaxPairs),
                                        static_cast<int>(places.size()) - 1, places);
     const std::vector<CardPart> parts = cardParts(card);
-    sink(html::pairHref(Links::Site, card.pair), pairPageOf(model, card, parts, Links::Site));
+    sink(html::pairHref(Links::Site, card.pair), pairPageOf(model, card, parts, page));
     for (std::size_t i = 0; parts.size() > 1 && i < parts.size(); ++i) {
         sink(html::cardHref(Links::Site, card.pair, static_cast<int>(i) + 1),
-             cardPartPage(model, card, parts[i], Links::Site));
+             cardPartPage(model, card, parts[i], page));
     }
 }
 
-std::string boardPage(const EventModel& model, int round, int b, Links links) {
+std::string boardPage(const EventModel& model, int round, int b, Links links,
+                      const ResultWords& words) {
+    const Page page{links, words, model.Scale};
     const Traveller traveller = travellerOf(model, round, b);
     std::string out;
     const std::string heading =
-        "Round " + numberText(traveller.round) + ", board " + numberText(traveller.board);
-    beginPage(out, model, heading, links);
-    out += "<section id=\"traveller\">\n<h2>";
-    html::appendEscaped(out, heading);
-    out += "</h2>\n<p>Datum ";
-    appendNumber(out, traveller.datum);
-    out += "</p>\n<div class=\"scroll\"><table class=\"traveller\">\n<thead><tr>"
-           "<th>Table</th><th>NS Pair</th><th>EW Pair</th><th>Score</th><th>NS IMPs</th>"
-           "<th>EW IMPs</th></tr></thead>\n<tbody>\n";
+        fill(words.boardOfRound, {numberText(traveller.round), numberText(traveller.board)});
+    beginPage(out, model, heading, page);
+    out += "<section id=\"traveller\">\n";
+    html::appendElement(out, "h2", heading);
+    out += "<p>";
+    html::appendEscaped(out, fill(words.datumIs, {numberText(traveller.datum)}));
+    out += "</p>\n<div class=\"scroll\"><table class=\"traveller\">\n<thead><tr>";
+    html::appendHeadings(
+        out, {words.table, words.nsPair, words.ewPair, words.score, words.nsImps, words.ewImps});
+    out += "</tr></thead>\n<tbody>\n";
     for (const TravellerLine& line : traveller.lines) {
-        appendTravellerRow(out, model, line, links);
+        appendTravellerRow(out, model, line, page);
     }
     out += "</tbody></table></div>\n<p><a href=\"";
-    html::appendEscaped(out, html::roundHref(links, traveller.round));
-    out += "\">All matches of round ";
-    appendNumber(out, traveller.round);
+    html::appendEscaped(out, html::roundHref(page.links, traveller.round));
+    out += "\">";
+    html::appendEscaped(out, fill(words.allMatches, {numberText(traveller.round)}));
     out += "</a></p>\n</section>\n";
-    endPage(out, model, links);
+    endPage(out, model, page);
     return out;
 }
 

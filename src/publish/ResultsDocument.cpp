@@ -1,6 +1,7 @@
 #include "publish/ResultsDocument.h"
 
 #include "engine/FilledText.h"
+#include "engine/PairRulings.h"
 #include "publish/Figures.h"
 #include "publish/ResultsView.h"
 
@@ -16,23 +17,23 @@ constexpr SheetAlign Left = SheetAlign::Left;
 // Datums go four boards to a line, so a round of many boards takes few lines.
 constexpr std::size_t DatumsPerLine = 4;
 
-std::string sideName(const MatchSide& side) {
-    return side.isBye ? side.name : numberText(side.pair) + " " + side.name;
+std::string sideName(const MatchSide& side, const ResultWords& words) {
+    return side.isBye ? words.nobody : numberText(side.pair) + " " + side.name;
 }
 
 std::string optionalText(const std::optional<int>& value) {
     return value ? numberText(*value) : std::string();
 }
 
-std::string shownVPs(VP vps, bool sitsOut, const SheetWords& words) {
-    return sitsOut ? fill(words.bye, {vpsText(vps)}) : vpsText(vps);
+std::string shownVPs(VP vps, bool sitsOut, VPScale scale, const ResultWords& words) {
+    return sitsOut ? fill(words.bye, {vpsText(vps, scale)}) : vpsText(vps, scale);
 }
 
-std::string vpsOf(const MatchSide& side, const SheetWords& words) {
-    return side.vps ? shownVPs(*side.vps, side.sitsOut, words) : std::string();
+std::string vpsOf(const MatchSide& side, VPScale scale, const ResultWords& words) {
+    return side.vps ? shownVPs(*side.vps, side.sitsOut, scale, words) : std::string();
 }
 
-SheetSection standingsSection(const EventModel& model, int last, const SheetWords& words) {
+SheetSection standingsSection(const EventModel& model, int last, const ResultWords& words) {
     SheetTable table{fill(words.standings, {numberText(last)}),
                      {{words.place}, {words.pair}, {words.names, Left, true}},
                      {},
@@ -40,19 +41,26 @@ SheetSection standingsSection(const EventModel& model, int last, const SheetWord
     for (int r = 1; r <= last; ++r) {
         table.columns.push_back({fill(words.roundColumn, {numberText(r)})});
     }
+    const bool adjusted = AnyAdjustments(model);
+    if (adjusted) {
+        table.columns.push_back({words.adjustments});
+    }
     table.columns.push_back({words.total});
     for (const Standing& standing : standingsAfter(model, last)) {
-        Row row{standing.place, numberText(standing.pair), standing.name};
+        Row row{standing.place, numberText(standing.pair), standingName(standing, words)};
         for (const VP vps : standing.roundVPs) {
-            row.push_back(vpsText(vps));
+            row.push_back(vpsText(vps, model.Scale));
         }
-        row.push_back(vpsText(standing.total));
+        if (adjusted) {
+            row.push_back(vpsText(standing.adjustments.value_or(VP{}), model.Scale));
+        }
+        row.push_back(vpsText(standing.total, model.Scale));
         table.rows.push_back(std::move(row));
     }
     return {true, false, {std::move(table)}};
 }
 
-SheetTable datumsTable(const RoundView& round, const SheetWords& words) {
+SheetTable datumsTable(const RoundView& round, const ResultWords& words) {
     SheetTable table{fill(words.datums, {numberText(round.number)}), {}, {}, 0};
     const std::size_t across =
         std::min(DatumsPerLine, std::max<std::size_t>(round.datums.size(), 1));
@@ -71,7 +79,7 @@ SheetTable datumsTable(const RoundView& round, const SheetWords& words) {
     return table;
 }
 
-SheetSection roundSection(const EventModel& model, int r, bool first, const SheetWords& words) {
+SheetSection roundSection(const EventModel& model, int r, bool first, const ResultWords& words) {
     const RoundView round = roundResults(model, r);
     SheetTable matches{fill(words.round, {numberText(r)}),
                        {{words.table},
@@ -84,20 +92,21 @@ SheetSection roundSection(const EventModel& model, int r, bool first, const Shee
                        {},
                        1};
     for (const Match& match : round.matches) {
-        matches.rows.push_back({numberText(match.table), sideName(match.ns),
-                                optionalText(match.ns.imps), vpsOf(match.ns, words),
-                                sideName(match.ew), optionalText(match.ew.imps),
-                                vpsOf(match.ew, words)});
+        matches.rows.push_back({numberText(match.table), sideName(match.ns, words),
+                                optionalText(match.ns.imps), vpsOf(match.ns, model.Scale, words),
+                                sideName(match.ew, words), optionalText(match.ew.imps),
+                                vpsOf(match.ew, model.Scale, words)});
     }
     return {first, true, {std::move(matches), datumsTable(round, words)}};
 }
 
-void appendCardRound(SheetTable& table, const CardRound& line, const SheetWords& words) {
+void appendCardRound(SheetTable& table, const CardRound& line, VPScale scale,
+                     const ResultWords& words) {
     Row head{numberText(line.round), line.table == 0 ? std::string() : numberText(line.table),
              line.table == 0 ? std::string() : (line.northSouth ? words.ns : words.ew),
-             line.table == 0 ? std::string() : sideName(line.opponent)};
-    const Row totals{optionalText(line.imps), shownVPs(line.vps, line.sitsOut, words),
-                     vpsText(line.total), placeText(line.place)};
+             line.table == 0 ? std::string() : sideName(line.opponent, words)};
+    const Row totals{optionalText(line.imps), shownVPs(line.vps, line.sitsOut, scale, words),
+                     vpsText(line.total, scale), placeText(line.place)};
     if (line.boards.empty()) {
         Row row = head;
         row.insert(row.end(), {"", "", "", ""});
@@ -119,7 +128,8 @@ void appendCardRound(SheetTable& table, const CardRound& line, const SheetWords&
     }
 }
 
-SheetSection cardSection(const ScoreCard& card, bool first, const SheetWords& words) {
+SheetSection cardSection(const ScoreCard& card, bool first, VPScale scale,
+                         const ResultWords& words) {
     SheetTable table{fill(words.card, {numberText(card.pair), card.name}),
                      {{words.cardRound},
                       {words.table},
@@ -136,13 +146,13 @@ SheetSection cardSection(const ScoreCard& card, bool first, const SheetWords& wo
                      {},
                      1};
     for (const CardRound& line : card.rounds) {
-        appendCardRound(table, line, words);
+        appendCardRound(table, line, scale, words);
     }
     return {first, true, {std::move(table)}};
 }
 
 SheetSection travellerSection(const EventModel& model, int r, int b, bool first,
-                              const SheetWords& words) {
+                              const ResultWords& words) {
     const Traveller traveller = travellerOf(model, r, b);
     SheetTable table{fill(words.traveller, {numberText(r), numberText(traveller.board),
                                             numberText(traveller.datum)}),
@@ -165,7 +175,7 @@ SheetSection travellerSection(const EventModel& model, int r, int b, bool first,
 } // namespace
 
 ResultsDocument resultsDocument(const EventModel& model, const ResultsContents& contents,
-                                const SheetWords& words) {
+                                const ResultWords& words) {
     const int last = lastScoredRound(model);
     ResultsDocument document{fill(words.title, {numberText(last)}), {}};
     if (last == 0) {
@@ -179,7 +189,7 @@ ResultsDocument resultsDocument(const EventModel& model, const ResultsContents& 
     for (int p = 1; p <= std::clamp(model.NPairs, 0, MaxPairs); ++p) {
         // Two cards to a sheet at most, so each can be cut off and handed to its pair.
         document.sections.push_back(
-            cardSection(scoreCardOf(model, p, last, places), p % 2 == 1, words));
+            cardSection(scoreCardOf(model, p, last, places), p % 2 == 1, model.Scale, words));
     }
     if (contents.travellers) {
         const int boards = std::clamp(model.NBdsPerRound, 0, MaxBoardsPerRound);

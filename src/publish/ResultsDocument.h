@@ -5,7 +5,7 @@
 // traveller per board of each round. The print layer lays them out on paper.
 
 #include "engine/Model.h"
-#include "publish/SheetWords.h"
+#include "publish/ResultWords.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +49,6 @@ struct ResultsContents {
 // their own, then the rounds, then the score cards, two to a sheet at most, and the travellers
 // when asked for; without a scored round, a document with no sections.
 ResultsDocument resultsDocument(const EventModel& model, const ResultsContents& contents,
-                                const SheetWords& words = {});
+                                const ResultWords& words = {});
 
 } // namespace quorvane::publish

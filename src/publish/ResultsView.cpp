@@ -1,6 +1,7 @@
 #include "publish/ResultsView.h"
 
 #include "engine/Draw.h"
+#include "engine/FilledText.h"
 #include "engine/PairRulings.h"
 #include "engine/Scoring.h"
 
@@ -126,8 +127,8 @@ std::vector<Standing> standingsAfter(const EventModel& model, int r) {
     standings.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Pair& pair = model.PairList[order[i]];
-        const std::string name = PlaysIn(pair, r + 1) ? pair.Name : pair.Name + " (withdrawn)";
-        Standing row{placeText(places[i]), order[i], name, {}, VPsToDate(pair, r), std::nullopt};
+        Standing row{placeText(places[i]), order[i],    pair.Name, !PlaysIn(pair, r + 1), {},
+                     VPsToDate(pair, r),   std::nullopt};
         if (adjusted) {
             row.adjustments = AdjustmentsToDate(pair, r);
         }
@@ -137,6 +138,10 @@ std::vector<Standing> standingsAfter(const EventModel& model, int r) {
         standings.push_back(std::move(row));
     }
     return standings;
+}
+
+std::string standingName(const Standing& standing, const ResultWords& words) {
+    return standing.withdrawn ? fill(words.withdrawn, {standing.name}) : standing.name;
 }
 
 RoundView roundResults(const EventModel& model, int r) {

@@ -5,6 +5,7 @@
 // datums. Every web page and export is written from these, so they all agree.
 
 #include "engine/Model.h"
+#include "publish/ResultWords.h"
 
 #include <optional>
 #include <string>
@@ -34,15 +35,18 @@ struct Standing {
     std::string place;
     int pair = 0;
     std::string name;
+    bool withdrawn = false;   // plays no round after r
     std::vector<VP> roundVPs; // rounds 1..r, adjustments included
     VP total;
     // The adjustments of rounds 1..r added up, where the event has any adjustment.
     std::optional<VP> adjustments;
 };
 
-// Pairs 1..NPairs in the standing order after round r (1..MaxRounds). A pair that plays no
-// round after r is named with "(withdrawn)" after its name.
+// Pairs 1..NPairs in the standing order after round r (1..MaxRounds).
 std::vector<Standing> standingsAfter(const EventModel& model, int r);
+
+// The standing's name as the standings show it: a pair that plays no more marked withdrawn.
+std::string standingName(const Standing& standing, const ResultWords& words);
 
 // One side of a match: the pair seated there and, once the round is scored, what it took from
 // the match. A side that is no pair of the event (the bye) takes nothing; the pair seated

@@ -5,6 +5,7 @@
 // webmaster can upload the folder as it is.
 
 #include "engine/Model.h"
+#include "publish/ResultWords.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,6 @@ using SitePageSink = std::function<void(const std::string& fileName, const std::
 // round, "pair-P.html" (its score card, or for a long one the list of its parts
 // "pair-P-card-N.html") for each pair, and "round-R-board-B.html" (its traveller) for each
 // board of each scored round, B the board's number in the set.
-void writeWebSite(const EventModel& model, const SitePageSink& sink);
+void writeWebSite(const EventModel& model, const SitePageSink& sink, const ResultWords& words = {});
 
 } // namespace quorvane::publish

@@ -51,11 +51,12 @@ void writePage(const fs::path& folder, const std::string& name, const std::strin
 
 } // namespace
 
-void writeWebSiteFolder(const EventModel& model, const fs::path& folder) {
+void writeWebSiteFolder(const EventModel& model, const fs::path& folder, const ResultWords& words) {
     makeFolder(folder);
-    writeWebSite(model, [&](const std::string& name, const std::string& page) {
-        writePage(folder, name, page);
-    });
+    writeWebSite(
+        model,
+        [&](const std::string& name, const std::string& page) { writePage(folder, name, page); },
+        words);
 }
 
 } // namespace quorvane::publish

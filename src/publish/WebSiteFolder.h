@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Model.h"
+#include "publish/ResultWords.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -17,6 +18,7 @@ public:
 // Each page replaces the file of its name only once it is wholly written, so a page a failure
 // interrupts leaves the earlier one whole; other files in the folder are left alone. Throws
 // WebSiteError at the first page that cannot be written.
-void writeWebSiteFolder(const EventModel& model, const std::filesystem::path& folder);
+void writeWebSiteFolder(const EventModel& model, const std::filesystem::path& folder,
+                        const ResultWords& words = {});
 
 } // namespace quorvane::publish

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publish/ResultWords.h"
+
 #include <functional>
 #include <string>
 
@@ -16,7 +18,7 @@ struct PageRenderer {
     std::function<std::string(const EventModel&, int pair)> pair;
 };
 
-// The publishing layer's live pages.
-PageRenderer publishedPages();
+// The publishing layer's live pages, in the words given (English when none are).
+PageRenderer publishedPages(const publish::ResultWords& words = {});
 
 } // namespace quorvane::serve

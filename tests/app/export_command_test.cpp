@@ -27,10 +27,17 @@ struct Run {
     QString error;
 };
 
-// The program run as from a terminal with no display at all.
-Run runQuorvane(const QStringList& arguments) {
+// The program run as from a terminal with no display at all, in the language given or the
+// system's.
+Run runQuorvane(const QStringList& arguments, const QString& language = {}) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!language.isEmpty()) {
+        for (const QString& variable : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s}) {
+            environment.insert(variable, language);
+        }
+        environment.remove(u"LANGUAGE"_s);
+    }
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s);
@@ -81,6 +88,29 @@ private slots:
         quorvane::LoadEvent(*model, m_event.toStdString());
         QCOMPARE(contentsOf(out),
                  QByteArray::fromStdString(quorvane::publish::eventWebPage(*model, 2)));
+    }
+
+    // Under a German system the page and the web site are in German, names as typed.
+    void webPagesAreInTheSystemsLanguage() {
+        const QString out = path(u"club-de.html"_s);
+        const Run page =
+            runQuorvane({u"--export"_s, u"html"_s, u"--output"_s, out, m_event}, u"de_DE.UTF-8"_s);
+        QVERIFY2(page.exitCode == 0, qPrintable(page.error));
+        const QByteArray html = contentsOf(out);
+        for (const QByteArray& german :
+             {"<html lang=\"de\">"_ba, "<h2>Stand nach Runde 2</h2>"_ba, "<th>Platz</th>"_ba,
+              "Smith &amp; Jones &lt;Jr&gt;"_ba, "Ausgewertet mit Quorvane."_ba}) {
+            QVERIFY2(html.contains(german), german.constData());
+        }
+        QVERIFY(!html.contains("Standings"));
+
+        const QString folder = path(u"site-de"_s);
+        const Run site = runQuorvane({u"--export"_s, u"site"_s, u"--output"_s, folder, m_event},
+                                     u"de_DE.UTF-8"_s);
+        QVERIFY2(site.exitCode == 0, qPrintable(site.error));
+        const QByteArray board = contentsOf(folder + u"/round-2-board-3.html"_s);
+        QVERIFY(board.contains("<h2>Runde 2, Board 3</h2>"));
+        QVERIFY(board.contains("Alle Begegnungen der Runde 2"));
     }
 
     // The page ignores --page, and an earlier round gives the event as it stood then.

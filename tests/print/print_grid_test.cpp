@@ -273,6 +273,32 @@ private slots:
         }
     }
 
+    // The key stands on every sheet under the rows and above the page number, in a line of its
+    // own that no row reaches.
+    void theKeyStandsUnderTheRowsOfEverySheet() {
+        const int pageHeight = 230;
+        RecordingSurface surface(400, pageHeight);
+        GridSnapshot grid = namedCells(2, 25, 1);
+        grid.setKey(u"* ruling"_s);
+        printGrid(surface, grid);
+        QVERIFY(surface.pageCount() > 1);
+        for (int page = 0; page < surface.pageCount(); ++page) {
+            int rowsBottom = 0;
+            int keyTop = -1;
+            for (const auto& t : surface.textsOn(page)) {
+                if (t.text == u"* ruling"_s) {
+                    keyTop = t.at.y();
+                    QCOMPARE(t.at.x(), LeftMargin);
+                } else if (!isFooter(t)) {
+                    rowsBottom = std::max(rowsBottom, t.at.y() + 20);
+                }
+            }
+            QVERIFY2(keyTop >= rowsBottom + 20, qPrintable(u"page %1"_s.arg(page)));
+            QCOMPARE(footersOn(surface, page).size(), 1);
+            QCOMPARE(keyTop, pageHeight - 40);
+        }
+    }
+
     void everyRowIsPrintedOncePerPanel_data() {
         QTest::addColumn<int>("pageHeight");
         QTest::addColumn<int>("rowCount");

@@ -271,3 +271,32 @@ TEST_F(BrowserTest, ARoundPageHoldsEachTablesReasonsFoldedUnderIt) {
     EXPECT_THAT(elements(dom, "<summary", "</summary>"), ElementsAre("Why?", "Why?", "Why?"));
     EXPECT_THAT(dom, Not(HasSubstr("<jr>")));
 }
+
+namespace {
+
+// Writes, into the top document, how many of the matches' cells a phone shows cut short (their
+// text wider than the cell) and how many reach past the screen's right edge.
+constexpr std::string_view MatchesScript =
+    "<script>let cut=0,past=0;const width=document.documentElement.clientWidth;"
+    "for(const cell of document.querySelectorAll('table.matches tbody td')){"
+    "if(cell.scrollWidth>cell.clientWidth+1)cut++;"
+    "if(cell.getBoundingClientRect().right>width+1)past++}"
+    "const outer=window.parent.document.documentElement;"
+    "outer.setAttribute('data-cut',cut);outer.setAttribute('data-past',past)</script>";
+
+} // namespace
+
+// On a phone every figure of the matches shows whole on the continuous scale: two decimals, the
+// bye's VPs and an adjusted pair's, the bye's word in English and in German.
+TEST_F(BrowserTest, MatchesShowTheirTwoDecimalVPsWholeOnAPhone) {
+    publish::ResultWords german;
+    german.nobody = "spielfrei";
+    for (const publish::ResultWords& words : {publish::ResultWords{}, german}) {
+        std::string page = publish::roundPage(*ruledEvent(), 2, publish::html::Links::Site, words);
+        page.insert(page.rfind("</body>"), MatchesScript);
+        const std::string dom = domOf(framed(page, 390, 844), "1400,1000");
+        ASSERT_FALSE(attributeOf(dom, "data-cut").empty()) << "Chromium ran no script";
+        EXPECT_EQ(attributeOf(dom, "data-cut"), "0") << words.nobody;
+        EXPECT_EQ(attributeOf(dom, "data-past"), "0") << words.nobody;
+    }
+}

@@ -338,3 +338,37 @@ TEST(WebSite, TravellerLinksOnlyThePairsOfTheEvent) {
     EXPECT_THAT(page, HasSubstr("<tr><td>2<td><a href=\"pair-2.html\">2</a><td>9<td>"));
     EXPECT_THAT(page, Not(HasSubstr("pair-9.html")));
 }
+
+// Every VP with two decimals, the adjustments in a column of their own after the totals that
+// include them, red when taken away, and the withdrawn pair named so.
+TEST(EventWebPage, ShowsTheContinuousScaleTheAdjustmentsAndTheWithdrawnPair) {
+    const auto model = ruledEvent();
+    const std::string page = eventWebPage(*model, 2);
+    EXPECT_THAT(page, HasSubstr("<th>Total</th><th>Adj.</th><th><a href=\"#round-1\">Rd 1</a>"));
+    EXPECT_EQ(standingsColumn(page, "<td class=\"total\">"),
+              (std::vector<std::string>{"21.72", "20.28", "20.28", "20.22", "20.00"}));
+    EXPECT_THAT(page, HasSubstr("Ó Súilleabháin-Dvořák</td><td class=\"total\">20.28</td>"
+                                "<td>0.00</td><td>10.00<td>10.28</tr>"));
+    EXPECT_THAT(page, HasSubstr("Grant - Hughes</td><td class=\"total\">20.22</td>"
+                                "<td class=\"neg\">-1.50</td><td>12.00<td>8.22</tr>"));
+    EXPECT_THAT(page, HasSubstr("Ainsworth - Bell (withdrawn)</td>"));
+    EXPECT_THAT(page, HasSubstr("Zoë Ångström-Châtelain &amp; Bérénice &lt;Jr&gt; Ó"));
+    EXPECT_THAT(page, Not(HasSubstr("<Jr>")));
+
+    const std::string round2 = between(page, "id=\"round-2\"", "</section>");
+    EXPECT_THAT(round2, HasSubstr("<td class=\"won\">10.28</td>"));
+    EXPECT_THAT(round2, HasSubstr("<td>8.22</td>"));
+    EXPECT_THAT(round2, HasSubstr("<td>12.00 <span class=\"bye\">bye</span></td>"));
+
+    const std::string card = livePairPage(*model, 5);
+    EXPECT_THAT(card, HasSubstr("<td>-12</td><td>8.22</td><td class=\"total\">20.22</td>"));
+    EXPECT_THAT(card, HasSubstr("<tr><td>VPs<td><td><td class=\"total\">8.22</tr>"));
+}
+
+// An event without adjustments has no column for them.
+TEST(EventWebPage, WithoutAdjustmentsHasNoAdjustmentsColumn) {
+    auto model = ruledEvent();
+    SetAdjustment(model->PairList[5], 2, VP{}, "");
+    EXPECT_THAT(eventWebPage(*model, 2), Not(HasSubstr("Adj.")));
+    EXPECT_THAT(liveStandingsPage(*model), Not(HasSubstr("Adj.")));
+}

@@ -215,6 +215,33 @@ private slots:
         QCOMPARE(loopback::fetch(m_client, port, u"/"_s).status, 0);
     }
 
+    // Under a German system the players' pages are German; the event's name stays as typed.
+    void servesInTheSystemsLanguage() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"Swiss001.sbk"_s);
+        saveEventNamed(file, "Merriton Swiss & <Co>");
+        const quint16 port = loopback::freeLoopbackPort();
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& variable : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s}) {
+            environment.insert(variable, u"de_DE.UTF-8"_s);
+        }
+        environment.remove(u"LANGUAGE"_s);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUORVANE_PROGRAM), serveArguments(port, file));
+        QByteArray output;
+        QVERIFY2(waitForOutput(program, output, "http://127.0.0.1:"), output.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(standingsShow(port, "<html lang=\"de\">"), Wait);
+        const QByteArray page = loopback::fetch(m_client, port, u"/"_s).body;
+        QVERIFY(page.contains("<h1>Merriton Swiss &amp; &lt;Co&gt;</h1>"));
+        QVERIFY(page.contains("Ergebnisse des Paarturniers"));
+        QVERIFY(page.contains("alle 30 Sekunden neu"));
+        QVERIFY(!page.contains("Standings"));
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(Wait));
+        QCOMPARE(program.exitCode(), 0);
+    }
+
     void refusesWhatItCannotServe_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("message");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Model.h"
+#include "engine/PairRulings.h"
 #include "engine/Scoring.h"
 #include "support/SmallEvent.h"
 
@@ -79,5 +80,33 @@ inline std::unique_ptr<quorvane::EventModel> clubEventWithReasons() {
         1,
         {1, 2, 3, 5, 4},
         {{1, 3, {{2, PassReason::Met, 1, {}}}, false}, {2, 5, {}, false}, {4, 0, {}, false}}};
+    return model;
+}
+
+// A name as long as a club's pairs write them, with accents and the characters of markup.
+inline constexpr const char* LongName =
+    "Zoë Ångström-Châtelain & Bérénice <Jr> Ó Súilleabháin-Dvořák";
+
+// The club's evening on the WBF 20-VP continuous scale: in rounds 1 and 2 the first table drawn
+// 10.00 to 10.00, the second won 10.28 to 9.72 and the bye worth 12.00; pair 5 penalised 1.50 VPs
+// in round 2 for slow play, and pair 1 withdrawn after round 2. After round 2 pair 4 leads on
+// 21.72, pairs 2 and 3 share second on 20.28, pair 5 is fourth on 20.22 and pair 1 last on 20.00.
+inline std::unique_ptr<quorvane::EventModel> ruledEvent() {
+    auto model = clubEvent();
+    model->Scale = quorvane::VPScale::WBF20Continuous;
+    model->PairList[2].Name = LongName;
+    for (int r = 1; r <= 2; ++r) {
+        quorvane::RoundRec& round = model->RoundList[r];
+        round.NSVPs[1] = quorvane::VP::fromHundredths(1000);
+        round.EWVPs[1] = quorvane::VP::fromHundredths(1000);
+        round.NSVPs[2] = quorvane::VP::fromHundredths(1028);
+        round.EWVPs[2] = quorvane::VP::fromHundredths(972);
+    }
+    for (int r = 1; r <= 2; ++r) {
+        quorvane::PostRoundResults(*model, r);
+    }
+    quorvane::SetAdjustment(model->PairList[5], 2, quorvane::VP::fromHundredths(-150), "slow play");
+    quorvane::WithdrawPair(model->PairList[1], 2);
+    quorvane::PlaceScoredRounds(*model, 1);
     return model;
 }

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -50,7 +51,7 @@ const QSet<QString> SameInBoth{
     u"datum"_s,    u"datums"_s,   u"ok"_s,       u"pdf"_s, u"csv"_s,  u"port"_s,    u"live"_s,
     u"qr"_s,       u"code"_s,     u"computer"_s, u"ns"_s,  u"tab"_s,  u"alt"_s,     u"version"_s,
     u"qt"_s,       u"an"_s,       u"in"_s,       u"so"_s,  u"name"_s, u"phantom"_s, u"bridge"_s,
-    u"quorvane"_s, u"merriton"_s, u"august"_s,   u"esc"_s};
+    u"quorvane"_s, u"merriton"_s, u"august"_s,   u"esc"_s, u"west"_s};
 
 // The words of Qt's standard buttons, which the program's own texts do not hold.
 const QStringList QtButtonWords{u"yes"_s,  u"no"_s,    u"cancel"_s, u"discard"_s,
@@ -162,11 +163,11 @@ QStringList dataOf(const EventModel& model) {
     return data;
 }
 
-// The English words left on the window, each with the text it stands in.
-QStringList englishLeftOn(const QWidget& window, const QSet<QString>& english,
-                          const QStringList& data) {
+// The English words left in the texts, each with the text it stands in and where it stands.
+QStringList englishLeftIn(const QStringList& texts, const QSet<QString>& english,
+                          const QStringList& data, const QString& where) {
     QStringList found;
-    for (QString text : shownTexts(window)) {
+    for (QString text : texts) {
         for (const QString& typed : data) {
             if (!typed.isEmpty()) {
                 text.replace(typed, QString());
@@ -174,12 +175,26 @@ QStringList englishLeftOn(const QWidget& window, const QSet<QString>& english,
         }
         for (const QString& word : wordsOf(text)) {
             if (english.contains(word)) {
-                found << u"\"%1\" in \"%2\" on %3"_s.arg(word, text, window.objectName());
+                found << u"\"%1\" in \"%2\" on %3"_s.arg(word, text, where);
             }
         }
     }
     found.removeDuplicates();
     return found;
+}
+
+// The English words left on the window.
+QStringList englishLeftOn(const QWidget& window, const QSet<QString>& english,
+                          const QStringList& data) {
+    return englishLeftIn(shownTexts(window), english, data, window.objectName());
+}
+
+// A page of the live results as a browser shows it: its title and its text.
+QStringList pageTexts(const QByteArray& page) {
+    const QString html = QString::fromUtf8(page);
+    static const QRegularExpression title(u"<title>(.*)</title>"_s);
+    return {plainText(title.match(html).captured(1)),
+            QTextDocumentFragment::fromHtml(html).toPlainText()};
 }
 
 // The headings of the page's grids that their columns, fitted to their texts, cut short. The
@@ -325,9 +340,8 @@ private slots:
         QVERIFY(tabsEnd < m_window->findChild<QPushButton*>(u"PreviousRound"_s)->x());
     }
 
-    // The help window's own controls, the draw's reasons and the live results dialog, before
-    // and while shared.
-    void helpAndLiveResultsAreGerman() {
+    // The help window's own controls and every page of the manual.
+    void helpIsGerman() {
         m_window->findChild<QAction*>(u"QuorvaneHelp"_s)->trigger();
         auto* help = m_window->findChild<ui::HelpWindow*>();
         QVERIFY(help);
@@ -337,7 +351,8 @@ private slots:
         // they quote, set in the fixed font (monospace) of their tt and pre: the program's
         // options are the same in every language. German prose has a few words of its own that
         // English writes too.
-        const QSet<QString> germanToo{u"was"_s, u"west"_s, u"html"_s};
+        const QSet<QString> germanToo{u"was"_s, u"west"_s, u"html"_s, u"hand"_s,
+                                      u"np"_s,  u"plus"_s, u"minus"_s};
         QTextBrowser* browser = help->browser();
         QCOMPARE(browser->source().path(), u"/manual/de/setting-up.html"_s);
         for (const QString& page : QDir(u":/manual/de"_s).entryList({u"*.html"_s})) {
@@ -358,30 +373,61 @@ private slots:
             }
         }
         help->close();
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+        QCOMPARE(help->windowTitle(), u"Quorvane-Hilfe"_s);
+    }
 
+    // The draw's reasons window and the reasons it shows.
+    void drawReasonsAreGerman() {
         auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);
         tabs->setCurrentIndex(2);
         tabs->currentWidget()->findChild<QPushButton*>(u"WhyButton"_s)->click();
         auto* reasons = tabs->currentWidget()->findChild<QDialog*>(u"DrawReasonsWindow"_s);
         QVERIFY(reasons);
         QVERIFY(QTest::qWaitForWindowExposed(reasons));
-        english << englishLeftOn(*reasons, m_english, m_data);
+        const QStringList english = englishLeftOn(*reasons, m_english, m_data);
+        // The reasons themselves, in the window's text box, are German but for the ordinals.
+        const QString why = reasons->findChild<QPlainTextEdit*>()->toPlainText();
+        QVERIFY(!why.isEmpty());
+        for (const QString& word : {u"Drawn"_s, u"Table"_s, u" play "_s, u"Not "_s}) {
+            QVERIFY2(!why.contains(word), qPrintable(why));
+        }
         reasons->close();
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+    }
 
+    // The live results dialog, before and while shared, and the players' pages it serves.
+    void liveResultsAreGerman() {
         m_window->findChild<QAction*>(u"ShareLiveResults"_s)->trigger();
         auto* live = m_window->findChild<ui::LiveResultsDialog*>(u"LiveResults"_s);
         QVERIFY(live);
         QVERIFY(QTest::qWaitForWindowExposed(live));
-        english << englishLeftOn(*live, m_english, m_data);
+        QStringList english = englishLeftOn(*live, m_english, m_data);
         live->findChild<QAbstractButton*>(u"LiveLocalOnly"_s)->setChecked(true);
         live->findChild<QSpinBox*>(u"LivePort"_s)->setValue(loopback::freeLoopbackPort());
         live->findChild<QAbstractButton*>(u"LiveStart"_s)->click();
         QVERIFY(live->findChild<QLabel*>(u"LiveStatus"_s)->text().startsWith(u"Nur auf"_s));
         english << englishLeftOn(*live, m_english, m_data);
+        // The players' pages: the standings and a pair's, every heading German.
+        QNetworkAccessManager browser;
+        const quint16 port =
+            static_cast<quint16>(live->findChild<QSpinBox*>(u"LivePort"_s)->value());
+        for (const QString& path : {u"/"_s, u"/pair/1"_s}) {
+            // The pages are made a moment after sharing begins; until then the server says so.
+            loopback::Reply page;
+            QTRY_VERIFY_WITH_TIMEOUT((page = loopback::fetch(browser, port, path)).status == 200,
+                                     10000);
+            QVERIFY(page.body.contains("<html lang=\"de\">"));
+            QVERIFY(page.body.contains("Ergebnisse des Paarturniers"));
+            english << englishLeftIn(pageTexts(page.body), m_english, m_data, path);
+        }
+        const QByteArray round = loopback::fetch(browser, port, u"/round/1"_s).body;
+        QVERIFY(round.contains("<h2>Begegnungen der Runde 1</h2>"));
+        QVERIFY(round.contains("<th>Tisch</th>"));
+        QVERIFY(round.contains("content:\"Tisch \""));
         live->findChild<QAbstractButton*>(u"LiveStop"_s)->click();
         live->close();
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
-        QCOMPARE(help->windowTitle(), u"Quorvane-Hilfe"_s);
     }
 
     // The prompts as the real boxes show them: a message, the shortcuts, About, the question

@@ -1,13 +1,17 @@
+#include "../print/PdfFile.h"
 #include "engine/Model.h"
 #include "engine/PairRulings.h"
 #include "engine/ScoreCells.h"
 #include "engine/Scoring.h"
 #include "support/PageUnderTest.h"
 #include "support/SmallEvent.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/common/Fonts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pages/IMPResultsPage.h"
 #include "ui/pages/StandingsPage.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -84,6 +88,37 @@ private slots:
         QCOMPARE(grid->cell(5, 2), QStringLiteral("-2"));
         QCOMPARE(tipOf(grid, 5, 2), QStringLiteral("Adjusted by -2 VPs: slow play"));
         QVERIFY(grid->cell(5, 3).isEmpty());
+    }
+
+    // The printout of a round with rulings says under its grid what the mark and the codes mean;
+    // a round without any prints its grid alone, as before.
+    void printedImpResultsCarryTheKeyToTheRulings() {
+        QFETCH(bool, ruled);
+        auto model = ruledRound();
+        if (!ruled) {
+            model->RoundList[1].Rulings.clear();
+        }
+        PageUnderTest<IMPResultsPage> m(std::move(model));
+        m.page->IMPEnter();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("imps.pdf"));
+        const auto job = ui::printJobOf(*m.page, ui::sansFontPoints(10));
+        const ui::PrintOutcome outcome = ui::printJobToPdf(job, *m.model, path);
+        QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
+        if (!print::testing::havePoppler(QStringLiteral("pdftotext"))) {
+            QSKIP("pdftotext is not installed: the printout's text is not checked");
+        }
+        const QString printed = print::testing::pdfPageText(path, 1).simplified();
+        QVERIFY2(printed.contains(QStringLiteral("IMP Results For Round 1")), qPrintable(printed));
+        const QString key = QStringLiteral("* ruling: NP not played, A+ / A / A- average plus / "
+                                           "average / minus (+3 / 0 / -3 IMPs), x/y split");
+        QVERIFY2(printed.contains(key) == ruled, qPrintable(printed));
+        QCOMPARE(printed.contains(QStringLiteral("ruling")), ruled);
+    }
+    void printedImpResultsCarryTheKeyToTheRulings_data() {
+        QTest::addColumn<bool>("ruled");
+        QTest::newRow("with rulings") << true;
+        QTest::newRow("without") << false;
     }
 
     void impResultsWithoutAdjustmentsHaveNoAdjustmentColumn() {

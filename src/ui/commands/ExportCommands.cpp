@@ -1,6 +1,7 @@
 #include "ui/commands/ExportCommands.h"
 
 #include "print/PrintError.h"
+#include "print/ResultWordsInLanguage.h"
 #include "print/ResultsSheets.h"
 #include "print/SystemPrinter.h"
 #include "publish/Csv.h"
@@ -80,7 +81,8 @@ void ExportCommands::exportWebPage() {
         return;
     }
     exportToFile(
-        QStringLiteral(".html"), [&] { return publish::eventWebPage(m_model, last); },
+        QStringLiteral(".html"),
+        [&] { return publish::eventWebPage(m_model, last, print::resultWordsInLanguage()); },
         tr("OK, the web page of the event has been written to %1"));
 }
 
@@ -154,7 +156,7 @@ void ExportCommands::exportWebSite() {
     }
     try {
         const BusyCursor busy;
-        publish::writeWebSiteFolder(m_model, systemPath(*folder));
+        publish::writeWebSiteFolder(m_model, systemPath(*folder), print::resultWordsInLanguage());
     } catch (const publish::WebSiteError& failure) {
         m_prompts.reportError(QString::fromUtf8(failure.what()));
         return;

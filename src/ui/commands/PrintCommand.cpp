@@ -54,6 +54,7 @@ print::PageHeader headerOf(const PrintJob& job, const EventModel& model) {
 print::GridSnapshot snapshotOf(const PrintJob& job) {
     print::GridSnapshot snapshot = job.grid.snapshot();
     snapshot.setFixedCols(std::max(snapshot.fixedCols(), job.fixedColsOnPaper));
+    snapshot.setKey(job.key);
     return snapshot;
 }
 
@@ -191,6 +192,7 @@ PrintJob printJobOf(const IMPResultsPage& page, const QFont& eventFont) {
         jobOf(page, eventFont, {print::taLeftJustify}, print::taRightJustify,
               QCoreApplication::translate("quorvane::ui::PrintCommand", "the IMP table"));
     job.fixedColsOnPaper = 1;
+    job.key = page.printedKey();
     return job;
 }
 

@@ -50,6 +50,8 @@ struct PrintJob {
     // At least this many columns stand at the left of every panel on paper, beyond those the
     // grid itself fixes: a page may let a column scroll on screen that paper must repeat.
     int fixedColsOnPaper = 0;
+    // The line under the grid that explains its marks; none when empty.
+    QString key = {};
     // Prints the body of a printout that is not the grid alone, under the header on every
     // sheet, on a surface whose document is open; empty for the grid.
     std::function<void(print::PrintSurface&, const print::PageHeader&)> layout = {};

@@ -1,5 +1,6 @@
 #include "ui/live/LiveResultsControl.h"
 
+#include "print/ResultWordsInLanguage.h"
 #include "serve/LiveResults.h"
 #include "ui/live/LiveResultsDialog.h"
 #include "ui/session/Session.h"
@@ -13,7 +14,8 @@ namespace quorvane::ui {
 
 LiveResultsControl::LiveResultsControl(Session& session, QMenuBar* menuBar, QObject* parent)
     : QObject(parent), m_session(session),
-      m_live(std::make_unique<serve::LiveResults>(session.snapshots())),
+      m_live(std::make_unique<serve::LiveResults>(
+          session.snapshots(), serve::publishedPages(print::resultWordsInLanguage()))),
       m_dialogParent(menuBar->window()) {
     auto* menu = menuBar->addMenu(tr("&Live Results"));
     menu->setObjectName(QStringLiteral("LiveResultsMenu"));

@@ -7,13 +7,9 @@
 
 namespace quorvane {
 struct EventModel;
-struct DrawWords;
 } // namespace quorvane
 
 namespace quorvane::ui {
-
-// Every word of a draw's explanation, translated.
-DrawWords translatedDrawWords();
 
 // Element 0 says what round r's draw was made by ("Drawn by hand." for a round whose draw the
 // search did not make) and element t the words of table t; a round drawn by hand has no more.

@@ -82,6 +82,11 @@ void IMPResultsPage::IMPEnter() {
     showNotScored(!scored);
 }
 
+QString IMPResultsPage::printedKey() const {
+    const RoundRec& r = m_model.RoundList[m_model.CurrentRound];
+    return r.ScoresDone && !r.Rulings.empty() ? rulingKey() : QString();
+}
+
 void IMPResultsPage::showFigures() {
     const int round = m_model.CurrentRound;
     const int boards = m_model.NBdsPerRound;

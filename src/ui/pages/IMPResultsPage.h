@@ -24,6 +24,9 @@ public:
     void IMPEnter();
     // The line shown beside the title while the round is not scored.
     QLabel* notScoredLabel() const { return m_notScored; }
+    // The line a printout of the page carries under its grid: the key to the marks of ruled
+    // boards when the scored round shown has any; empty otherwise.
+    QString printedKey() const;
 
 private:
     void showFigures();

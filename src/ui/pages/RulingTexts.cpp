@@ -38,6 +38,13 @@ QString rulingMark() {
     return QStringLiteral("*");
 }
 
+QString rulingKey() {
+    return RulingTexts::tr("%1 ruling: NP not played, A+ / A / A- average plus / average / "
+                           "minus (+3 / 0 / -3 IMPs), x/y split",
+                           "the mark of a ruled board")
+        .arg(rulingMark());
+}
+
 QString adjustmentTip(const VPAdjustment& adjustment, VPScale scale) {
     const QString vps = number(adjustment.Amount, scale);
     return adjustment.Reason.empty()

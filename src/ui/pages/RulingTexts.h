@@ -13,6 +13,8 @@ QString rulingTip(const BoardRuling& ruling);
 
 // The mark after a ruled board's IMPs.
 QString rulingMark();
+// The key to the mark and the codes of the rulings, in one line for a printout.
+QString rulingKey();
 
 // An adjustment's VPs and reason, for the tooltip of its cell.
 QString adjustmentTip(const VPAdjustment& adjustment, VPScale scale);
