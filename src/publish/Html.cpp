@@ -1,7 +1,6 @@
 #include "publish/Html.h"
 
 #include "engine/FilledText.h"
-#include "engine/PairRulings.h"
 
 #include <algorithm>
 
@@ -65,9 +64,9 @@ th,td{padding:.35rem .3rem}
 th.pair,td.pair{min-width:7.5rem}
 table.record th.pair,table.record td.pair{min-width:0}
 table.matches,table.matches thead,table.matches tbody{display:block}
-table.matches tr{display:grid;grid-template-columns:1fr 3.2rem 2.8rem;align-items:baseline}
+table.matches tr{display:grid;grid-template-columns:1fr 3.2rem 5rem;align-items:baseline}
 table.matches tr.sides,table.matches thead th:first-child,table.matches thead th:nth-child(n+5){display:none}
-table.matches td{border-bottom:0}
+table.matches td{border-bottom:0;white-space:normal}
 table.matches tbody tr{border-bottom:1px solid var(--line);padding:.15rem 0}
 table.matches td:first-child{grid-column:1/-1;text-align:left;font-size:.75rem;color:var(--muted);padding-bottom:0}
 table.matches td:first-child::before{content:)css";
@@ -132,19 +131,10 @@ void appendCssString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-// On a phone the matches' VPs column is sized for whole VPs; two decimals ("10.28") and the bye's
-// "12.00 bye" need a wider one, which only the pages of such a scale carry.
-constexpr std::string_view TwoDecimalsStyle =
-    "@media (max-width:30rem){table.matches tr{grid-template-columns:1fr 3.2rem 5rem}"
-    "table.matches td{white-space:normal}}\n";
-
-void appendStyleSheet(std::string& out, const ResultWords& words, bool twoDecimals) {
+void appendStyleSheet(std::string& out, const ResultWords& words) {
     out += StyleSheet;
     appendCssString(out, words.table + " ");
     out += StyleSheetAfterTableWord;
-    if (twoDecimals) {
-        out += TwoDecimalsStyle;
-    }
 }
 
 void appendLink(std::string& out, std::string_view href, std::string_view text) {
@@ -274,8 +264,7 @@ void beginDocument(std::string& out, const EventModel& model, const DocumentHead
     out += "<title>";
     appendEscaped(out, head.title);
     out += "</title>\n<style>";
-    // An adjustment may be in hundredths on any scale.
-    appendStyleSheet(out, words, HasDecimals(model.Scale) || AnyAdjustments(model));
+    appendStyleSheet(out, words);
     out += "</style>\n</head>\n<body>\n<header class=\"masthead\"><div class=\"wrap\">"
            "<p class=\"kicker\">";
     appendEscaped(out, words.kicker);

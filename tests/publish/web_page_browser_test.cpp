@@ -286,17 +286,21 @@ constexpr std::string_view MatchesScript =
 
 } // namespace
 
-// On a phone every figure of the matches shows whole on the continuous scale: two decimals, the
-// bye's VPs and an adjusted pair's, the bye's word in English and in German.
-TEST_F(BrowserTest, MatchesShowTheirTwoDecimalVPsWholeOnAPhone) {
+// On a phone every figure of the matches shows whole: the bye's VPs in whole numbers, and on the
+// continuous scale two decimals and an adjusted pair's, the bye's word in English and in German.
+TEST_F(BrowserTest, MatchesShowTheirVPsWholeOnAPhone) {
     publish::ResultWords german;
     german.nobody = "spielfrei";
-    for (const publish::ResultWords& words : {publish::ResultWords{}, german}) {
-        std::string page = publish::roundPage(*ruledEvent(), 2, publish::html::Links::Site, words);
-        page.insert(page.rfind("</body>"), MatchesScript);
-        const std::string dom = domOf(framed(page, 390, 844), "1400,1000");
-        ASSERT_FALSE(attributeOf(dom, "data-cut").empty()) << "Chromium ran no script";
-        EXPECT_EQ(attributeOf(dom, "data-cut"), "0") << words.nobody;
-        EXPECT_EQ(attributeOf(dom, "data-past"), "0") << words.nobody;
+    for (const auto& event : {clubEvent(), ruledEvent()}) {
+        for (const publish::ResultWords& words : {publish::ResultWords{}, german}) {
+            std::string page = publish::roundPage(*event, 2, publish::html::Links::Site, words);
+            page.insert(page.rfind("</body>"), MatchesScript);
+            const std::string dom = domOf(framed(page, 390, 844), "1400,1000");
+            ASSERT_FALSE(attributeOf(dom, "data-cut").empty()) << "Chromium ran no script";
+            EXPECT_EQ(attributeOf(dom, "data-cut"), "0")
+                << event->EventNameStr << ", " << words.nobody;
+            EXPECT_EQ(attributeOf(dom, "data-past"), "0")
+                << event->EventNameStr << ", " << words.nobody;
+        }
     }
 }
