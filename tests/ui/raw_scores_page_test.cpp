@@ -450,7 +450,7 @@ private slots:
         QCoreApplication::processEvents(); // the grid hears of its filled cells
         QVERIFY(quorvane::test::showsWhole(grid(), 3, 3));
         QVERIFY(grid()->shownColWidth(3) > 40);
-        QCOMPARE(grid()->shownColWidth(4), 40);
+        QCOMPARE(grid()->neededColWidth(4), 40);
         QCOMPARE(grid()->colWidth(3), 40);
     }
 
