@@ -10,6 +10,7 @@
 #include "ui/common/Hints.h"
 #include "ui/common/ProgramInfo.h"
 #include "ui/frame/CompactTabs.h"
+#include "ui/frame/FocusRings.h"
 #include "ui/frame/MenuTable.h"
 #include "ui/frame/PaintThreads.h"
 #include "ui/frame/ShortcutsDialog.h"
@@ -77,6 +78,7 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
       m_history(new EventHistory(*m_model, *this, this)),
       m_fileCommands(new FileCommands(*m_model, *m_session, prompts, *this, this)) {
     setObjectName(QStringLiteral("SwissPairs"));
+    showClearFocusRings();
     setGeometry(DesignedWindow);
     keepOnScreen();
     setFont(sansFont(11));
