@@ -663,7 +663,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Table</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1126,7 +1126,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::GridPage</name>
     <message>
-        <location filename="../src/ui/pages/GridPage.cpp" line="+46"/>
+        <location filename="../src/ui/pages/GridPage.cpp" line="+47"/>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1201,7 +1201,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Board:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1436,7 +1436,7 @@ for damage arising from its use. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Pair</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1880,7 +1880,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Pair:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1959,12 +1959,12 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+69"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+75"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+210"/>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2020,7 +2020,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+215"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>

@@ -663,7 +663,7 @@
         <translation>Auslosung für Runde %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Table</source>
         <translation>Tisch</translation>
     </message>
@@ -1132,7 +1132,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
 <context>
     <name>quorvane::ui::GridPage</name>
     <message>
-        <location filename="../src/ui/pages/GridPage.cpp" line="+46"/>
+        <location filename="../src/ui/pages/GridPage.cpp" line="+47"/>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
@@ -1207,7 +1207,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>IMP-Ergebnisse der Runde %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Board:</source>
         <translation>Board:</translation>
     </message>
@@ -1442,7 +1442,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
         <translation>Paare</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Pair</source>
         <translation>Nr.</translation>
     </message>
@@ -1892,7 +1892,7 @@ Qt %4</translation>
         <translation>Siegpunkte nach Runde %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Pair:</source>
         <translation>Paar:</translation>
     </message>
@@ -1971,12 +1971,12 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+69"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+75"/>
         <source>Raw Scores</source>
         <translation>Rohergebnisse</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+210"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -2032,7 +2032,7 @@ Qt %4</translation>
         <translation>Stand</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+215"/>
         <source>Cannot go earlier than round 1!</source>
         <translation>Vor Runde 1 geht es nicht!</translation>
     </message>

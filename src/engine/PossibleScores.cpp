@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <vector>
 
 namespace quorvane {
@@ -87,18 +86,25 @@ std::vector<int> declarerScores(bool vulnerable) {
     return scores;
 }
 
-struct DeclarerTable {
-    std::vector<int> notVulnerable = declarerScores(false);
-    std::vector<int> vulnerable = declarerScores(true);
-
-    bool holds(int score, bool declarerVulnerable) const {
-        const std::vector<int>& scores = declarerVulnerable ? vulnerable : notVulnerable;
-        return std::binary_search(scores.begin(), scores.end(), score);
+// Every North-South score of the board at one vulnerability: 0, North-South's own as declarer,
+// and East-West's as declarer taken from North-South's side.
+std::vector<int> northSouthScores(Vulnerability vulnerability) {
+    std::vector<int> scores = declarerScores(isVulnerable(vulnerability, true));
+    for (const int score : declarerScores(isVulnerable(vulnerability, false))) {
+        scores.push_back(-score);
     }
-};
+    scores.push_back(0);
+    std::sort(scores.begin(), scores.end());
+    scores.erase(std::unique(scores.begin(), scores.end()), scores.end());
+    return scores;
+}
 
-const DeclarerTable& declarerTable() {
-    static const DeclarerTable table;
+// By Vulnerability, in the order of its values.
+const std::array<std::vector<int>, 4>& scoreTable() {
+    using enum Vulnerability;
+    static const std::array<std::vector<int>, 4> table{
+        northSouthScores(None), northSouthScores(NorthSouth), northSouthScores(EastWest),
+        northSouthScores(Both)};
     return table;
 }
 
@@ -132,14 +138,13 @@ const char* vulnerabilityWords(Vulnerability vulnerability) {
     return "";
 }
 
+const std::vector<int>& possibleScores(int boardNumber) {
+    return scoreTable()[static_cast<std::size_t>(boardVulnerability(boardNumber))];
+}
+
 bool isPossibleScore(int nsScore, int boardNumber) {
-    if (nsScore == std::numeric_limits<int>::min()) {
-        return false; // far beyond any score, and it has no negative to look up
-    }
-    const Vulnerability vulnerability = boardVulnerability(boardNumber);
-    const DeclarerTable& table = declarerTable();
-    return nsScore == 0 || table.holds(nsScore, isVulnerable(vulnerability, true)) ||
-           table.holds(-nsScore, isVulnerable(vulnerability, false));
+    const std::vector<int>& scores = possibleScores(boardNumber);
+    return std::binary_search(scores.begin(), scores.end(), nsScore);
 }
 
 } // namespace quorvane

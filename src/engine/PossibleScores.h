@@ -3,6 +3,8 @@
 // Which North-South scores a deal can give, by the duplicate scoring table of the laws, so that
 // a score no deal gives (4200, 425, a typing slip) can be caught where it is typed.
 
+#include <vector>
+
 namespace quorvane {
 
 enum class Vulnerability { None, NorthSouth, EastWest, Both };
@@ -25,5 +27,8 @@ const char* vulnerabilityWords(Vulnerability vulnerability);
 // side at its vulnerability on that board; or 0, the board passed out. The scores are worked out
 // once, at the first call.
 bool isPossibleScore(int nsScore, int boardNumber);
+
+// Every score isPossibleScore takes on the board numbered boardNumber, in ascending order.
+const std::vector<int>& possibleScores(int boardNumber);
 
 } // namespace quorvane

@@ -1,11 +1,14 @@
 #include "engine/Scoring.h"
 
+#include "engine/PossibleScores.h"
 #include "engine/ScoreCells.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace quorvane {
 
@@ -162,10 +165,27 @@ void ScoreRound(const EventModel& model, RoundRec& round) {
     totalTables(model, round);
 }
 
+namespace {
+
+// The scores a club's boards mostly give: part scores, games and the penalties around them.
+constexpr int RandomScoreLimit = 500;
+
+std::span<const int> randomScoresOf(int boardInCycle) {
+    const std::vector<int>& scores = possibleScores(boardInCycle);
+    const auto first = std::lower_bound(scores.begin(), scores.end(), -RandomScoreLimit);
+    const auto last = std::upper_bound(first, scores.end(), RandomScoreLimit);
+    return {first, last};
+}
+
+} // namespace
+
 void FillRandomScores(const EventModel& model, RoundRec& round, RandomSource& random) {
     for (int b = 1; b <= model.NBdsPerRound; ++b) {
+        // As the score check places the board, so a first board read from a file cannot overflow.
+        const std::span<const int> scores = randomScoresOf(round.FirstBoard % 16 + b - 1);
+        const int count = static_cast<int>(scores.size());
         for (int t = 1; t <= model.NTables; ++t) {
-            round.RawScore[t][b] = 10 * (random.below(100) - 50);
+            round.RawScore[t][b] = scores[static_cast<std::size_t>(random.below(count))];
         }
     }
     round.ScoresDone = true;

@@ -34,8 +34,9 @@ int BoardDatum(const EventModel& model, const RoundRec& round, int b);
 // its own IMP total.
 void ScoreRound(const EventModel& model, RoundRec& round);
 
-// Debugging aid: every score of the round becomes a random multiple of 10 from -500 to 490,
-// drawn board by board, and ScoresDone is set. Nothing is scored.
+// Debugging aid: every score of the round becomes one drawn at random among the scores from
+// -500 to 500 that a deal can give North-South on its board (possibleScores), board by board,
+// and ScoresDone is set. Nothing is scored.
 void FillRandomScores(const EventModel& model, RoundRec& round, RandomSource& random);
 
 // Hands the tables' totals and VPs of round r to the pairs seated there, gives the scale's bye VPs

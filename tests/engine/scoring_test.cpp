@@ -1,5 +1,6 @@
 #include "engine/Scoring.h"
 
+#include "engine/ScoreCells.h"
 #include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cfenv>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,23 +134,59 @@ TEST(ScoreRoundTest, ExtremeScoresDoNotOverflow) {
     EXPECT_EQ(round.NSImps[2][1], -24);
 }
 
+// The lowest and highest scores drawn are -500 and 500, which a deal gives North-South at every
+// vulnerability (a sacrifice doubled, or a penalty): drawing the first of each board's scores,
+// and then the last, fills the round board by board with them.
 TEST(FillRandomScoresTest, DrawsBoardByBoardAndSetsOnlyScoresDone) {
-    auto model = eventOf(2, 2);
+    auto model = eventOf(2, 4);
     RoundRec& round = model->RoundList[1];
     round.Datum[1] = 77;
     round.NSImps[1][1] = 3;
-    ScriptedRandom random({0, 99, 50, 51});
-    FillRandomScores(*model, round, random);
+    ScriptedRandom counting;
+    FillRandomScores(*model, round, counting);
+    const std::vector<int> counts = counting.bounds();
+    ASSERT_EQ(counts.size(), 8U);
 
-    EXPECT_TRUE(random.usedUp());
-    EXPECT_EQ(round.RawScore[1][1], -500);
-    EXPECT_EQ(round.RawScore[2][1], 490);
-    EXPECT_EQ(round.RawScore[1][2], 0);
-    EXPECT_EQ(round.RawScore[2][2], 10);
+    ScriptedRandom lowest(std::vector<int>(counts.size(), 0));
+    FillRandomScores(*model, round, lowest);
+    EXPECT_TRUE(lowest.usedUp());
+    std::vector<int> lasts;
+    for (const int count : counts) {
+        lasts.push_back(count - 1);
+    }
+    ScriptedRandom highest(lasts);
+    FillRandomScores(*model, model->RoundList[2], highest);
+    EXPECT_TRUE(highest.usedUp());
+    for (int b = 1; b <= 4; ++b) {
+        for (int t = 1; t <= 2; ++t) {
+            EXPECT_EQ(round.RawScore[t][b], -500) << "table " << t << " board " << b;
+            EXPECT_EQ(model->RoundList[2].RawScore[t][b], 500) << "table " << t << " board " << b;
+        }
+    }
     EXPECT_TRUE(round.ScoresDone);
     EXPECT_FALSE(round.DatumsDone);
     EXPECT_EQ(round.Datum[1], 77);
     EXPECT_EQ(round.NSImps[1][1], 3);
+}
+
+// Every board of the cycle of 16, at a thousand pairs: the score check finds nothing to ask
+// about, and the scores still vary as a round's do.
+TEST(FillRandomScoresTest, GivesOnlyScoresADealCanGiveAtTheBoard) {
+    auto model = eventOf(500, 16);
+    RoundRec& round = model->RoundList[1];
+    round.FirstBoard = 9;
+    Random random(7);
+    FillRandomScores(*model, round, random);
+    EXPECT_EQ(impossibleScores(*model, round), std::vector<ScoreCell>{});
+    for (int b = 1; b <= 16; ++b) {
+        std::set<int> drawn;
+        for (int t = 1; t <= model->NTables; ++t) {
+            drawn.insert(round.RawScore[t][b]);
+        }
+        EXPECT_GT(drawn.size(), 20U) << "board " << b;
+        EXPECT_LT(*drawn.begin(), 0) << "board " << b;
+        EXPECT_GT(*drawn.rbegin(), 0) << "board " << b;
+    }
 }
 
 // A drawn round: table t seats ns[t] against ew[t], with the opponents recorded both ways.

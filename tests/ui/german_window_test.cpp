@@ -197,13 +197,13 @@ QStringList pageTexts(const QByteArray& page) {
             QTextDocumentFragment::fromHtml(html).toPlainText()};
 }
 
-// The headings of the page's grids that their columns, fitted to their texts, cut short. The
-// fixed columns on the left keep the widths their pages set.
+// The headings of the page's grids, the fixed columns' among them, that their columns, fitted
+// to their texts, cut short.
 QStringList cutHeadings(const QWidget& page) {
     QStringList cut;
     for (const ui::StringGrid* grid : page.findChildren<ui::StringGrid*>()) {
         for (int r = 0; r < grid->fixedRows(); ++r) {
-            for (int c = grid->fixedCols(); c < grid->colCount(); ++c) {
+            for (int c = 0; c < grid->colCount(); ++c) {
                 if (grid->shownColWidth(c) < test::widthNeeded(grid, c, r)) {
                     cut << grid->cell(c, r);
                 }
@@ -320,15 +320,25 @@ private slots:
         QCOMPARE(tabs->tabText(5), u"Stand"_s);
     }
 
-    // German runs longer than English: every caption and grid heading still shows whole, and
-    // the tabs still end left of the round buttons that stand over their row.
+    // German runs longer than English: every caption and grid heading still shows whole, at
+    // the size the window was drawn at and enlarged, and the tabs still end left of the round
+    // buttons that stand over their row.
+    void germanCaptionsShowWhole_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as drawn") << QSize(772, 589);
+        QTest::newRow("enlarged") << QSize(1600, 1000);
+    }
     void germanCaptionsShowWhole() {
+        QFETCH(QSize, size);
         BoxReader boxes(m_english, m_data, {m_restart});
         auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
         QStringList cut;
         // Event Setup comes last: leaving it would ask whether to restart the event.
         for (int i = tabs->count() - 1; i >= 0; --i) {
             tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents(); // the grid hears of its filled cells
             QVERIFY(!m_window->grab().isNull());
             cut << test::cutCaptions(*m_window, *tabs) << cutHeadings(*tabs->currentWidget());
         }

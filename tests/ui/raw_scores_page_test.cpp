@@ -450,24 +450,45 @@ private slots:
         QCoreApplication::processEvents(); // the grid hears of its filled cells
         QVERIFY(quorvane::test::showsWhole(grid(), 3, 3));
         QVERIFY(grid()->shownColWidth(3) > 40);
-        QCOMPARE(grid()->shownColWidth(4), 40);
+        QCOMPARE(grid()->neededColWidth(4), 40);
         QCOMPARE(grid()->colWidth(3), 40);
     }
 
-    // Drawn board by board: 0, 99, 50 and 51 give -500, 490, 0 and 10.
+    // Drawn board by board, the first of each board's scores is -500.
     void randomScoresFillTheGridAndLeaveTheDatums() {
         auto model = smallEvent(4, 1, 2, 2);
         model->Debugging = true;
         open(std::move(model));
         QVERIFY(button("RandomScores")->isVisible());
-        m->random.push({0, 99, 50, 51});
+        m->random.push({0, 0, 0, 0});
         QTest::mouseClick(button("RandomScores"), Qt::LeftButton);
         QVERIFY(m->random.usedUp());
-        QCOMPARE(row(3).mid(3), QStringList({QStringLiteral("-500"), QStringLiteral("0")}));
-        QCOMPARE(row(4).mid(3), QStringList({QStringLiteral("490"), QStringLiteral("10")}));
+        QCOMPARE(row(3).mid(3), QStringList({QStringLiteral("-500"), QStringLiteral("-500")}));
+        QCOMPARE(row(4).mid(3), QStringList({QStringLiteral("-500"), QStringLiteral("-500")}));
         QCOMPARE(row(1).mid(3), QStringList({{}, {}}));
         QVERIFY(m->model->RoundList[1].ScoresDone);
         QVERIFY(!m->model->RoundList[1].DatumsDone);
+    }
+
+    // Random Scores for a round of 1000 pairs over the 16 boards of the cycle gives only scores
+    // a deal can give, so leaving the page scores the round without a question.
+    void randomScoresAtAThousandPairsAskNothing() {
+        m.reset(); // its page would keep the window from becoming active
+        test::WindowHarness h;
+        QVERIFY(h.start());
+        h.setUpEvent(u"1000"_s, u"1"_s, u"16"_s, u"16"_s);
+        h.showPage(u"Draw"_s);
+        h.prompts.answerDrawBasis(0);
+        h.click("SetupDraw");
+        h.model().Debugging = true;
+        h.showPage(u"Raw Scores"_s);
+        h.click("RandomScores");
+        h.showPage(u"IMP Results"_s);
+        QCOMPARE(h.pageShown(), u"IMP Results"_s);
+        QCOMPARE(h.prompts.questions(), QStringList());
+        QCOMPARE(h.prompts.messages(), QStringList());
+        QVERIFY2(h.prompts.unscripted().isEmpty(), qPrintable(h.prompts.unscripted()));
+        QVERIFY(h.model().RoundList[1].DatumsDone);
     }
 };
 

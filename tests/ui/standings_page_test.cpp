@@ -85,7 +85,7 @@ private slots:
         }
         QVERIFY(grid()->shownColWidth(1) > 40);
         QCOMPARE(grid()->colWidth(1), 40);
-        QCOMPARE(grid()->shownColWidth(0), 140);
+        QCOMPARE(grid()->neededColWidth(0), 140);
     }
 
     // Stepping back lists the standings after that round, with its own and earlier columns.

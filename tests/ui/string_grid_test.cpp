@@ -6,7 +6,9 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QtTest>
@@ -304,6 +306,63 @@ private slots:
         grid.setFont(quorvane::ui::sansFont(40));
         QVERIFY(grid.shownColWidth(1) > 40);
         QVERIFY(quorvane::test::showsWhole(&grid, 1, 0));
+    }
+
+    // A grid that spreads its room fills its width: the name column takes three quarters of
+    // what is left over, the number columns (the fixed one too) share the rest, and narrowed
+    // again each column is back at the width it needs, with a scroll bar for the rest.
+    void theRoomLeftOverWidensTheNameColumnMost_data() {
+        QTest::addColumn<int>("nameCol");
+        QTest::newRow("a name column") << 1;
+        QTest::newRow("no name column") << -1;
+    }
+    void theRoomLeftOverWidensTheNameColumnMost() {
+        QFETCH(int, nameCol);
+        StringGrid grid;
+        grid.setFont(quorvane::ui::sansFont(16));
+        grid.setSpreadsRoom(true);
+        grid.resize(900, 200);
+        grid.setDefaultColWidth(40);
+        grid.setSize(4, 3);
+        grid.setColWidth(1, 140);
+        grid.setNameCol(nameCol);
+        grid.setFixedCols(2);
+        grid.setFixedRows(1);
+        grid.setCell(1, 1, u"Zoë Lindqvist-Håkansson & Étienne Dufresne"_s);
+        grid.setCell(2, 0, u"Total IMPs"_s);
+        showActive(grid);
+        deliverChangeNotice();
+        const auto shown = [&grid] {
+            int sum = 0;
+            for (int c = 0; c < grid.colCount(); ++c) {
+                sum += grid.shownColWidth(c);
+            }
+            return sum;
+        };
+        int needed = 0;
+        for (int c = 0; c < grid.colCount(); ++c) {
+            needed += grid.neededColWidth(c);
+        }
+        QTRY_COMPARE(shown(), grid.viewport()->width() + grid.verticalHeader()->width());
+        const int room = shown() - needed;
+        QVERIFY(room > 300);
+        const auto share = [&grid](int c) {
+            return grid.shownColWidth(c) - grid.neededColWidth(c);
+        };
+        if (nameCol >= 0) {
+            QVERIFY(std::abs(share(1) - room * 3 / 4) <= 1);
+            QVERIFY(std::abs(share(0) - room / 12) <= 1);
+        } else {
+            QVERIFY(std::abs(share(1) - room / 4) <= 1);
+        }
+        QVERIFY(std::abs(share(0) - share(3)) <= 1);
+        QCOMPARE(grid.verticalHeader()->width(), grid.shownColWidth(0) + grid.shownColWidth(1));
+        QVERIFY(!grid.horizontalScrollBar()->isVisible());
+
+        grid.resize(200, 200);
+        QTRY_COMPARE(shown(), needed);
+        QTRY_VERIFY(grid.horizontalScrollBar()->isVisible());
+        QVERIFY(quorvane::test::showsWhole(&grid, 1, 1));
     }
 
     void aTypedTextWidensItsColumn() {

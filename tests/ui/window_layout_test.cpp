@@ -1,6 +1,7 @@
 #include "support/WindowHarness.h"
 
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,6 +27,24 @@ QHash<QString, QRect> places(const WindowHarness& h) {
         }
     }
     return placed;
+}
+
+// The widths every page's grid shows its columns at, each page brought up in turn as the
+// director would.
+QHash<QString, QList<int>> shownWidths(WindowHarness& h) {
+    QHash<QString, QList<int>> widths;
+    QTabWidget* tabs = h.pageControl();
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents(); // the grid hears of its filled cells
+        for (const auto* grid : tabs->widget(i)->findChildren<quorvane::ui::StringGrid*>()) {
+            QList<int>& columns = widths[grid->objectName()];
+            for (int c = 0; c < grid->colCount(); ++c) {
+                columns << grid->shownColWidth(c);
+            }
+        }
+    }
+    return widths;
 }
 
 } // namespace
@@ -110,6 +129,46 @@ private slots:
         h.window.resize(Designed);
         QTRY_COMPARE(h.window.size(), Designed);
         QCOMPARE(places(h), designed);
+    }
+
+    // Enlarged, each page's grid fills its width with its columns, its name column growing
+    // most; back at the size it was drawn at, every column is as wide as it was.
+    void anEnlargedWindowsColumnsUseTheRoom() {
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.trigger("OpenSampleEvent");
+        const QHash<QString, int> nameCols{{u"PairNameGrid"_s, 1},
+                                           {u"DrawGrid"_s, 1},
+                                           {u"PairNScoreGrid"_s, -1},
+                                           {u"IMPGrid"_s, 0},
+                                           {u"VPGrid"_s, 0}};
+        const QHash<QString, QList<int>> designed = shownWidths(h);
+        QCOMPARE(designed.size(), nameCols.size());
+
+        h.window.resize(1600, 1000);
+        QTRY_COMPARE(h.window.size(), QSize(1600, 1000));
+        const QHash<QString, QList<int>> grown = shownWidths(h);
+        for (auto grid = nameCols.begin(); grid != nameCols.end(); ++grid) {
+            const auto* view = h.grid(qPrintable(grid.key()));
+            int sum = 0;
+            for (const int width : grown[grid.key()]) {
+                sum += width;
+            }
+            QCOMPARE(sum, view->viewport()->width() + view->verticalHeader()->width());
+            const QList<int>& before = designed[grid.key()];
+            const QList<int>& after = grown[grid.key()];
+            for (int c = 0; c < after.size(); ++c) {
+                QVERIFY2(after[c] > before[c], qPrintable(grid.key()));
+                if (grid.value() >= 0) {
+                    QVERIFY2(after[grid.value()] - before[grid.value()] >= after[c] - before[c],
+                             qPrintable(grid.key()));
+                }
+            }
+        }
+
+        h.window.resize(Designed);
+        QTRY_COMPARE(h.window.size(), Designed);
+        QCOMPARE(shownWidths(h), designed);
     }
 
     void maximisedThePagesFillTheWindow() {

@@ -1,8 +1,7 @@
 #include "ui/frame/CompactTabs.h"
 
-#include <QApplication>
-#include <QProxyStyle>
-#include <QStyleFactory>
+#include "ui/frame/FocusRings.h"
+
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -14,14 +13,14 @@ namespace {
 constexpr int TabCaptionSpace = 12;
 
 // The application's style in all but the tabs' width.
-class CompactTabStyle final : public QProxyStyle {
+class CompactTabStyle final : public FocusRingStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    using FocusRingStyle::FocusRingStyle;
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         return metric == PM_TabBarTabHSpace ? TabCaptionSpace
-                                            : QProxyStyle::pixelMetric(metric, option, widget);
+                                            : FocusRingStyle::pixelMetric(metric, option, widget);
     }
 };
 
@@ -29,7 +28,7 @@ public:
 
 void makeTabsCompact(QTabWidget* tabs) {
     // The tab control outlives its tab bar, and takes the style down with it.
-    auto* style = new CompactTabStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto* style = new CompactTabStyle(createApplicationStyle());
     style->setParent(tabs);
     QTabBar* bar = tabs->tabBar();
     bar->setStyle(style);

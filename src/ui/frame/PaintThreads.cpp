@@ -1,11 +1,10 @@
 #include "ui/frame/PaintThreads.h"
 
-#include <QApplication>
+#include "ui/frame/FocusRings.h"
+
 #include <QPaintDevice>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QScopedValueRollback>
-#include <QStyleFactory>
 #include <QStyleOption>
 #include <QThreadPool>
 #include <QWidget>
@@ -45,26 +44,26 @@ QRect bandClip(const QRect& element, int top, int rows) {
     return {QPoint(-Beyond, from), QPoint(Beyond, to)};
 }
 
-class BandedStyle final : public QProxyStyle {
+class BandedStyle final : public FocusRingStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    using FocusRingStyle::FocusRingStyle;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         inBands(painter, option,
-                [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+                [&] { FocusRingStyle::drawPrimitive(element, option, painter, widget); });
     }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         inBands(painter, option,
-                [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+                [&] { FocusRingStyle::drawControl(element, option, painter, widget); });
     }
     // Complex controls are painted whole, with the parts they are made of: Fusion's scroll bar
     // handle comes out a pixel different when a band cuts the bar.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
         const QScopedValueRollback whole(m_painting, true);
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        FocusRingStyle::drawComplexControl(control, option, painter, widget);
     }
 
 private:
@@ -98,7 +97,7 @@ void keepPaintingOnFewThreads() {
 }
 
 void paintInBands(QWidget* widget) {
-    QStyle* base = QStyleFactory::create(QApplication::style()->name());
+    QStyle* base = createApplicationStyle();
     if (base == nullptr) {
         return; // a style only the application knows: the widget paints as it always has
     }

@@ -10,6 +10,7 @@
 #include "ui/common/Hints.h"
 #include "ui/common/ProgramInfo.h"
 #include "ui/frame/CompactTabs.h"
+#include "ui/frame/FocusRings.h"
 #include "ui/frame/MenuTable.h"
 #include "ui/frame/PaintThreads.h"
 #include "ui/frame/ShortcutsDialog.h"
@@ -44,8 +45,10 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -61,6 +64,9 @@ constexpr QRect DesignedWindow(118, 117, 772, 589);
 constexpr QRect DesignedPageControl(32, 16, 697, 521);
 // Room for the row of tabs and a page that can still be used.
 constexpr QSize SmallestPageControl(400, 240);
+constexpr int PaneMargin = 4;
+// The room kept round a control scrolled into view.
+constexpr int FocusMargin = 8;
 
 } // namespace
 
@@ -77,13 +83,19 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
       m_history(new EventHistory(*m_model, *this, this)),
       m_fileCommands(new FileCommands(*m_model, *m_session, prompts, *this, this)) {
     setObjectName(QStringLiteral("SwissPairs"));
+    showClearFocusRings();
     setGeometry(DesignedWindow);
     keepOnScreen();
     setFont(sansFont(11));
     keepPaintingOnFewThreads();
 
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
+    // A window smaller than its pages' controls need (a small screen, or a high scale) scrolls
+    // them rather than cutting them off.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("PageScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto* central = new QWidget(scroller);
     m_pageControl = new QTabWidget(central);
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
     m_pageControl->setGeometry(DesignedPageControl);
@@ -98,6 +110,9 @@ TSwissPairs::TSwissPairs(Prompts& prompts, RandomSource& random, QWidget* parent
         new ExportCommands(*m_model, *m_session, prompts, *this, *m_printCommands, this);
     connectPrintButtons();
     buildRoundButtons(central);
+    scroller->setWidget(central);
+    setCentralWidget(scroller);
+    bringFocusIntoView(*scroller);
     buildMenus();
     buildPageKeys();
     watchForChanges();
@@ -154,9 +169,9 @@ void TSwissPairs::beginSession(std::unique_ptr<Settings> settings, const QString
 }
 
 // The window, its frame and title bar included, stands on the screen's room left by the
-// desktop's panels: made smaller when it is larger than that room, though not smaller than it
-// was drawn, then moved in, its title bar first. Before the window is first shown its frame is
-// not known yet; the title bar's usual height and a border as wide as desktops draw stand in.
+// desktop's panels: made smaller when it is larger than that room, then moved in, its title bar
+// first; what its pages then lack of room they scroll. Before the window is first shown its frame
+// is not known yet; the title bar's usual height and a border as wide as desktops draw stand in.
 void TSwissPairs::keepOnScreen() {
     if (isMaximized() || isFullScreen() || screen() == nullptr) {
         return;
@@ -172,8 +187,7 @@ void TSwissPairs::keepOnScreen() {
                          Border, Border);
     }
     const QRect inner = room - frame;
-    const QSize drawn = size().boundedTo(DesignedWindow.size());
-    QRect place(geometry().topLeft(), size().boundedTo(inner.size()).expandedTo(drawn));
+    QRect place(geometry().topLeft(), size().boundedTo(inner.size()));
     place.moveLeft(
         std::max(std::min(place.left(), inner.right() - place.width() + 1), inner.left()));
     place.moveTop(
@@ -343,12 +357,47 @@ void TSwissPairs::addPage(QWidget* widget, const QString& caption, std::function
 void TSwissPairs::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     const QSize growth = size() - DesignedWindow.size();
-    m_pageControl->resize((DesignedPageControl.size() + growth).expandedTo(SmallestPageControl));
+    m_pageControl->resize((DesignedPageControl.size() + growth).expandedTo(smallestPageControl()));
+    const QRect used = m_pageControl->geometry();
+    m_pageControl->parentWidget()->setMinimumSize(used.right() + 1, used.bottom() + 1);
+    const QSize pageGrowth = m_pageControl->size() - DesignedPageControl.size();
     for (const Page& page : m_pages) {
         if (auto* gridPage = qobject_cast<GridPage*>(page.widget)) {
-            gridPage->fitToGrowth(growth);
+            gridPage->fitToGrowth(pageGrowth);
         }
     }
+}
+
+// The control the keyboard moves to is scrolled into view, whichever way the focus came.
+void TSwissPairs::bringFocusIntoView(QScrollArea& scroller) {
+    connect(qApp, &QApplication::focusChanged, &scroller, [&scroller](QWidget*, QWidget* now) {
+        if (now != nullptr && scroller.widget()->isAncestorOf(now)) {
+            // Whole, its top-left corner first where it is larger than the view; a text
+            // box would otherwise be scrolled only as far as its text cursor.
+            const QRect place(now->mapTo(scroller.widget(), QPoint()), now->size());
+            scroller.ensureVisible(place.right(), place.bottom(), FocusMargin, FocusMargin);
+            scroller.ensureVisible(place.left(), place.top(), FocusMargin, FocusMargin);
+        }
+    });
+}
+
+// A page whose controls stand where they were drawn (Event Setup) needs the room to their
+// bottom-right corner, and the tab control its tab bar and frame round it; a grid page fits its
+// grid to the room it is given.
+QSize TSwissPairs::smallestPageControl() const {
+    const int frame =
+        m_pageControl->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_pageControl);
+    // The pane some styles draw inside the frame is allowed for too.
+    const int edge = frame + PaneMargin;
+    const QSize around(2 * edge, m_pageControl->tabBar()->sizeHint().height() + 2 * edge);
+    QSize needed = SmallestPageControl;
+    for (const Page& page : m_pages) {
+        if (qobject_cast<GridPage*>(page.widget) == nullptr) {
+            const QRect controls = page.widget->childrenRect();
+            needed = needed.expandedTo(QSize(controls.right() + 1, controls.bottom() + 1) + around);
+        }
+    }
+    return needed;
 }
 
 // The page's controls are tabbed through as they are read: row by row from the top, each row

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCloseEvent;
+class QScrollArea;
 class QTabWidget;
 
 namespace quorvane {
@@ -173,6 +174,9 @@ private:
     void followTheEvent();
     void commitOpenCells();
     void buildRoundButtons(QWidget* central);
+    void bringFocusIntoView(QScrollArea& scroller);
+    // The smallest the tab control may be made with every page's controls shown whole.
+    QSize smallestPageControl() const;
     void showNewEvent();
     void buildPages();
     void connectPrintButtons();

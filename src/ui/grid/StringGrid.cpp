@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QValidator>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -144,6 +145,8 @@ void StringGrid::setSize(int colCount, int rowCount) {
     // The widths first: the views lay themselves out again while the model resets.
     m_colWidths.resize(static_cast<std::size_t>(std::max(colCount, 0)), m_defaultColWidth);
     m_shownWidths = m_colWidths; // every cell is empty now
+    m_roomWidths.assign(m_colWidths.size(), 0);
+    m_nameCols.assign(m_colWidths.size(), false);
     m_model->setSize(colCount, rowCount);
     applyColWidths();
     applyRowHeight();
@@ -199,8 +202,28 @@ int StringGrid::colWidth(int c) const {
     return c >= 0 && c < colCount() ? m_colWidths[static_cast<std::size_t>(c)] : 0;
 }
 
-int StringGrid::shownColWidth(int c) const {
+int StringGrid::neededColWidth(int c) const {
     return c >= 0 && c < colCount() ? m_shownWidths[static_cast<std::size_t>(c)] : 0;
+}
+
+int StringGrid::shownColWidth(int c) const {
+    return c >= 0 && c < colCount() ? widthShown(static_cast<std::size_t>(c)) : 0;
+}
+
+int StringGrid::widthShown(std::size_t c) const {
+    return m_shownWidths[c] + m_roomWidths[c];
+}
+
+void StringGrid::setSpreadsRoom(bool spreads) {
+    m_spreadsRoom = spreads;
+    updateGeometries();
+}
+
+void StringGrid::setNameCol(int c) {
+    if (c >= 0 && c < colCount()) {
+        m_nameCols[static_cast<std::size_t>(c)] = true;
+        updateGeometries();
+    }
 }
 
 QString StringGrid::cell(int c, int r) const {
@@ -285,7 +308,7 @@ print::GridSnapshot StringGrid::snapshot() const {
 void StringGrid::applyColWidths() {
     for (QTableView* view : {static_cast<QTableView*>(this), m_corner, m_top, m_left}) {
         for (int c = 0; c < colCount(); ++c) {
-            view->horizontalHeader()->resizeSection(c, m_shownWidths[static_cast<std::size_t>(c)]);
+            view->horizontalHeader()->resizeSection(c, widthShown(static_cast<std::size_t>(c)));
         }
     }
     updateGeometries();
@@ -340,7 +363,53 @@ void StringGrid::fitAllColumns() {
 void StringGrid::showColWidth(int c, int pixels) {
     m_shownWidths[static_cast<std::size_t>(c)] = pixels;
     for (QTableView* view : {static_cast<QTableView*>(this), m_corner, m_top, m_left}) {
-        view->horizontalHeader()->resizeSection(c, pixels);
+        view->horizontalHeader()->resizeSection(c, widthShown(static_cast<std::size_t>(c)));
+    }
+}
+
+// The name columns take three quarters of the room; the quarter left, or all of it in a grid
+// without names, goes to the other columns, so numbers stand a little apart but never far from
+// the names they belong to. Pixels that do not share out evenly go to the first columns.
+std::vector<int> StringGrid::roomShares(int room) const {
+    const auto names = static_cast<int>(std::count(m_nameCols.begin(), m_nameCols.end(), true));
+    const int others = static_cast<int>(m_nameCols.size()) - names;
+    const int namesRoom = names == 0 ? 0 : others == 0 ? room : room * 3 / 4;
+    std::vector<int> shares(m_nameCols.size(), 0);
+    int namesLeft = namesRoom;
+    int othersLeft = room - namesRoom;
+    int namesToGo = names;
+    int othersToGo = others;
+    for (std::size_t c = 0; c < shares.size(); ++c) {
+        int& left = m_nameCols[c] ? namesLeft : othersLeft;
+        int& toGo = m_nameCols[c] ? namesToGo : othersToGo;
+        shares[c] = (left + toGo - 1) / toGo;
+        left -= shares[c];
+        --toGo;
+    }
+    return shares;
+}
+
+// The room is the width the fixed columns' band and the scrolling cells have together, which
+// stays the same however the fixed columns widen; what the columns need of it comes first.
+void StringGrid::spreadRoom() {
+    if (colCount() == 0 || colCount() != static_cast<int>(m_shownWidths.size())) {
+        return; // the model is being given its new size
+    }
+    int needed = 0;
+    for (const int width : m_shownWidths) {
+        needed += width;
+    }
+    const int room =
+        m_spreadsRoom ? std::max(viewport()->width() + m_leftBand->width() - needed, 0) : 0;
+    const std::vector<int> shares = roomShares(room);
+    if (shares == m_roomWidths) {
+        return;
+    }
+    m_roomWidths = shares;
+    for (QTableView* view : {static_cast<QTableView*>(this), m_corner, m_top, m_left}) {
+        for (int c = 0; c < colCount(); ++c) {
+            view->horizontalHeader()->resizeSection(c, widthShown(static_cast<std::size_t>(c)));
+        }
     }
 }
 
@@ -383,7 +452,7 @@ void StringGrid::applyFixedCells() {
 int StringGrid::fixedWidth() const {
     int width = 0;
     for (int c = 0; c < std::min(fixedCols(), static_cast<int>(m_shownWidths.size())); ++c) {
-        width += m_shownWidths[static_cast<std::size_t>(c)];
+        width += widthShown(static_cast<std::size_t>(c));
     }
     return width;
 }
@@ -397,6 +466,7 @@ void StringGrid::updateGeometries() {
         QTableView::updateGeometries();
         return;
     }
+    spreadRoom();
     m_topBand->setExtent(fixedHeight());
     m_leftBand->setExtent(fixedWidth());
     QTableView::updateGeometries();

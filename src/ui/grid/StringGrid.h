@@ -44,9 +44,18 @@ public:
     // The width the page set for column c; 0 outside the grid.
     void setColWidth(int c, int pixels);
     int colWidth(int c) const;
-    // The width column c is shown at: the width set, or more when its widest text needs it.
+    // The width column c needs: the width set, or more when its widest text needs it.
     // Refitted to the texts once they have all been written, and widened for a typed one.
+    int neededColWidth(int c) const;
+    // The width column c is shown at: the width it needs, and its share of the room left over
+    // when the grid spreads its room.
     int shownColWidth(int c) const;
+    // Where the grid is wider than its columns need, the room left over widens them: the name
+    // columns share most of it, the other columns the rest (all of it when there is no name
+    // column), and they give it back as the grid narrows. Off at first.
+    void setSpreadsRoom(bool spreads);
+    // Column c holds names; setSize makes every column an ordinary one again.
+    void setNameCol(int c);
 
     QString cell(int c, int r) const;
     void setCell(int c, int r, const QString& text);
@@ -96,6 +105,9 @@ private:
     void fitColumns(int firstCol, int lastCol, int firstRow, int lastRow, bool fromSetWidths);
     void fitAllColumns();
     void showColWidth(int c, int pixels);
+    int widthShown(std::size_t c) const;
+    void spreadRoom();
+    std::vector<int> roomShares(int room) const;
     int cellPadding() const;
     void applyRowHeight();
     int fixedWidth() const;
@@ -115,6 +127,9 @@ private:
     QTableView* m_left = nullptr;
     std::vector<int> m_colWidths;   // as the page set them
     std::vector<int> m_shownWidths; // as wide as the texts need, never narrower than set
+    std::vector<int> m_roomWidths;  // what each column takes of the room left over
+    std::vector<bool> m_nameCols;
+    bool m_spreadsRoom = false;
     int m_defaultColWidth = 64;
     int m_rowHeight = 24;
     int m_hiddenRows = 0;

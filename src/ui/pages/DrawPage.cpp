@@ -107,6 +107,9 @@ void DrawPage::DrawEnter() {
     grid()->setSize(3, m_model.NTables + 1);
     grid()->setColWidth(NSColumn, 160);
     grid()->setColWidth(EWColumn, grid()->colWidth(NSColumn));
+    // The pairs' columns, which show their names in the other view.
+    grid()->setNameCol(NSColumn);
+    grid()->setNameCol(EWColumn);
     grid()->setCell(TableColumn, 0, tr("Table"));
     grid()->setCell(NSColumn, 0, tr("NS Pair"));
     grid()->setCell(EWColumn, 0, tr("EW Pair"));

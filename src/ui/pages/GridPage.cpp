@@ -22,6 +22,7 @@ StringGrid* makeGrid(QWidget* page, const QString& name, const QRect& place, con
     grid->setAccessibleName(caption);
     grid->setGeometry(place);
     grid->setFont(font);
+    grid->setSpreadsRoom(true);
     return grid;
 }
 

@@ -63,6 +63,7 @@ void IMPResultsPage::IMPEnter() {
     const bool adjusted = AnyAdjustments(m_model);
     grid()->setSize(boards + (adjusted ? 4 : 3), m_model.NPairs + 2);
     grid()->setColWidth(0, m_model.NameColWidth);
+    grid()->setNameCol(0);
     grid()->setColWidth(boards + 1, 80);
     grid()->setCell(0, BoardRow, tr("Board:"));
     grid()->setCell(0, DatumRow, tr("Datum:"));

@@ -45,6 +45,7 @@ void PairNamesPage::PairNamesEnter() {
     grid()->setSize(2, m_model.NPairs + 1);
     grid()->setColWidth(0, 40);
     grid()->setColWidth(1, m_model.NameColWidth);
+    grid()->setNameCol(1);
     grid()->setFixedCols(1);
     grid()->setFixedRows(1);
     grid()->setCell(0, 0, tr("Pair"));

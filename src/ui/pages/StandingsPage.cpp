@@ -45,6 +45,7 @@ void StandingsPage::StandingsEnter() {
     const int adjustmentCol = round + 2;
     grid()->setSize(round + (adjusted ? 3 : 2), m_model.NPairs + 1);
     grid()->setColWidth(0, m_model.NameColWidth);
+    grid()->setNameCol(0);
     grid()->setFixedCols(2);
     grid()->setFixedRows(1);
     grid()->setCell(0, 0, tr("Pair:"));
