@@ -1,5 +1,6 @@
 #include "engine/EventFile.h"
 #include "engine/Model.h"
+#include "engine/ScoreCells.h"
 #include "engine/Scoring.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,18 @@ TEST(SampleEvent, ScoringItsRawScoresAgainGivesTheSameFile) {
         PostRoundResults(*model, r);
     }
     EXPECT_EQ(eventFileText(*model), sampleText());
+}
+
+// A newcomer leaving Raw Scores on the sample is asked about no score: every one is a score some
+// deal gives on its board, at its vulnerability.
+TEST(SampleEvent, HoldsOnlyScoresADealCanGive) {
+    const auto model = loadSample();
+    for (int r = 1; r <= model->NRoundsToPlay; ++r) {
+        for (const ScoreCell& cell : impossibleScores(*model, model->RoundList[r])) {
+            ADD_FAILURE() << "round " << r << " table " << cell.table << ", the round's board "
+                          << cell.board;
+        }
+    }
 }
 
 TEST(SampleEvent, HoldsNamesAsAClubTypesThem) {
