@@ -1532,6 +1532,39 @@ Qt %4</source>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::RulingTexts</name>
+    <message>
+        <location filename="../src/ui/pages/RulingTexts.cpp" line="+24"/>
+        <source>Ruling %1: not played at this table, no IMPs to either side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ruling %1: %2 IMPs to North-South, %3 IMPs to East-West</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ruling %1: North-South scored as %2, East-West as if the score were %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Adjusted by %1 VPs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adjusted by %1 VPs: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (withdrawn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::ShortcutsDialog</name>
     <message>
         <location filename="../src/ui/frame/ShortcutsDialog.cpp" line="+14"/>
@@ -1964,7 +1997,7 @@ Qt %4</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>Return to the Field</source>
+        <source>&amp;Return to the Field</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -401,37 +401,37 @@
     <message>
         <location filename="../src/ui/prompts/PairRulingDialogs.cpp" line="+46"/>
         <source>VP Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-Korrektur</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Pair:</source>
-        <translation type="unfinished">Paar:</translation>
+        <translation>Paar:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Round:</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPs:</source>
-        <translation type="unfinished"></translation>
+        <translation>VPs:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Adds the VPs to the pair&apos;s round, or takes them away; 0 removes the adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt dem Paar in der Runde VPs gut oder zieht sie ab; 0 hebt die Korrektur auf.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the dialog, changing nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster, ohne etwas zu ändern.</translation>
     </message>
 </context>
 <context>
@@ -583,22 +583,22 @@
     <message>
         <location line="+12"/>
         <source>VP Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-Skala:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>25-VP (by boards per round)</source>
-        <translation type="unfinished"></translation>
+        <translation>25-VP (nach Boards je Runde)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WBF 20-VP continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>WBF 20-VP stetig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WBF 20-VP discrete</source>
-        <translation type="unfinished"></translation>
+        <translation>WBF 20-VP ganzzahlig</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -956,7 +956,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     <message>
         <location line="+33"/>
         <source>Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korr.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1090,7 +1090,7 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     <message>
         <location line="+4"/>
         <source>The scale that turns each match&apos;s IMP margin into VPs: the 25-VP scale for the number of boards per round, or the WBF&apos;s 20-VP scale with two decimals or in whole VPs. A change rescores every round already scored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skala, die den IMP-Unterschied jedes Kampfes in VPs umrechnet: die 25-VP-Skala für die Zahl der Boards je Runde oder die 20-VP-Skala der WBF mit zwei Dezimalstellen oder in ganzen VPs. Eine Änderung wertet jede schon ausgewertete Runde neu aus.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1184,42 +1184,42 @@ Haftung für Schäden aus seiner Benutzung.</translation>
     <message>
         <location filename="../src/ui/pages/PairRulingButtons.cpp" line="+28"/>
         <source>VP Ad&amp;justment...</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-&amp;Korrektur...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ad&amp;just...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Korrektur...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wit&amp;hdraw Pair...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar &amp;zurückziehen...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wit&amp;hdraw...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückzug...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adds VPs to a pair&apos;s round or takes them away, with the reason: a penalty for slow play, a late entry&apos;s missed round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt einem Paar in einer Runde VPs gut oder zieht sie ab, mit dem Grund: eine Strafe für langsames Spiel, die versäumte Runde eines Nachzüglers.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Withdraws a pair after a round, or returns a withdrawn pair to the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht ein Paar nach einer Runde aus dem Turnier zurück oder nimmt ein zurückgezogenes Paar wieder auf.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>An adjustment is for a pair and a round of the event, and from -%1 to %1 VPs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Korrektur gilt für ein Paar und eine Runde des Turniers und beträgt -%1 bis %1 VPs.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>A withdrawal is for a pair and a round of the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rückzug gilt für ein Paar und eine Runde des Turniers.</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1544,39 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>quorvane::ui::RulingTexts</name>
+    <message>
+        <location filename="../src/ui/pages/RulingTexts.cpp" line="+24"/>
+        <source>Ruling %1: not played at this table, no IMPs to either side</source>
+        <translation>Entscheidung %1: an diesem Tisch nicht gespielt, keine IMPs für beide Seiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ruling %1: %2 IMPs to North-South, %3 IMPs to East-West</source>
+        <translation>Entscheidung %1: %2 IMPs für Nord-Süd, %3 IMPs für Ost-West</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ruling %1: North-South scored as %2, East-West as if the score were %3</source>
+        <translation>Entscheidung %1: Nord-Süd gewertet mit %2, Ost-West, als wäre das Ergebnis %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Adjusted by %1 VPs</source>
+        <translation>Korrigiert um %1 VPs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adjusted by %1 VPs: %2</source>
+        <translation>Korrigiert um %1 VPs: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (withdrawn)</source>
+        <translation>%1 (zurückgezogen)</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::ShortcutsDialog</name>
     <message>
         <location filename="../src/ui/frame/ShortcutsDialog.cpp" line="+14"/>
@@ -1597,7 +1630,7 @@ Qt %4</translation>
     <message>
         <location line="+3"/>
         <source>Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korr.</translation>
     </message>
 </context>
 <context>
@@ -1962,37 +1995,37 @@ Qt %4</translation>
     <message>
         <location filename="../src/ui/prompts/PairRulingDialogs.cpp" line="+12"/>
         <source>Withdraw Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar zurückziehen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pair:</source>
-        <translation type="unfinished">Paar:</translation>
+        <translation>Paar:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>After round:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Runde:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Return to the Field</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Return to the Field</source>
+        <translation>&amp;Wieder aufnehmen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Withdraws the pair after the round: it keeps its results and is seated in no later draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht das Paar nach der Runde zurück: Es behält seine Ergebnisse und wird in keiner späteren Auslosung gesetzt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the dialog, changing nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster, ohne etwas zu ändern.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seats the withdrawn pair in the draws again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt das zurückgezogene Paar wieder in die Auslosungen.</translation>
     </message>
 </context>
 </TS>

@@ -148,10 +148,14 @@ std::optional<QString> LiveServer::start(const QHostAddress& address, quint16 po
     }
     auto context = std::make_unique<Context>(m_store, m_limits.requestTime);
     const unsigned threads = serverThreads();
+    // Without its own wake-up channel a worker is told to stop only through the listening
+    // socket, which it stops watching while the connections are at their limit: it would sleep
+    // on until its next timeout, and Stop or Ctrl+C would wait that long.
     m_daemon = MHD_start_daemon(
-        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, 0, nullptr, nullptr, onRequest,
-        context.get(), MHD_OPTION_LISTEN_SOCKET, socket, MHD_OPTION_THREAD_POOL_SIZE, threads,
-        MHD_OPTION_CONNECTION_LIMIT, std::max(threads, connectionCapacity(m_limits.connections)),
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC, 0, nullptr, nullptr,
+        onRequest, context.get(), MHD_OPTION_LISTEN_SOCKET, socket, MHD_OPTION_THREAD_POOL_SIZE,
+        threads, MHD_OPTION_CONNECTION_LIMIT,
+        std::max(threads, connectionCapacity(m_limits.connections)),
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, m_limits.connectionsPerAddress,
         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(m_limits.idleTime.count()),
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionMemory, MHD_OPTION_NOTIFY_COMPLETED,

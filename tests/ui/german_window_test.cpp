@@ -44,11 +44,11 @@ namespace {
 
 // Words that German writes as English does, bridge's own among them.
 const QSet<QString> SameInBoth{
-    u"imps"_s,    u"imp"_s,    u"vps"_s,      u"board"_s,    u"boards"_s, u"datum"_s,
-    u"datums"_s,  u"ok"_s,     u"pdf"_s,      u"csv"_s,      u"port"_s,   u"live"_s,
-    u"qr"_s,      u"code"_s,   u"computer"_s, u"ns"_s,       u"tab"_s,    u"alt"_s,
-    u"version"_s, u"qt"_s,     u"an"_s,       u"in"_s,       u"so"_s,     u"name"_s,
-    u"phantom"_s, u"bridge"_s, u"quorvane"_s, u"merriton"_s, u"august"_s, u"esc"_s};
+    u"imps"_s,     u"imp"_s,      u"vps"_s,      u"vp"_s,  u"wbf"_s,  u"board"_s,   u"boards"_s,
+    u"datum"_s,    u"datums"_s,   u"ok"_s,       u"pdf"_s, u"csv"_s,  u"port"_s,    u"live"_s,
+    u"qr"_s,       u"code"_s,     u"computer"_s, u"ns"_s,  u"tab"_s,  u"alt"_s,     u"version"_s,
+    u"qt"_s,       u"an"_s,       u"in"_s,       u"so"_s,  u"name"_s, u"phantom"_s, u"bridge"_s,
+    u"quorvane"_s, u"merriton"_s, u"august"_s,   u"esc"_s};
 
 // The words of Qt's standard buttons, which the program's own texts do not hold.
 const QStringList QtButtonWords{u"yes"_s,  u"no"_s,    u"cancel"_s, u"discard"_s,
@@ -323,7 +323,8 @@ private slots:
         QVERIFY(tabsEnd < m_window->findChild<QPushButton*>(u"PreviousRound"_s)->x());
     }
 
-    // The help window's own controls and the live results dialog, before and while shared.
+    // The help window's own controls, the draw's reasons and the live results dialog, before
+    // and while shared.
     void helpAndLiveResultsAreGerman() {
         m_window->findChild<QAction*>(u"QuorvaneHelp"_s)->trigger();
         auto* help = m_window->findChild<ui::HelpWindow*>();
@@ -331,6 +332,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QStringList english = englishLeftOn(*help, m_english, m_data);
         help->close();
+
+        auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);
+        tabs->setCurrentIndex(2);
+        tabs->currentWidget()->findChild<QPushButton*>(u"WhyButton"_s)->click();
+        auto* reasons = tabs->currentWidget()->findChild<QDialog*>(u"DrawReasonsWindow"_s);
+        QVERIFY(reasons);
+        QVERIFY(QTest::qWaitForWindowExposed(reasons));
+        english << englishLeftOn(*reasons, m_english, m_data);
+        reasons->close();
 
         m_window->findChild<QAction*>(u"ShareLiveResults"_s)->trigger();
         auto* live = m_window->findChild<ui::LiveResultsDialog*>(u"LiveResults"_s);
@@ -350,8 +360,8 @@ private slots:
 
     // The prompts as the real boxes show them: a message, the shortcuts, About, the question
     // whether to restart the event (declined), the results sheets' question and what the
-    // printer says, the question before a draw is replaced, the draw basis dialog, and
-    // Save/Discard/Cancel.
+    // printer says, the question before a draw is replaced, the draw basis dialog, the VP
+    // adjustment and withdrawal dialogs, and Save/Discard/Cancel.
     void boxesAndDialogsAreGerman() {
         BoxReader boxes(m_english, m_data, {m_restart});
         auto* tabs = m_window->findChild<QTabWidget*>(u"PageControl1"_s);
@@ -364,6 +374,10 @@ private slots:
         tabs->setCurrentIndex(2);
         m_window->findChild<QAction*>(u"PrintResults"_s)->trigger();
         tabs->currentWidget()->findChild<QPushButton*>(u"SetupDraw"_s)->click();
+        tabs->setCurrentIndex(4);
+        for (const QString& ruling : {u"IMPResultsAdjustButton"_s, u"IMPResultsWithdrawButton"_s}) {
+            tabs->currentWidget()->findChild<QPushButton*>(ruling)->click();
+        }
         m_window->findChild<QAction*>(u"NewEvent"_s)->trigger();
 
         QVERIFY2(boxes.english().isEmpty(), qPrintable(boxes.english().join(u'\n')));
@@ -372,7 +386,10 @@ private slots:
                                      u"&Verwerfen"_s, u"&Abbrechen"_s, u"Zufällig auslosen"_s}) {
             QVERIFY2(texts.contains(shown), qPrintable(shown));
         }
-        QVERIFY(boxes.titles().contains(u"Grundlage der Auslosung wählen"_s));
+        for (const QString& title :
+             {u"Grundlage der Auslosung wählen"_s, u"VP-Korrektur"_s, u"Paar zurückziehen"_s}) {
+            QVERIFY2(boxes.titles().contains(title), qPrintable(title));
+        }
         QVERIFY(!texts.filter(u"Laufzettel"_s).isEmpty());
     }
 

@@ -9,9 +9,10 @@ namespace quorvane::ui {
 
 namespace {
 
-QString translated(const char* source) {
-    return QCoreApplication::translate("quorvane::ui::RulingTexts", source);
-}
+// The texts' translation context, declared so that the translation tools find them.
+struct RulingTexts {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::ui::RulingTexts)
+};
 
 } // namespace
 
@@ -20,12 +21,14 @@ QString rulingTip(const BoardRuling& ruling) {
     const Ruling& decision = ruling.Decision;
     switch (decision.Kind) {
     case RulingKind::NotPlayed:
-        return translated("Ruling %1: not played at this table, no IMPs to either side").arg(typed);
+        return RulingTexts::tr("Ruling %1: not played at this table, no IMPs to either side")
+            .arg(typed);
     case RulingKind::Artificial:
-        return translated("Ruling %1: %2 IMPs to North-South, %3 IMPs to East-West")
+        return RulingTexts::tr("Ruling %1: %2 IMPs to North-South, %3 IMPs to East-West")
             .arg(typed, number(decision.NS), number(decision.EW));
     case RulingKind::SplitScore:
-        return translated("Ruling %1: North-South scored as %2, East-West as if the score were %3")
+        return RulingTexts::tr(
+                   "Ruling %1: North-South scored as %2, East-West as if the score were %3")
             .arg(typed, number(decision.NS), number(decision.EW));
     }
     return typed;
@@ -38,13 +41,13 @@ QString rulingMark() {
 QString adjustmentTip(const VPAdjustment& adjustment, VPScale scale) {
     const QString vps = number(adjustment.Amount, scale);
     return adjustment.Reason.empty()
-               ? translated("Adjusted by %1 VPs").arg(vps)
-               : translated("Adjusted by %1 VPs: %2").arg(vps, text(adjustment.Reason));
+               ? RulingTexts::tr("Adjusted by %1 VPs").arg(vps)
+               : RulingTexts::tr("Adjusted by %1 VPs: %2").arg(vps, text(adjustment.Reason));
 }
 
 QString standingName(const Pair& pair, int r) {
     const QString name = text(pair.Name);
-    return PlaysIn(pair, r + 1) ? name : translated("%1 (withdrawn)").arg(name);
+    return PlaysIn(pair, r + 1) ? name : RulingTexts::tr("%1 (withdrawn)").arg(name);
 }
 
 } // namespace quorvane::ui

@@ -83,7 +83,7 @@ WithdrawalDialog::WithdrawalDialog(const EventModel& model, QWidget* parent)
     form->addRow(tr("Pair:"), m_pair);
     form->addRow(tr("After round:"), m_round);
     auto* buttons = makeButtons(this);
-    m_returnToField = buttons->addButton(tr("Return to the Field"), QDialogButtonBox::ActionRole);
+    m_returnToField = buttons->addButton(tr("&Return to the Field"), QDialogButtonBox::ActionRole);
     m_returnToField->setObjectName(QStringLiteral("ReturnToField"));
     form->addRow(buttons);
     setHint(*buttons->button(QDialogButtonBox::Ok),
