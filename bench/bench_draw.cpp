@@ -227,8 +227,9 @@ double least(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
-void registerDraw(const std::string& name, void (*run)(benchmark::State&, Case), const Case& c) {
-    benchmark::RegisterBenchmark(name.c_str(), run, c)
+benchmark::internal::Benchmark* registerDraw(const std::string& name,
+                                             void (*run)(benchmark::State&, Case), const Case& c) {
+    return benchmark::RegisterBenchmark(name.c_str(), run, c)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
         ->ComputeStatistics("min", least)
@@ -238,7 +239,9 @@ void registerDraw(const std::string& name, void (*run)(benchmark::State&, Case),
 int registerCases() {
     for (const Case& c : cases) {
         registerDraw(std::string("MakeDraw/") + c.name, BM_MakeDraw, c);
-        registerDraw(std::string("ExplanationCost/") + c.name, BM_ExplanationCost, c);
+        // The difference is a few per cent of a draw of a tenth of a millisecond on the smaller
+        // fields: only some thousands of pairs of draws bring it out of the noise.
+        registerDraw(std::string("ExplanationCost/") + c.name, BM_ExplanationCost, c)->MinTime(2.0);
         registerDraw(std::string("NaiveDraw/") + c.name, BM_NaiveDraw, c);
     }
     return 0;
