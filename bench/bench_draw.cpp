@@ -1,7 +1,7 @@
 // MakeDraw on the largest fields, easy and hard, against the naive depth-first search that it
-// replaces, and MakeDraw again with the explanation of every table recorded, whose cost is the
-// difference between the two. The naive search gets 10 s a case; a case that runs out reports
-// that instead of a time.
+// replaces, and the cost of recording the explanation of every table: MakeDraw with and
+// without it in turn, draw by draw, so that whatever else the machine is doing weighs on both
+// alike. The naive search gets 10 s a case; a case that runs out reports that instead of a time.
 
 #include "../tests/engine/NaiveDraw.h"
 
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -127,30 +128,61 @@ EventModel* eventFor(benchmark::State& state, const Case& c) {
     return model.get();
 }
 
-void drawRepeatedly(benchmark::State& state, const Case& c, bool explained) {
+bool drawOnce(EventModel& model, DrawExplanation* explanation) {
+    Random random(Seed);
+    const bool drawn = MakeDraw(
+        model, random, [](const std::string&) {}, explanation);
+    benchmark::ClobberMemory();
+    return drawn;
+}
+
+void BM_MakeDraw(benchmark::State& state, Case c) {
     EventModel* model = eventFor(state, c);
     if (model == nullptr) {
         return;
     }
-    DrawExplanation explanation;
     for (auto _ : state) {
-        Random random(Seed);
-        const bool drawn = MakeDraw(
-            *model, random, [](const std::string&) {}, explained ? &explanation : nullptr);
-        benchmark::DoNotOptimize(explanation);
-        if (drawn != c.drawExists) {
+        if (drawOnce(*model, nullptr) != c.drawExists) {
             state.SkipWithError("the draw's outcome is not the one the case was built for");
             break;
         }
     }
 }
 
-void BM_MakeDraw(benchmark::State& state, Case c) {
-    drawRepeatedly(state, c, false);
-}
-
-void BM_ExplainedDraw(benchmark::State& state, Case c) {
-    drawRepeatedly(state, c, true);
+// Each iteration draws twice, once recording and once not, the order swapped every iteration so
+// that neither always finds the caches as the other left them. The iteration's time is that of
+// both; the counters split it, and recording_pct is what the recording adds to a plain draw.
+void BM_ExplanationCost(benchmark::State& state, Case c) {
+    EventModel* model = eventFor(state, c);
+    if (model == nullptr) {
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    DrawExplanation explanation;
+    Clock::duration plain{};
+    Clock::duration explained{};
+    bool explainedFirst = false;
+    for (auto _ : state) {
+        bool drawn = true;
+        for (const bool recording : {explainedFirst, !explainedFirst}) {
+            const Clock::time_point start = Clock::now();
+            drawn = drawOnce(*model, recording ? &explanation : nullptr) == c.drawExists && drawn;
+            (recording ? explained : plain) += Clock::now() - start;
+        }
+        explainedFirst = !explainedFirst;
+        if (!drawn) {
+            state.SkipWithError("the draw's outcome is not the one the case was built for");
+            break;
+        }
+    }
+    const auto milliseconds = [](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
+    using Counter = benchmark::Counter;
+    state.counters["plain_ms"] = Counter(milliseconds(plain), Counter::kAvgIterations);
+    state.counters["explained_ms"] = Counter(milliseconds(explained), Counter::kAvgIterations);
+    state.counters["recording_pct"] =
+        plain.count() > 0 ? 100.0 * (milliseconds(explained) / milliseconds(plain) - 1.0) : 0.0;
 }
 
 void BM_NaiveDraw(benchmark::State& state, Case c) {
@@ -195,8 +227,9 @@ double least(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
-void registerDraw(const std::string& name, void (*run)(benchmark::State&, Case), const Case& c) {
-    benchmark::RegisterBenchmark(name.c_str(), run, c)
+benchmark::internal::Benchmark* registerDraw(const std::string& name,
+                                             void (*run)(benchmark::State&, Case), const Case& c) {
+    return benchmark::RegisterBenchmark(name.c_str(), run, c)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
         ->ComputeStatistics("min", least)
@@ -206,7 +239,9 @@ void registerDraw(const std::string& name, void (*run)(benchmark::State&, Case),
 int registerCases() {
     for (const Case& c : cases) {
         registerDraw(std::string("MakeDraw/") + c.name, BM_MakeDraw, c);
-        registerDraw(std::string("ExplainedDraw/") + c.name, BM_ExplainedDraw, c);
+        // The difference is a few per cent of a draw of a tenth of a millisecond on the smaller
+        // fields: only some thousands of pairs of draws bring it out of the noise.
+        registerDraw(std::string("ExplanationCost/") + c.name, BM_ExplanationCost, c)->MinTime(2.0);
         registerDraw(std::string("NaiveDraw/") + c.name, BM_NaiveDraw, c);
     }
     return 0;

@@ -6,13 +6,13 @@
 // /proc/self/status) and the size at the end (VmRSS) are reported in megabytes.
 
 #include "LargestEvent.h"
+#include "SilentPrompts.h"
 #include "serve/LiveResults.h"
 #include "support/LoopbackHttp.h"
 #include "ui/frame/TSwissPairs.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/live/LiveResultsControl.h"
 #include "ui/pages/RawScoresPage.h"
-#include "ui/prompts/Prompts.h"
 #include "ui/session/Session.h"
 #include "ui/session/Settings.h"
 
@@ -31,16 +31,6 @@ using namespace quorvane::ui;
 namespace {
 
 constexpr int Rounds = 20;
-
-class SilentPrompts final : public Prompts {
-public:
-    void showMessage(const QString&) override {}
-    bool askYesNo(const QString&) override { return false; }
-    SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
-    std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
-    void reportError(const QString&) override {}
-    int chooseDrawBasis(const EventModel&) override { return 0; }
-};
 
 // A line of /proc/self/status, in megabytes.
 double statusMegabytes(const QByteArray& field) {
@@ -67,7 +57,7 @@ void runEventLoopFor(int milliseconds) {
 void BM_PlayedWhileShared(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir recoveryFolder;
-        SilentPrompts prompts;
+        bench::SilentPrompts prompts;
         Random random(1);
         TSwissPairs window(prompts, random);
         window.model() = *bench::largestEvent(Rounds);

@@ -12,6 +12,7 @@
 #include "../tests/ui/support/ScreenReader.h"
 
 #include "LargestEvent.h"
+#include "SilentPrompts.h"
 #include "engine/EventFile.h"
 #include "engine/Model.h"
 #include "ui/frame/TSwissPairs.h"
@@ -22,7 +23,6 @@
 #include "ui/pages/PairNamesPage.h"
 #include "ui/pages/RawScoresPage.h"
 #include "ui/pages/StandingsPage.h"
-#include "ui/prompts/Prompts.h"
 #include "ui/session/Session.h"
 #include "ui/session/Settings.h"
 
@@ -46,17 +46,6 @@ using namespace quorvane::ui;
 
 namespace {
 
-// Answers every question No and shows nothing, so a page's exit routine can run unattended.
-class SilentPrompts final : public Prompts {
-public:
-    void showMessage(const QString&) override {}
-    bool askYesNo(const QString&) override { return false; }
-    SaveChoice askSaveChanges(const QString&) override { return SaveChoice::Cancel; }
-    std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
-    void reportError(const QString&) override {}
-    int chooseDrawBasis(const EventModel&) override { return 0; }
-};
-
 // What a screen reader's bridge does with every notice: finds the object it is about and reads
 // its name. The count, per change of page and back, is reported beside the times.
 long long heard = 0;
@@ -69,7 +58,7 @@ void hear(QAccessibleEvent* event) {
 
 struct Fixture {
     QTemporaryDir recoveryFolder; // outlives the window, which holds the lock in it
-    SilentPrompts prompts;
+    bench::SilentPrompts prompts;
     Random random{1};
     TSwissPairs window{prompts, random};
     QTabWidget* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));

@@ -4,6 +4,7 @@
 // every sheet, and the PDF file written and put in place.
 
 #include "LargestEvent.h"
+#include "SilentPrompts.h"
 #include "engine/Draw.h"
 #include "engine/Model.h"
 #include "engine/Random.h"
@@ -55,7 +56,8 @@ int pageObjects(const QString& path) {
 
 void BM_PrintLargestImpPageToPdf(benchmark::State& state) {
     const std::unique_ptr<EventModel> model = largestEventInItsLastRound();
-    ui::IMPResultsPage page(*model);
+    bench::SilentPrompts prompts;
+    ui::IMPResultsPage page(*model, prompts);
     page.IMPEnter();
     const ui::PrintJob job = ui::printJobOf(page, page.eventNameLabel()->font());
     QTemporaryDir dir;

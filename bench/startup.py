@@ -15,23 +15,47 @@ QT_QPA_PLATFORM says otherwise (e.g. xcb under xvfb-run).
 
 import argparse
 import os
+import re
 import selectors
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 FLUSHED = b"qt.widgets.painting: Flushing top level"
+# A flush of one rectangle no larger than this many pixels is the text cursor of the focused
+# field blinking, every half second for as long as the window is open: it shows nothing new,
+# and counting it the window would never stay unchanged.
+BLINK_AREA = 32 * 32
+ONE_RECTANGLE = re.compile(rb"QRegion\(-?\d+,-?\d+ (\d+)x(\d+)\)")
 # How long the window must stay unchanged after a flush to count as shown.
 SETTLED = 1.0
 # A run that shows nothing in this time has failed.
 GIVE_UP = 30.0
 
 
+def shows_something(line):
+    if not line.startswith(FLUSHED):
+        return False
+    rectangle = ONE_RECTANGLE.search(line)
+    return rectangle is None or int(rectangle[1]) * int(rectangle[2]) > BLINK_AREA
+
+
 def time_to_shown(program, args):
+    # Each run starts as on a first start, with settings and recovery copies in a folder of its
+    # own: none is left in the user's, nor offered back by a run killed before.
+    with tempfile.TemporaryDirectory() as home:
+        return time_to_shown_with(program, args, home)
+
+
+def time_to_shown_with(program, args, home):
     env = dict(os.environ)
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
     env["QT_LOGGING_RULES"] = "qt.widgets.painting=true"
+    env["XDG_CONFIG_HOME"] = os.path.join(home, "config")
+    env["XDG_DATA_HOME"] = os.path.join(home, "data")
+    env["XDG_CACHE_HOME"] = os.path.join(home, "cache")
     started = time.monotonic()
     child = subprocess.Popen([program, *args], env=env, stdin=subprocess.DEVNULL,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -58,7 +82,7 @@ def time_to_shown(program, args):
             read_at = time.monotonic()
             pending += chunk
             *lines, pending = pending.split(b"\n")
-            if any(line.startswith(FLUSHED) for line in lines):
+            if any(shows_something(line) for line in lines):
                 last_flush = read_at
     finally:
         selector.close()
