@@ -7,8 +7,11 @@ ensure_packages
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# The benchmarks and the picture-making tools are built too, though not run: both use the
+# window's interfaces, and a change to those must not leave them behind unseen.
 echo "== Normal build"
-configure_and_build "$repo/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_build "$repo/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_BENCH=ON \
+    -DQUORVANE_TOOLS=ON
 ctest --test-dir "$repo/build/test" --output-on-failure --parallel "$jobs"
 
 # The event file reader takes any bytes a director may open; libFuzzer throws 30 seconds of
