@@ -1,6 +1,7 @@
 #include "engine/Model.h"
 #include "engine/Random.h"
 #include "support/CellFit.h"
+#include "support/CompiledTranslation.h"
 #include "support/CutCaptions.h"
 #include "support/LoopbackHttp.h"
 #include "ui/common/Translations.h"
@@ -24,7 +25,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -280,12 +280,8 @@ class GermanWindowTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_folder.isValid());
-        QProcess lrelease;
-        lrelease.start(QStringLiteral(QUORVANE_LRELEASE),
-                       {u"-silent"_s, QStringLiteral(QUORVANE_TRANSLATIONS "/quorvane_de.ts"),
-                        u"-qm"_s, m_folder.filePath(u"quorvane_de.qm"_s)});
-        QVERIFY(lrelease.waitForFinished(60000));
-        QCOMPARE(lrelease.exitCode(), 0);
+        QVERIFY(test::compileTranslation(QStringLiteral(QUORVANE_TRANSLATIONS "/quorvane_de.ts"),
+                                         m_folder.filePath(u"quorvane_de.qm"_s)));
         m_english = englishWords();
         QVERIFY(m_english.contains(u"standings"_s));
         m_translators = ui::installTranslations(QLocale(u"de_DE"_s), m_folder.path());

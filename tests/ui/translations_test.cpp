@@ -1,3 +1,4 @@
+#include "support/CompiledTranslation.h"
 #include "support/ModalAnswer.h"
 #include "support/WindowHarness.h"
 #include "ui/common/Translations.h"
@@ -8,7 +9,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,14 +44,9 @@ class TranslationsTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_folder.isValid());
-        QProcess lrelease;
-        lrelease.start(QStringLiteral(QUORVANE_LRELEASE),
-                       {QStringLiteral("-silent"),
-                        QStringLiteral(QUORVANE_TEST_DATA "/quorvane_de.ts"), QStringLiteral("-qm"),
-                        m_folder.filePath(QStringLiteral("quorvane_de.qm"))});
-        QVERIFY(lrelease.waitForFinished(60000));
-        QCOMPARE(lrelease.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(lrelease.exitCode(), 0);
+        QVERIFY(quorvane::test::compileTranslation(
+            QStringLiteral(QUORVANE_TEST_DATA "/quorvane_de.ts"),
+            m_folder.filePath(QStringLiteral("quorvane_de.qm"))));
     }
 
     // Texts with a translation change, placeholders filled in the translated text; the others
