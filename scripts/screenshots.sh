@@ -4,9 +4,8 @@
 # event run through the real window, offscreen, and the window grabbed on those pages, the last
 # under a dark theme; then the same event's web page
 # (docs/web-page.png) and its live standings page at a phone's size (docs/live-standings.png),
-# drawn by headless Chromium. The window's pictures are taken once more under the German
-# translation, for the German manual: docs/event-setup-de.png and so on (the web pages are in
-# English only, so the German manual shows their English pictures).
+# drawn by headless Chromium. All are taken once more under the German translation, for the
+# German manual: docs/event-setup-de.png and so on.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 ensure_packages
 configure_and_build "$repo/build/tools" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_TESTS=OFF -DQUORVANE_TOOLS=ON
@@ -21,6 +20,11 @@ german=(env LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=de)
 "${english[@]}" "$repo/build/tools/src/app/quorvane" --export html --output "$work/event.html" \
     "$work/sample.sbk"
 "$repo/build/tools/tools/live_page" "$work/sample.sbk" "$work/live.html"
+# The live standings in German are the web site's first page, the same page but for its refresh.
+"${german[@]}" "$repo/build/tools/src/app/quorvane" --export html --output "$work/event-de.html" \
+    "$work/sample.sbk"
+"${german[@]}" "$repo/build/tools/src/app/quorvane" --export site --output "$work/site-de" \
+    "$work/sample.sbk"
 
 # shot PAGE WIDTH,HEIGHT PICTURE
 shot() {
@@ -33,6 +37,8 @@ shot() {
 }
 shot "$work/event.html" 1100,1400 "$repo/docs/web-page.png"
 shot "$work/live.html" 390,844 "$repo/docs/live-standings.png"
+shot "$work/event-de.html" 1100,1400 "$repo/docs/web-page-de.png"
+shot "$work/site-de/index.html" 390,844 "$repo/docs/live-standings-de.png"
 echo "Wrote the pictures event-setup.png, pair-names.png, draw.png, raw-scores.png, standings.png,"
 echo "imp-results-dark.png, web-page.png and live-standings.png in $repo/docs, and the window's"
-echo "six once more in German, named event-setup-de.png and so on"
+echo "eight once more in German, named event-setup-de.png and so on"
