@@ -56,13 +56,28 @@ inline QStringList cutCaptions(const QWidget& window, const QTabWidget& pages) {
             cut << label->objectName();
         }
     }
-    // A label or button that reaches past its page is cut by the page's edge.
+    // A label or button that reaches past its page is cut by the page's edge, and a label that
+    // another control of its page lies over is covered by it.
     const QWidget* page = pages.currentWidget();
-    for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QList<QWidget*> controls = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
         const bool captioned = qobject_cast<const QLabel*>(control) != nullptr ||
                                qobject_cast<const QAbstractButton*>(control) != nullptr;
-        if (captioned && control->isVisible() && !page->rect().contains(control->geometry())) {
+        if (!captioned || !control->isVisible()) {
+            continue;
+        }
+        if (!page->rect().contains(control->geometry())) {
             cut << control->objectName() + QStringLiteral(" (past the page's edge)");
+        }
+        if (qobject_cast<const QLabel*>(control) == nullptr) {
+            continue;
+        }
+        for (const QWidget* other : controls) {
+            if (other != control && other->isVisible() &&
+                other->geometry().intersects(control->geometry())) {
+                cut << control->objectName() + QStringLiteral(" (covered by ") +
+                           other->objectName() + QStringLiteral(")");
+            }
         }
     }
     return cut;
