@@ -200,7 +200,8 @@ private slots:
             tabs->setCurrentIndex(i);
             QCoreApplication::processEvents();
             QVERIFY(!h.window.grab().isNull());
-            const QStringList cut = quorvane::test::cutCaptions(h.window, *tabs);
+            const QStringList cut =
+                quorvane::test::cutCaptions(h.window, *tabs) + quorvane::test::coveredLabels(*tabs);
             QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + u": "_s + cut.join(u", "_s)));
             QStringList shown;
             for (const auto* label : tabs->widget(i)->findChildren<QLabel*>()) {

@@ -56,31 +56,36 @@ inline QStringList cutCaptions(const QWidget& window, const QTabWidget& pages) {
             cut << label->objectName();
         }
     }
-    // A label or button that reaches past its page is cut by the page's edge, and a label that
-    // another control of its page lies over is covered by it.
+    // A label or button that reaches past its page is cut by the page's edge.
     const QWidget* page = pages.currentWidget();
-    const QList<QWidget*> controls = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (const QWidget* control : controls) {
+    for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool captioned = qobject_cast<const QLabel*>(control) != nullptr ||
                                qobject_cast<const QAbstractButton*>(control) != nullptr;
-        if (!captioned || !control->isVisible()) {
-            continue;
-        }
-        if (!page->rect().contains(control->geometry())) {
+        if (captioned && control->isVisible() && !page->rect().contains(control->geometry())) {
             cut << control->objectName() + QStringLiteral(" (past the page's edge)");
-        }
-        if (qobject_cast<const QLabel*>(control) == nullptr) {
-            continue;
-        }
-        for (const QWidget* other : controls) {
-            if (other != control && other->isVisible() &&
-                other->geometry().intersects(control->geometry())) {
-                cut << control->objectName() + QStringLiteral(" (covered by ") +
-                           other->objectName() + QStringLiteral(")");
-            }
         }
     }
     return cut;
+}
+
+// The labels of the page shown that another of its controls lies over, each with the control.
+inline QStringList coveredLabels(const QTabWidget& pages) {
+    QStringList covered;
+    const QList<QWidget*> controls =
+        pages.currentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* label : controls) {
+        if (qobject_cast<const QLabel*>(label) == nullptr || !label->isVisible()) {
+            continue;
+        }
+        for (const QWidget* other : controls) {
+            if (other != label && other->isVisible() &&
+                other->geometry().intersects(label->geometry())) {
+                covered << label->objectName() + QStringLiteral(" (covered by ") +
+                               other->objectName() + QStringLiteral(")");
+            }
+        }
+    }
+    return covered;
 }
 
 } // namespace quorvane::test
