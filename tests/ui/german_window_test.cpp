@@ -316,9 +316,9 @@ private slots:
         QCOMPARE(tabs->tabText(5), u"Stand"_s);
     }
 
-    // German runs longer than English: every caption and grid heading still shows whole, at
-    // the size the window was drawn at and enlarged, and the tabs still end left of the round
-    // buttons that stand over their row.
+    // German runs longer than English: every caption and grid heading still shows whole and no
+    // other control lies over a label, at the size the window was drawn at and enlarged, and the
+    // tabs still end left of the round buttons that stand over their row.
     void germanCaptionsShowWhole_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("as drawn") << QSize(772, 589);
@@ -336,7 +336,8 @@ private slots:
             tabs->setCurrentIndex(i);
             QCoreApplication::processEvents(); // the grid hears of its filled cells
             QVERIFY(!m_window->grab().isNull());
-            cut << test::cutCaptions(*m_window, *tabs) << cutHeadings(*tabs->currentWidget());
+            cut << test::cutCaptions(*m_window, *tabs) << test::coveredLabels(*tabs)
+                << cutHeadings(*tabs->currentWidget());
         }
         QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u", "_s)));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));

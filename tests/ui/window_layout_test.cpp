@@ -1,3 +1,4 @@
+#include "support/CutCaptions.h"
 #include "support/WindowHarness.h"
 
 #include <QHash>
@@ -169,6 +170,46 @@ private slots:
         h.window.resize(Designed);
         QTRY_COMPARE(h.window.size(), Designed);
         QCOMPARE(shownWidths(h), designed);
+    }
+
+    // An event's name of 60 characters and its date spelt out in German, at the size the window
+    // was drawn at and maximised: on every page with a grid, no caption is cut or covered, and
+    // the name and date show whole, or shortened with the whole text in their tooltips.
+    void theEventsNameAndDateShowBesideEveryGrid_data() {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("as drawn") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void theEventsNameAndDateShowBesideEveryGrid() {
+        QFETCH(bool, maximised);
+        WindowHarness h;
+        QVERIFY(h.start());
+        h.trigger("OpenSampleEvent");
+        if (maximised) {
+            h.window.showMaximized();
+            QTRY_VERIFY(h.window.isMaximized());
+        }
+        const QString name = u"Coupe d'hiver des Clubs Réunis & Amis <Genève> – Élégance 26"_s;
+        QCOMPARE(name.size(), 60);
+        const QString date = u"Donnerstag, 17. Dezember 2026"_s;
+        QVERIFY(h.showPage(u"Standings"_s));
+        h.model().EventNameStr = name.toStdString();
+        h.model().EventDateStr = date.toStdString();
+        QTabWidget* tabs = h.pageControl();
+        for (int i = 1; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            QVERIFY(!h.window.grab().isNull());
+            const QStringList cut =
+                quorvane::test::cutCaptions(h.window, *tabs) + quorvane::test::coveredLabels(*tabs);
+            QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + u": "_s + cut.join(u", "_s)));
+            QStringList shown;
+            for (const auto* label : tabs->widget(i)->findChildren<QLabel*>()) {
+                shown << (label->toolTip().isEmpty() ? label->text() : label->toolTip());
+            }
+            QVERIFY2(shown.contains(name) && shown.contains(date),
+                     qPrintable(tabs->tabText(i) + u": "_s + shown.join(u" | "_s)));
+        }
     }
 
     void maximisedThePagesFillTheWindow() {

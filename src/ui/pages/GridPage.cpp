@@ -68,9 +68,11 @@ void GridPage::showEvent(QShowEvent* event) {
 
 // The title stands left, over the grid; the event's name and date, the Print button and the
 // page's other buttons stand right of the grid or over its right-hand half, and keep their
-// place beside it as it grows. A control that would reach past the page's right edge (an event
-// name longer than the room the layout left it) moves left until it ends there, never further
-// than the grid's middle. Only a page shown has the size it is seen at.
+// place beside it as it grows. The event's name and date keep to the room between their place
+// and the page's right edge, shortened when longer (a date spelt out in German is), since
+// moved left they would lie over the grid. Any other control that would reach past the right
+// edge moves left until it ends there, never further than the grid's middle. Only a page shown
+// has the size it is seen at.
 void GridPage::placeBesideGrid() {
     const int shift = m_grid->width() - m_designedGrid.width();
     const int middle = m_grid->geometry().center().x();
@@ -85,16 +87,26 @@ void GridPage::placeBesideGrid() {
         }
         int x = designed.x() + shift;
         if (isVisible()) {
+            fitEventLabel(control, width() - x);
             x = std::max(std::min(x, width() - control->width()), middle);
         }
         control->move(x, designed.y());
     }
 }
 
+void GridPage::fitEventLabel(QWidget* control, int room) {
+    const auto whole = m_eventTexts.constFind(control);
+    if (whole != m_eventTexts.constEnd()) {
+        setTextWithin(static_cast<QLabel*>(control), *whole, room);
+    }
+}
+
 void GridPage::showHeading(const QString& title, const EventModel& model) {
     setFittedText(m_title, title);
-    setFittedText(m_eventName, text(model.EventNameStr));
-    setFittedText(m_eventDate, text(model.EventDateStr));
+    m_eventTexts.insert(m_eventName, text(model.EventNameStr));
+    m_eventTexts.insert(m_eventDate, text(model.EventDateStr));
+    setFittedText(m_eventName, m_eventTexts.value(m_eventName));
+    setFittedText(m_eventDate, m_eventTexts.value(m_eventDate));
     placeBesideGrid();
 }
 

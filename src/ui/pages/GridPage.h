@@ -73,6 +73,7 @@ protected:
 
 private:
     void placeBesideGrid();
+    void fitEventLabel(QWidget* control, int room);
 
     QLabel* m_title;
     QLabel* m_eventName;
@@ -82,6 +83,8 @@ private:
     QRect m_designedGrid;
     // Where each control was put, seen before its first move.
     QHash<QWidget*, QPoint> m_designedPlaces;
+    // The event's name and date as the model holds them; their labels may show them shortened.
+    QHash<QWidget*, QString> m_eventTexts;
 };
 
 } // namespace quorvane::ui

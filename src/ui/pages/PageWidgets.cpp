@@ -1,10 +1,12 @@
 #include "ui/pages/PageWidgets.h"
 
 #include "engine/IntConv.h"
+#include "ui/common/Hints.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -77,6 +79,13 @@ std::optional<int> pairNumberFrom(const QString& typed) {
 void setFittedText(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
+}
+
+void setTextWithin(QLabel* label, const QString& whole, int room) {
+    const QString shown = label->fontMetrics().elidedText(whole, Qt::ElideRight, std::max(room, 0));
+    setFittedText(label, shown);
+    setHint(*label, shown == whole ? QString() : whole);
+    label->setAccessibleName(whole);
 }
 
 } // namespace quorvane::ui

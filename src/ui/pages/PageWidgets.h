@@ -13,6 +13,11 @@ namespace quorvane::ui {
 // Titles and event labels grow to fit the text they are given, from their left edge.
 void setFittedText(QLabel* label, const QString& text);
 
+// A label beside a grid shows as much of its text as the room right of it holds, so that it
+// neither reaches past the page nor moves over the grid: a text too long ends in an ellipsis,
+// and the label's tooltip and accessible name keep it whole.
+void setTextWithin(QLabel* label, const QString& whole, int room);
+
 // How every page shows an integer: plain decimal with a leading minus sign when negative.
 QString number(int value);
 // How every page shows VPs: whole, or with two decimals on a scale that has them.

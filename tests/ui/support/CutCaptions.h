@@ -68,4 +68,24 @@ inline QStringList cutCaptions(const QWidget& window, const QTabWidget& pages) {
     return cut;
 }
 
+// The labels of the page shown that another of its controls lies over, each with the control.
+inline QStringList coveredLabels(const QTabWidget& pages) {
+    QStringList covered;
+    const QList<QWidget*> controls =
+        pages.currentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* label : controls) {
+        if (qobject_cast<const QLabel*>(label) == nullptr || !label->isVisible()) {
+            continue;
+        }
+        for (const QWidget* other : controls) {
+            if (other != label && other->isVisible() &&
+                other->geometry().intersects(label->geometry())) {
+                covered << label->objectName() + QStringLiteral(" (covered by ") +
+                               other->objectName() + QStringLiteral(")");
+            }
+        }
+    }
+    return covered;
+}
+
 } // namespace quorvane::test
