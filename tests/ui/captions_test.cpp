@@ -127,7 +127,8 @@ private:
             tabs->setCurrentIndex(i);
             h.prompts.clearShown();
             QVERIFY(!h.window.grab().isNull());
-            const QStringList cut = cutCaptions(h.window, *h.pageControl());
+            const QStringList cut = cutCaptions(h.window, *h.pageControl()) +
+                                    quorvane::test::coveredLabels(*h.pageControl());
             QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + u": "_s + cut.join(u", "_s)));
         }
     }

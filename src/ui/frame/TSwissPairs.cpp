@@ -62,8 +62,9 @@ constexpr qsizetype MaxCaptionLength = 255;
 // to the window's right and bottom edges as the window is resized.
 constexpr QRect DesignedWindow(118, 117, 772, 589);
 constexpr QRect DesignedPageControl(32, 16, 697, 521);
-// Room for the row of tabs and a page that can still be used.
-constexpr QSize SmallestPageControl(400, 240);
+// Room for the row of tabs and a page that can still be used: as wide as drawn (see
+// smallestPageControl), and a grid a few rows high.
+constexpr QSize SmallestPageControl(DesignedPageControl.width(), 240);
 constexpr int PaneMargin = 4;
 // The room kept round a control scrolled into view.
 constexpr int FocusMargin = 8;
@@ -383,7 +384,8 @@ void TSwissPairs::bringFocusIntoView(QScrollArea& scroller) {
 
 // A page whose controls stand where they were drawn (Event Setup) needs the room to their
 // bottom-right corner, and the tab control its tab bar and frame round it; a grid page fits its
-// grid to the room it is given.
+// grid to the height it is given, but not to less than the width it was drawn at: narrower, the
+// controls beside its grid would come over its title.
 QSize TSwissPairs::smallestPageControl() const {
     const int frame =
         m_pageControl->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_pageControl);
