@@ -872,10 +872,7 @@ believe it to be correct, but do not
 warrant it to be so or accept any liability 
 for damage arising from its use. </source>
         <translation>Wichtiger Hinweis:
-Die Benutzung dieses Programms erfolgt auf
-eigene Gefahr. Ich halte es für richtig,
-übernehme dafür aber keine Gewähr und keine
-Haftung für Schäden aus seiner Benutzung.</translation>
+Die Benutzung dieses Programms erfolgt auf eigene Gefahr. Ich halte es für richtig, übernehme dafür aber keine Gewähr und keine Haftung für Schäden aus seiner Benutzung.</translation>
     </message>
     <message>
         <location line="+19"/>
