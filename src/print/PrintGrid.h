@@ -24,12 +24,12 @@ using SheetHead = std::function<void()>;
 // grid's fixed rows, its fixed columns stand at the left of every panel, and it ends with a
 // footer line "Page <band> of <bands>", followed by ", panel <panel> of <panels>" when there
 // are panels, in a strip below its last row; the grid's key, when it has one, stands on a line
-// of that strip above it, from the left margin, shortened to the page's width. Every row has a rule along its top; the
-// first row under the fixed rows has a second one 10 units lower and stands below both. Each
-// sheet's rows begin at the pen's y after the sheet head, or at TopMargin when that is lower down;
-// without a head the first sheet starts at the pen's y as the caller left it, and the later ones at
-// TopMargin. Entry c of Alignments places column c; a column without an entry is
-// left-justified. A grid without rows or columns prints nothing but the sheet head. The
+// of that strip above it, from the left margin, shortened to the page's width. Every row has a rule
+// along its top; the first row under the fixed rows has a second one 10 units lower and stands
+// below both. Each sheet's rows begin at the pen's y after the sheet head, or at TopMargin when
+// that is lower down; without a head the first sheet starts at the pen's y as the caller left it,
+// and the later ones at TopMargin. Entry c of Alignments places column c; a column without an entry
+// is left-justified. A grid without rows or columns prints nothing but the sheet head. The
 // surface's font and colour are as the caller left them when this returns; the last sheet is
 // still open.
 void PrintGrid(PrintSurface& APrinter, const GridSnapshot& Grid,

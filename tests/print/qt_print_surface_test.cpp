@@ -8,7 +8,6 @@
 #include "ui/common/Fonts.h"
 
 #include <QFile>
-#include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPrinter>
