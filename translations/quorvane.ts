@@ -972,47 +972,47 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::EventStep</name>
     <message>
-        <location filename="../src/ui/history/EventSteps.cpp" line="+8"/>
+        <location filename="../src/ui/frame/StepKinds.cpp" line="+62"/>
         <source>Set up Event</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-1"/>
         <source>Restart Event</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-30"/>
         <source>Change Event Setup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Change Pair Names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Set up the Draw for Round %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Edit the Draw for Round %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Random Scores for Round %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Score Round %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>Change Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1418,7 +1418,7 @@ for damage arising from its use. </source>
 <context>
     <name>quorvane::ui::PageWidgets</name>
     <message>
-        <location filename="../src/ui/pages/PageWidgets.cpp" line="+63"/>
+        <location filename="../src/ui/pages/PageWidgets.cpp" line="+65"/>
         <source>bye</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1903,7 +1903,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::StepKinds</name>
     <message>
-        <location filename="../src/ui/frame/StepKinds.cpp" line="+63"/>
+        <location filename="../src/ui/frame/StepKinds.cpp" line="+14"/>
         <source>Typing Score</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1959,7 +1959,7 @@ Qt %4</source>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+75"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+76"/>
         <source>Raw Scores</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2020,7 +2020,7 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+216"/>
         <source>Cannot go earlier than round 1!</source>
         <translation type="unfinished"></translation>
     </message>

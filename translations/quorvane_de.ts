@@ -973,47 +973,47 @@ Die Benutzung dieses Programms erfolgt auf eigene Gefahr. Ich halte es für rich
 <context>
     <name>quorvane::ui::EventStep</name>
     <message>
-        <location filename="../src/ui/history/EventSteps.cpp" line="+8"/>
+        <location filename="../src/ui/frame/StepKinds.cpp" line="+62"/>
         <source>Set up Event</source>
         <translation>Turnier einrichten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-1"/>
         <source>Restart Event</source>
         <translation>Turnier neu beginnen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-30"/>
         <source>Change Event Setup</source>
         <translation>Turnierangaben ändern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Change Pair Names</source>
         <translation>Paarnamen ändern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Set up the Draw for Round %1</source>
         <translation>Auslosung für Runde %1 erstellen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Edit the Draw for Round %1</source>
         <translation>Auslosung für Runde %1 ändern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Random Scores for Round %1</source>
         <translation>Zufallsergebnisse für Runde %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Score Round %1</source>
         <translation>Runde %1 auswerten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>Change Event</source>
         <translation>Turnier ändern</translation>
     </message>
@@ -1421,7 +1421,7 @@ Die Benutzung dieses Programms erfolgt auf eigene Gefahr. Ich halte es für rich
 <context>
     <name>quorvane::ui::PageWidgets</name>
     <message>
-        <location filename="../src/ui/pages/PageWidgets.cpp" line="+63"/>
+        <location filename="../src/ui/pages/PageWidgets.cpp" line="+65"/>
         <source>bye</source>
         <translation>spielfrei</translation>
     </message>
@@ -1912,7 +1912,7 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::StepKinds</name>
     <message>
-        <location filename="../src/ui/frame/StepKinds.cpp" line="+63"/>
+        <location filename="../src/ui/frame/StepKinds.cpp" line="+14"/>
         <source>Typing Score</source>
         <translation>Ergebniseingabe</translation>
     </message>
@@ -1968,7 +1968,7 @@ Qt %4</translation>
 <context>
     <name>quorvane::ui::TSwissPairs</name>
     <message>
-        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+75"/>
+        <location filename="../src/ui/frame/TSwissPairs.cpp" line="+76"/>
         <source>Raw Scores</source>
         <translation>Rohergebnisse</translation>
     </message>
@@ -2029,7 +2029,7 @@ Qt %4</translation>
         <translation>Stand</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+216"/>
         <source>Cannot go earlier than round 1!</source>
         <translation>Vor Runde 1 geht es nicht!</translation>
     </message>

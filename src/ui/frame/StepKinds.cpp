@@ -1,17 +1,18 @@
 #include "ui/frame/StepKinds.h"
 
-#include "ui/history/EventSteps.h"
-
 #include <QLatin1String>
+#include <memory>
 #include <utility>
 
 namespace quorvane::ui {
 
 namespace {
 
-template <typename Step> EventHistory::StepMaker kind() {
-    return [](EventHistory& history, StepFacts facts) {
-        return std::make_unique<Step>(history, std::move(facts));
+// A step's name as the Edit menu shows it, translated when the step is taken; %1 names the
+// round the step began in.
+EventHistory::StepMaker named(const char* name) {
+    return [name](EventHistory& history, StepFacts facts) {
+        return std::make_unique<EventStep>(history, std::move(facts), EventStep::tr(name));
     };
 }
 
@@ -19,7 +20,7 @@ using Reach = EventHistory::Reach;
 
 struct Row {
     QLatin1String name;
-    EventHistory::StepMaker (*make)();
+    const char* stepName;
     Reach reach;
 };
 
@@ -28,12 +29,20 @@ struct Row {
 // and Compute Datums scores the round as leaving the Raw Scores page does. A draw seats the
 // pairs against their opponents, and a round scored posts the pairs' results and standings.
 const Row Rows[] = {
-    {QLatin1String("Event"), kind<ChangeEventSetupStep>, Reach::Event},
-    {QLatin1String("PairNames"), kind<ChangePairNamesStep>, Reach::Round},
-    {QLatin1String("Draw"), kind<EditDrawStep>, Reach::RoundAndPairs},
-    {QLatin1String("SetupDraw"), kind<SetUpDrawStep>, Reach::RoundAndPairs},
-    {QLatin1String("RawScores"), kind<ScoreRoundStep>, Reach::RoundAndPairs},
-    {QLatin1String("RandomScores"), kind<RandomScoresStep>, Reach::Round},
+    {QLatin1String("Event"), QT_TRANSLATE_NOOP("quorvane::ui::EventStep", "Change Event Setup"),
+     Reach::Event},
+    {QLatin1String("PairNames"), QT_TRANSLATE_NOOP("quorvane::ui::EventStep", "Change Pair Names"),
+     Reach::Round},
+    {QLatin1String("Draw"),
+     QT_TRANSLATE_NOOP("quorvane::ui::EventStep", "Edit the Draw for Round %1"),
+     Reach::RoundAndPairs},
+    {QLatin1String("SetupDraw"),
+     QT_TRANSLATE_NOOP("quorvane::ui::EventStep", "Set up the Draw for Round %1"),
+     Reach::RoundAndPairs},
+    {QLatin1String("RawScores"), QT_TRANSLATE_NOOP("quorvane::ui::EventStep", "Score Round %1"),
+     Reach::RoundAndPairs},
+    {QLatin1String("RandomScores"),
+     QT_TRANSLATE_NOOP("quorvane::ui::EventStep", "Random Scores for Round %1"), Reach::Round},
 };
 
 } // namespace
@@ -42,18 +51,17 @@ const Row Rows[] = {
 EventHistory::StepKind StepKinds::madeBy(const QString& buttonOrPage) {
     for (const Row& row : Rows) {
         if (buttonOrPage == row.name) {
-            return {row.make(), row.reach};
+            return {named(row.stepName), row.reach};
         }
     }
-    return {kind<ChangeEventStep>(), Reach::Event};
+    return {named(QT_TRANSLATE_NOOP("quorvane::ui::EventStep", "Change Event")), Reach::Event};
 }
 
 EventHistory::StepKind StepKinds::setUpAfresh() {
     return {[](EventHistory& history, StepFacts facts) -> std::unique_ptr<EventStep> {
-                if (facts.eventWasStarted) {
-                    return std::make_unique<RestartEventStep>(history, std::move(facts));
-                }
-                return std::make_unique<SetUpEventStep>(history, std::move(facts));
+                const QString name = facts.eventWasStarted ? EventStep::tr("Restart Event")
+                                                           : EventStep::tr("Set up Event");
+                return std::make_unique<EventStep>(history, std::move(facts), name);
             },
             Reach::Event};
 }

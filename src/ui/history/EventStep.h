@@ -21,7 +21,8 @@ struct StepFacts {
 // One step of the event's history: a change already made to the model, taken back by undo and
 // made again by redo. Taken back, the current round is the one the step began in; made again,
 // the one it ended in, so the event is as it was before or after the step in every respect.
-// A kind of step is a class derived from this one that gives the step its name.
+// Most kinds of step differ only in their names (see StepKinds); one that shows itself
+// otherwise derives from this class.
 class EventStep : public QUndoCommand {
     Q_DECLARE_TR_FUNCTIONS(quorvane::ui::EventStep)
 
