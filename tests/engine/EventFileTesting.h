@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace quorvane::testing_support {
 
@@ -122,6 +123,25 @@ inline std::string readFileBytes(const std::string& path) {
 
 inline std::string knownEventFile() {
     return readFileBytes(std::string(QUORVANE_TEST_DATA) + "/known_event.sbk");
+}
+
+// A file's lines without their line ends, and back: the tests change a line and write the file
+// again as the program writes it, each line ended with CR LF.
+inline std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+inline std::string textOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
 }
 
 } // namespace quorvane::testing_support

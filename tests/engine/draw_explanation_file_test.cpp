@@ -22,23 +22,6 @@ using namespace quorvane::testing_support;
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
-}
-
-std::string textOf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
 // The known event with round 5 drawn by the search on the standings after round 4, and round 2's
 // draw explained by hand-written reasons of each kind, its third table since changed by hand.
 std::unique_ptr<EventModel> explainedEvent() {
