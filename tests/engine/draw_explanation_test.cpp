@@ -106,6 +106,10 @@ TEST_P(KnownFieldTest, NamesThePairsPassedOverInDrawOrderWithTheirReason) {
     EXPECT_EQ(explanation.basisRound, field.current - 1);
 }
 
+// The matches of the draw's worked example: six pairs over three rounds.
+const std::vector<Meeting> WorkedSixPairs{{1, 1, 2}, {1, 3, 4}, {1, 5, 6}, {2, 1, 3}, {2, 2, 5},
+                                          {2, 4, 6}, {3, 1, 4}, {3, 2, 6}, {3, 3, 5}};
+
 // The first six are the worked example of the draw: pair 1 refused 2, 3 and 4 as met, and 2 backs
 // off from 3 because 4 and 6 have met. With twelve pairs the first tables take the first pair
 // not met, before the search of the last few tables. A pair met twice was last met in round 3.
@@ -117,15 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
             6,
             4,
             {0, 1, 2, 3, 4, 5},
-            {{1, 1, 2},
-             {1, 3, 4},
-             {1, 5, 6},
-             {2, 1, 3},
-             {2, 2, 5},
-             {2, 4, 6},
-             {3, 1, 4},
-             {3, 2, 6},
-             {3, 3, 5}},
+            WorkedSixPairs,
             {{1, 5, {met(2, 1), met(3, 2), met(4, 3)}}, {2, 4, {noDraw(3, {4, 6})}}, {3, 6, {}}}},
         KnownField{"FivePairsByeForTheLast",
                    5,
@@ -169,16 +165,7 @@ void nameThePairs(EventModel& model) {
 }
 
 TEST(DrawWordsTest, SayWhoWasPassedOverAndWhyWithPlacesAndVPs) {
-    ExplainedDraw event(6, 4, 3, {0, 1, 2, 3, 4, 5}, {42, 39, 36, 33, 30, 1},
-                        {{1, 1, 2},
-                         {1, 3, 4},
-                         {1, 5, 6},
-                         {2, 1, 3},
-                         {2, 2, 5},
-                         {2, 4, 6},
-                         {3, 1, 4},
-                         {3, 2, 6},
-                         {3, 3, 5}});
+    ExplainedDraw event(6, 4, 3, {0, 1, 2, 3, 4, 5}, {42, 39, 36, 33, 30, 1}, WorkedSixPairs);
     nameThePairs(*event.model);
     const std::vector<std::string> words = drawReasonsInWords(event.draw(), *event.model);
     const std::vector<std::string> expected = {
@@ -267,16 +254,7 @@ TEST(DrawWordsTest, OrdinalsInEnglish) {
 // The worked six pairs, posted, then edited as a director would: pairs moved between two tables
 // and one table's sides swapped.
 TEST(ChangedByHandTest, MarksTheTablesWhosePairsWereMovedAndOnlyThose) {
-    ExplainedDraw event(6, 4, 3, {0, 1, 2, 3, 4, 5}, {},
-                        {{1, 1, 2},
-                         {1, 3, 4},
-                         {1, 5, 6},
-                         {2, 1, 3},
-                         {2, 2, 5},
-                         {2, 4, 6},
-                         {3, 1, 4},
-                         {3, 2, 6},
-                         {3, 3, 5}});
+    ExplainedDraw event(6, 4, 3, {0, 1, 2, 3, 4, 5}, {}, WorkedSixPairs);
     DrawExplanation explanation = event.draw();
     RoundRec& round = event.model->RoundList[4];
     PostDraw(*event.model, round);
