@@ -1,6 +1,5 @@
 #include "engine/EventFile.h"
 #include "engine/Model.h"
-#include "engine/ScoreCells.h"
 #include "support/GridTyping.h"
 #include "support/WindowHarness.h"
 #include "ui/history/EventHistory.h"
@@ -121,13 +120,11 @@ void applySetup(WindowHarness& h, const QString& pairs, const QString& name, boo
     h.showPage(Standings);
 }
 
-// Random Scores gives scores no deal can; leaving the page then asks, cell by cell, whether to
-// keep them as adjusted scores.
-void keepAdjustedScores(WindowHarness& h) {
-    const auto& round = h.model().RoundList[h.model().CurrentRound];
-    for (std::size_t cell = 0; cell < quorvane::impossibleScores(h.model(), round).size(); ++cell) {
-        h.prompts.answerYesNo(true);
-    }
+// The current round filled with Random Scores and scored by leaving the page.
+void scoreRoundAtRandom(WindowHarness& h) {
+    h.showPage(u"Raw Scores"_s);
+    h.find<QPushButton>("RandomScores")->click();
+    h.showPage(Standings);
 }
 
 class Files {
@@ -221,21 +218,13 @@ private slots:
              {u"Typing Score"_s, u"Score Round 1"_s}},
             {"random scores",
              [](WindowHarness& h) { setUpSmallEvent(h), setUpDraw(h); },
-             [](WindowHarness& h) {
-                 h.showPage(u"Raw Scores"_s);
-                 h.find<QPushButton>("RandomScores")->click();
-                 keepAdjustedScores(h);
-                 h.showPage(Standings);
-             },
+             [](WindowHarness& h) { scoreRoundAtRandom(h); },
              {u"Random Scores for Round 1"_s, u"Score Round 1"_s}},
             {"restarting the event",
              [](WindowHarness& h) {
                  setUpSmallEvent(h), setUpDraw(h);
                  typeName(h, 2, LongName);
-                 h.showPage(u"Raw Scores"_s);
-                 h.find<QPushButton>("RandomScores")->click();
-                 keepAdjustedScores(h);
-                 h.showPage(Standings);
+                 scoreRoundAtRandom(h);
                  h.window.NextRoundClick();
              },
              [](WindowHarness& h) { applySetup(h, u"10"_s, u"Spring Swiss"_s, true); },
@@ -243,20 +232,14 @@ private slots:
             {"growing the event",
              [](WindowHarness& h) {
                  setUpSmallEvent(h), setUpDraw(h);
-                 h.showPage(u"Raw Scores"_s);
-                 h.find<QPushButton>("RandomScores")->click();
-                 keepAdjustedScores(h);
-                 h.showPage(Standings);
+                 scoreRoundAtRandom(h);
              },
              [](WindowHarness& h) { applySetup(h, u"10"_s, u"Spring Swiss & Co"_s, false); },
              {u"Change Event Setup"_s}},
             {"shrinking the event",
              [](WindowHarness& h) {
                  setUpSmallEvent(h), setUpDraw(h);
-                 h.showPage(u"Raw Scores"_s);
-                 h.find<QPushButton>("RandomScores")->click();
-                 keepAdjustedScores(h);
-                 h.showPage(Standings);
+                 scoreRoundAtRandom(h);
              },
              [](WindowHarness& h) { applySetup(h, u"6"_s, u"Spring <Swiss>"_s, false); },
              {u"Change Event Setup"_s}},
