@@ -5,6 +5,7 @@
 
 #include "serve/OpenFiles.h"
 #include "support/RawConnection.h"
+#include "support/SoftOpenFilesLimit.h"
 #include "support/TestSite.h"
 
 #include <QTest>
@@ -15,6 +16,9 @@
 using loopback::RawConnection;
 using loopback::statusOf;
 using namespace std::chrono_literals;
+
+using quorvane::test::setSoftOpenFilesLimit;
+using quorvane::test::softOpenFilesLimit;
 
 namespace {
 
@@ -37,19 +41,6 @@ int answered(Connections& connections, std::chrono::milliseconds within) {
         count += statusOf(connection->receive(1, within)) == 200 ? 1 : 0;
     }
     return count;
-}
-
-rlim_t softOpenFilesLimit() {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    return limit.rlim_cur;
-}
-
-void setSoftOpenFilesLimit(rlim_t soft) {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = soft;
-    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 } // namespace

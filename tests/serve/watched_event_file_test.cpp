@@ -5,6 +5,7 @@
 #include "engine/Model.h"
 #include "serve/WatchedEventFile.h"
 #include "support/SmallEvent.h"
+#include "support/SoftOpenFilesLimit.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+
+using quorvane::test::setSoftOpenFilesLimit;
 
 namespace {
 
@@ -28,13 +31,6 @@ int lowestFreeDescriptor() {
     const int probe = ::dup(0);
     ::close(probe);
     return probe;
-}
-
-void setSoftOpenFilesLimit(rlim_t soft) {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = soft;
-    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 } // namespace
