@@ -7,6 +7,7 @@
 #include "engine/DrawExplanationWords.h"
 #include "engine/Scoring.h"
 
+#include "support/DrawingEvent.h"
 #include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -43,17 +44,7 @@ public:
     // i + 1's place there and vps[i] its VPs in that round.
     ExplainedDraw(int n, int current, int basis, const std::vector<double>& places,
                   const std::vector<int>& vps, const std::vector<Meeting>& meetings) {
-        model->NPairs = n;
-        model->NTables = n / 2 + n % 2;
-        model->OddPairs = n % 2 != 0;
-        model->CurrentRound = current;
-        model->DrawBasisRound = basis;
-        for (int p = 0; p <= n; ++p) {
-            InitPair(model->PairList[p], p);
-        }
-        for (int r = 0; r <= MaxRounds; ++r) {
-            model->RoundList[r].Number = r;
-        }
+        test::beginDrawing(*model, n, current, basis);
         for (std::size_t i = 0; i < places.size(); ++i) {
             model->PairList[static_cast<int>(i) + 1].Place[basis] = places[i];
         }

@@ -1,6 +1,7 @@
 #include "engine/Draw.h"
 #include "engine/Seating.h"
 
+#include "support/DrawingEvent.h"
 #include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,7 @@ using Tables = std::vector<std::pair<int, int>>;
 class DrawTest : public testing::Test {
 protected:
     // An event of n pairs being drawn for round current on the standings after round basis.
-    void setUp(int n, int current, int basis) {
-        model->NPairs = n;
-        model->NTables = n / 2 + n % 2;
-        model->OddPairs = n % 2 != 0;
-        model->CurrentRound = current;
-        model->DrawBasisRound = basis;
-        for (int p = 0; p <= n; ++p) {
-            InitPair(model->PairList[p], p);
-        }
-        for (int r = 0; r <= MaxRounds; ++r) {
-            model->RoundList[r].Number = r;
-        }
-    }
+    void setUp(int n, int current, int basis) { test::beginDrawing(*model, n, current, basis); }
 
     void meet(int round, int a, int b) {
         model->PairList[a].Opponent[round] = b;
